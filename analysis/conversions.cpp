@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "conversions.h"
+
+#include "errors.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace nash2x2 {
+
+namespace {
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::int32_t StrToInt(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+
+    const std::size_t firstDigit = i;
+    // Accumulate in 64 bits and stop as soon as the value leaves the 32-bit
+    // range, so that no amount of digits can overflow the accumulator.
+    std::uint64_t magnitude = 0;
+    const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    for (; i < text.size(); ++i) {
+        const int digit = hex ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        if (digit < 0)
+            break;
+        magnitude = magnitude * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+        if (magnitude > limit)
+            throw ConversionError(std::string(text));
+    }
+    if (i == firstDigit || i != text.size())
+        throw ConversionError(std::string(text));
+
+    auto pattern = static_cast<std::uint32_t>(magnitude);
+    if (negative)
+        pattern = 0u - pattern;
+    return static_cast<std::int32_t>(pattern);
+}
+
+std::string IntToStr(std::int64_t value)
+{
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
+std::string FloatToStr(double value, std::string_view decimalSeparator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    if (value == 0)
+        return "0";
+
+    // 15 significant digits in scientific form give the digits and the
+    // exponent; the layout is ours.
+    std::array<char, 40> buffer{};
+    const auto result
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+    const std::string_view sci(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+
+    std::string sign;
+    std::string digits;
+    std::size_t pos = 0;
+    if (sci[pos] == '-') {
+        sign = "-";
+        ++pos;
+    }
+    const std::size_t ePos = sci.find('e');
+    for (std::size_t j = pos; j < ePos; ++j) {
+        if (sci[j] != '.')
+            digits += sci[j];
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = sign;
+    const bool fixed = exponent >= -5 && exponent < 15;
+    if (!fixed) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += decimalSeparator;
+            out += digits.substr(1);
+        }
+        out += "E";
+        out += IntToStr(exponent);
+        return out;
+    }
+    if (exponent < 0) {
+        out += "0";
+        out += decimalSeparator;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+        return out;
+    }
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits) {
+        out += digits;
+        out.append(integerDigits - digits.size(), '0');
+        return out;
+    }
+    out += digits.substr(0, integerDigits);
+    out += decimalSeparator;
+    out += digits.substr(integerDigits);
+    return out;
+}
+
+} // namespace nash2x2

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <cstdlib>
+
+namespace nash2x2 {
+
+Canvas::Canvas()
+{
+    Reset();
+}
+
+void Canvas::Reset()
+{
+    image_ = QImage(Width, Height, QImage::Format_RGB32);
+    image_.fill(clWhite);
+    pen_ = Pen{};
+    pos_ = QPoint(0, 0);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    pos_ = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    if (pen_.width <= 1)
+        ThinLine(pos_, to);
+    else
+        WideLine(pos_, to);
+    pos_ = to;
+}
+
+// Bresenham from `from` up to, not including, `to`.
+void Canvas::ThinLine(QPoint from, QPoint to)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    int err = dx + dy;
+    int x = from.x();
+    int y = from.y();
+    for (int step = 0; x != to.x() || y != to.y(); ++step) {
+        const bool on = pen_.style == PenStyle::psSolid || step % 6 < 3;
+        if (on && image_.valid(x, y))
+            image_.setPixel(x, y, pen_.color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// Wide pens are always solid, centred on the line, with round caps that
+// cover both ends.
+void Canvas::WideLine(QPoint from, QPoint to)
+{
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor::fromRgb(pen_.color), pen_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(from, to);
+}
+
+QFont Canvas::TextFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    const QFont font = TextFont();
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text);
+    QPainter painter(&image_);
+    painter.fillRect(x, y, width, metrics.height(), QColor::fromRgb(clWhite));
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(clBlack));
+    painter.drawText(x, y + metrics.ascent(), text);
+    pos_ = QPoint(x + width, y);
+}
+
+} // namespace nash2x2

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "conversions.h"
+#include "errors.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <optional>
+
+namespace nash2x2 {
+namespace {
+
+struct ConversionCase {
+    const char* text;
+    std::optional<std::int32_t> value; // nullopt: the text is rejected
+
+    friend void PrintTo(const ConversionCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+};
+
+class StrToIntTest : public testing::TestWithParam<ConversionCase> { };
+
+TEST_P(StrToIntTest, ConvertsOrRejects)
+{
+    const ConversionCase& c = GetParam();
+    if (c.value) {
+        EXPECT_EQ(StrToInt(c.text), *c.value) << '"' << c.text << '"';
+    } else {
+        EXPECT_THROW(StrToInt(c.text), ConversionError) << '"' << c.text << '"';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest,
+    testing::Values(
+        // decimal
+        ConversionCase{"0", 0}, ConversionCase{"7", 7}, ConversionCase{"   7", 7}, ConversionCase{"+7", 7},
+        ConversionCase{"-7", -7}, ConversionCase{"  -0", 0}, ConversionCase{"0000000000000000000012", 12},
+        ConversionCase{"2147483647", 2147483647}, ConversionCase{"-2147483648", INT32_MIN},
+        ConversionCase{"+2147483647", 2147483647},
+        // hexadecimal, a 32-bit pattern
+        ConversionCase{"$1A", 26}, ConversionCase{"0x1A", 26}, ConversionCase{"0X1a", 26}, ConversionCase{"x1A", 26},
+        ConversionCase{"X1A", 26}, ConversionCase{"$FFFFFFFF", -1}, ConversionCase{"-$FFFFFFFF", 1},
+        ConversionCase{"$7FFFFFFF", 2147483647}, ConversionCase{"$80000000", INT32_MIN},
+        ConversionCase{"-$80000000", INT32_MIN}, ConversionCase{"$000000000FFFFFFFF", -1},
+        ConversionCase{" -0x10", -16}, ConversionCase{"0x0", 0},
+        // rejected
+        ConversionCase{"", std::nullopt}, ConversionCase{" ", std::nullopt}, ConversionCase{"\t7", std::nullopt},
+        ConversionCase{"7 ", std::nullopt}, ConversionCase{"7\n", std::nullopt}, ConversionCase{"abc", std::nullopt},
+        ConversionCase{"+", std::nullopt}, ConversionCase{"-", std::nullopt}, ConversionCase{"- 7", std::nullopt},
+        ConversionCase{"+-7", std::nullopt}, ConversionCase{"--7", std::nullopt},
+        ConversionCase{"2147483648", std::nullopt}, ConversionCase{"-2147483649", std::nullopt},
+        ConversionCase{"99999999999999999999999", std::nullopt}, ConversionCase{"$", std::nullopt},
+        ConversionCase{"0x", std::nullopt}, ConversionCase{"$100000000", std::nullopt},
+        ConversionCase{"$1G", std::nullopt}, ConversionCase{"1A", std::nullopt}, ConversionCase{"0b1", std::nullopt},
+        ConversionCase{"1.5", std::nullopt}, ConversionCase{"1e3", std::nullopt}, ConversionCase{"$-1", std::nullopt},
+        ConversionCase{"0$1", std::nullopt}, ConversionCase{"0xx1", std::nullopt}, ConversionCase{"７", std::nullopt}));
+
+TEST(StrToIntTest, MessageQuotesTheTextAsTyped)
+{
+    try {
+        StrToInt(" ab c");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "' ab c' is not a valid integer value");
+    }
+    try {
+        StrToInt("");
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_STREQ(error.what(), "'' is not a valid integer value");
+    }
+}
+
+TEST(IntToStrTest, PlainDecimal)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(19), "19");
+    EXPECT_EQ(IntToStr(-7), "-7");
+    EXPECT_EQ(IntToStr(2147483648LL), "2147483648");
+    EXPECT_EQ(IntToStr(-4294967296LL), "-4294967296");
+}
+
+TEST(FloatToStrTest, GeneralFormatWithCallersSeparator)
+{
+    struct Case {
+        double value;
+        const char* dot;
+        const char* comma;
+    };
+    const Case cases[] = {
+        {0.75, "0.75", "0,75"},
+        {1, "1", "1"},
+        {2.5, "2.5", "2,5"},
+        {-0.33, "-0.33", "-0,33"},
+        {0.3, "0.3", "0,3"},
+        {0.29, "0.29", "0,29"},
+        {0, "0", "0"},
+        {0.01, "0.01", "0,01"},
+        {42949672.95, "42949672.95", "42949672,95"},
+        {-2147483648.0, "-2147483648", "-2147483648"},
+        {1.0 / 3.0, "0.333333333333333", "0,333333333333333"},
+        {0.00001, "0.00001", "0,00001"},
+        {0.000001, "1E-6", "1E-6"},
+        {123456789012345.0, "123456789012345", "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15", "1,23456789012346E15"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FloatToStr(c.value, "."), c.dot) << c.value;
+        EXPECT_EQ(FloatToStr(c.value, ","), c.comma) << c.value;
+    }
+}
+
+} // namespace
+} // namespace nash2x2

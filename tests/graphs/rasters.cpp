@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "rasters.h"
+
+#include "canvas.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <sstream>
+
+namespace nash2x2::testing {
+
+std::vector<Pixel> PolylinePixels(std::initializer_list<QPoint> points, bool dotted)
+{
+    std::vector<Pixel> pixels;
+    const QPoint* previous = nullptr;
+    for (const QPoint& point : points) {
+        if (previous) {
+            const int dx = (point.x() > previous->x()) - (point.x() < previous->x());
+            const int dy = (point.y() > previous->y()) - (point.y() < previous->y());
+            QPoint at = *previous;
+            for (int step = 0; at != point; ++step, at += QPoint(dx, dy)) {
+                if (!dotted || step % 6 < 3)
+                    pixels.push_back({at.x(), at.y()});
+            }
+        }
+        previous = &point;
+    }
+    std::sort(pixels.begin(), pixels.end());
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    return pixels;
+}
+
+std::vector<Pixel> Outside(std::vector<Pixel> pixels, const std::vector<QRect>& except)
+{
+    std::erase_if(pixels, [&](const Pixel& p) {
+        return std::any_of(except.begin(), except.end(), [&](const QRect& r) { return r.contains(p.x, p.y); });
+    });
+    return pixels;
+}
+
+std::vector<Pixel> PixelsOf(const QImage& image, QRgb colour, const std::vector<QRect>& except)
+{
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour)
+                pixels.push_back({x, y});
+        }
+    }
+    std::sort(pixels.begin(), pixels.end());
+    return Outside(std::move(pixels), except);
+}
+
+QRect TextBox(int x, int y, const char* text)
+{
+    const QFontMetrics metrics(Canvas::TextFont());
+    return {x, y, metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height()};
+}
+
+std::vector<QRect> FrameTextBoxes()
+{
+    return {TextBox(10, 25, "q"), TextBox(175, 180, "p"), TextBox(25, 180, "0"), TextBox(15, 170, "0"),
+        TextBox(15, 60, "1"), TextBox(125, 180, "1")};
+}
+
+std::string Describe(const std::vector<Pixel>& pixels)
+{
+    std::ostringstream out;
+    out << pixels.size() << " pixels:";
+    for (std::size_t i = 0; i < pixels.size() && i < 40; ++i)
+        out << " (" << pixels[i].x << "," << pixels[i].y << ")";
+    return out.str();
+}
+
+} // namespace nash2x2::testing

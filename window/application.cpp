@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace nash2x2 {
+
+namespace {
+
+ErrorDisplay& CurrentDisplay()
+{
+    static ErrorDisplay display;
+    return display;
+}
+
+void ShowMessageBox(const QString& caption, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    }
+    return true;
+}
+
+void Application::SetErrorDisplay(ErrorDisplay display)
+{
+    CurrentDisplay() = std::move(display);
+}
+
+void Application::ShowError(const QString& text)
+{
+    const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
+    const QString message = ErrorMessageText(text);
+    if (CurrentDisplay())
+        CurrentDisplay()(caption, message);
+    else
+        ShowMessageBox(caption, message);
+}
+
+QString ErrorMessageText(const QString& text)
+{
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
+QString ApplicationTitle(const QString& programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    name = name.toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+} // namespace nash2x2

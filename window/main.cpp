@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+#include "tform1.h"
+
+int main(int argc, char* argv[])
+{
+    nash2x2::Application application(argc, argv);
+    nash2x2::TForm1 form1;
+    form1.show();
+    return nash2x2::Application::exec();
+}
