@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "canvas.h"
 
+#include "fonts.h"
+
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace nash2x2 {
@@ -75,23 +79,42 @@ void Canvas::WideLine(QPoint from, QPoint to)
 
 QFont Canvas::TextFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    QFont font = WindowFont();
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-void Canvas::TextOut(int x, int y, const QString& text)
+const QImage& Canvas::TextBox(const QString& text)
 {
+    // Shaping text costs far more than copying its pixels, and the diagrams
+    // write the same few texts again and again.
+    static QHash<QString, QImage> boxes;
+    const auto cached = boxes.constFind(text);
+    if (cached != boxes.constEnd())
+        return *cached;
+
     const QFont font = TextFont();
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text);
-    QPainter painter(&image_);
-    painter.fillRect(x, y, width, metrics.height(), QColor::fromRgb(clWhite));
+    QImage box(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
+    box.fill(clWhite);
+    QPainter painter(&box);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(clBlack));
-    painter.drawText(x, y + metrics.ascent(), text);
-    pos_ = QPoint(x + width, y);
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    return *boxes.insert(text, box);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    const QImage& box = TextBox(text);
+    const QRect target = QRect(QPoint(x, y), box.size()).intersected(image_.rect());
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(box.constScanLine(row - y)) + (target.left() - x);
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + target.left();
+        std::copy(from, from + target.width(), to);
+    }
+    pos_ = QPoint(x + box.width(), y);
 }
 
 } // namespace nash2x2

@@ -55,6 +55,8 @@ public:
 private:
     void ThinLine(QPoint from, QPoint to);
     void WideLine(QPoint from, QPoint to);
+    // The text's box as TextOut draws it, made once per text.
+    static const QImage& TextBox(const QString& text);
 
     QImage image_;
     Pen pen_;

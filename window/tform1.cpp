@@ -3,6 +3,7 @@
 
 #include "credits.h"
 #include "diagrams.h"
+#include "fonts.h"
 #include "listing.h"
 #include "regimetexts.h"
 
@@ -149,9 +150,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(WindowFont());
     move(192, 112);
     resize(636, 640);
     CreateControls();
@@ -169,11 +168,8 @@ void TForm1::CreateControls()
         byName[name] = control;
         control->setObjectName(name);
         control->setGeometry(row.geometry);
-        if (row.font == Font::Title) {
-            QFont title(QStringLiteral("Times New Roman"));
-            title.setPixelSize(19);
-            control->setFont(title);
-        }
+        if (row.font == Font::Title)
+            control->setFont(TitleFont());
         ApplyText(control, row.text, row.geometry);
         control->setEnabled(row.enabled);
         control->setVisible(row.visible);

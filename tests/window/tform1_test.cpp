@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include <QFontInfo>
 #include <QKeySequence>
 #include <QLocale>
 
@@ -103,9 +104,10 @@ TEST_F(StartUpTest, EveryControlAsLaidOut)
         EXPECT_EQ(control->isEnabled(), c.enabled);
     }
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Form1"));
-    EXPECT_EQ(form_->font().family(), QStringLiteral("MS Sans Serif"));
+    // The families or their stand-ins on this system.
+    EXPECT_EQ(form_->font().family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
     EXPECT_EQ(form_->font().pixelSize(), 11);
-    EXPECT_EQ(form_->Label1->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(form_->Label1->font().family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
     EXPECT_EQ(form_->Label1->font().pixelSize(), 19);
     EXPECT_EQ(form_->Panel1->frameStyle(), QFrame::Panel | QFrame::Raised);
     EXPECT_EQ(form_->Panel1->lineWidth(), 1);
