@@ -11,7 +11,17 @@ namespace nash2x2 {
 // closing full stop, so the texts here have none.
 class AnalysisError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AnalysisError(const std::string& message)
+        : std::runtime_error(message)
+        , message_(message)
+    {
+    }
+
+    // The whole text; what() stops at the first NUL a typed text may hold.
+    [[nodiscard]] const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 class ConversionError : public AnalysisError {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
+#include "errors.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -33,6 +35,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const AnalysisError& error) {
+        ShowError(QString::fromStdString(error.Message()));
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()));
     }

@@ -71,6 +71,21 @@ TEST(StrToIntTest, MessageQuotesTheTextAsTyped)
     }
 }
 
+// Found by fuzzing: a NUL inside the text cut what() short, so the message
+// carries the whole text apart.
+TEST(StrToIntTest, TextWithNulIsRejectedAndQuotedWhole)
+{
+    const std::string text("2fff\b\0f", 7);
+    const std::string seven("7\0", 2);
+    EXPECT_THROW(StrToInt(seven), ConversionError);
+    try {
+        StrToInt(text);
+        FAIL() << "no error";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+    }
+}
+
 TEST(IntToStrTest, PlainDecimal)
 {
     EXPECT_EQ(IntToStr(0), "0");
