@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
+#include "appiconengine.h"
+#include "buildconfig.h"
 #include "errors.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -29,6 +32,8 @@ void ShowMessageBox(const QString& caption, const QString& message)
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setWindowIcon(QIcon(new AppIconEngine));
+    setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

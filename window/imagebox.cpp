@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "imagebox.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace nash2x2 {
@@ -9,12 +12,22 @@ ImageBox::ImageBox(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* copy = new QAction(QStringLiteral("Копировать рисунок"), this);
+    connect(copy, &QAction::triggered, this, &ImageBox::CopyToClipboard);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void ImageBox::CopyToClipboard() const
+{
+    QGuiApplication::clipboard()->setImage(canvas_.Image());
 }
 
 void ImageBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.Image());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false); // nearest neighbour when scaled
+    painter.drawImage(QRect(0, 0, Canvas::Width, Canvas::Height), canvas_.Image());
 }
 
 } // namespace nash2x2

@@ -8,10 +8,15 @@
 namespace nash2x2 {
 
 // An image control: owns one diagram's canvas and shows its raster unscaled
-// at the top-left corner.
+// at the top-left corner. On a high-resolution screen each raster pixel
+// becomes a block of screen pixels, never a blur. Its context menu copies
+// the raster to the clipboard.
 class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
+
+    // Puts the current raster on the clipboard as an image.
+    void CopyToClipboard() const;
 
     Canvas& Drawing() { return canvas_; }
     [[nodiscard]] const Canvas& Drawing() const { return canvas_; }

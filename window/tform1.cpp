@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tform1.h"
 
-#include "credits.h"
+#include "buildconfig.h"
 #include "diagrams.h"
 #include "fonts.h"
 #include "listing.h"
@@ -110,6 +110,48 @@ const std::vector<ControlRow>& Layout()
 
 #undef CONTROL
 
+struct AccessibleText {
+    const char* name;
+    const char* accessibleName; // nullptr: the visible text
+    const char* accessibleDescription; // nullptr: none
+};
+
+// What a screen reader says for controls whose visible text does not say
+// what they are for. Buttons and labels are read by their text.
+const AccessibleText accessibleTexts[] = {
+    {"Edit1", "S11, S21: выигрыш игрока 1", nullptr},
+    {"Edit2", "S11, S21: выигрыш игрока 2", nullptr},
+    {"Edit3", "S11, S22: выигрыш игрока 1", nullptr},
+    {"Edit4", "S11, S22: выигрыш игрока 2", nullptr},
+    {"Edit5", "S12, S21: выигрыш игрока 1", nullptr},
+    {"Edit6", "S12, S21: выигрыш игрока 2", nullptr},
+    {"Edit7", "S12, S22: выигрыш игрока 1", nullptr},
+    {"Edit8", "S12, S22: выигрыш игрока 2, параметр n", nullptr},
+    {"Button6", "Выход", nullptr}, // the caption's x is Latin
+    {"Label9", "дробная черта", nullptr},
+    {"Panel1", "Диаграмма p(q)", nullptr},
+    {"Panel2", "Диаграмма q(p), первый диапазон n", nullptr},
+    {"Panel3", "Диаграмма q(p) при n = b21", nullptr},
+    {"Panel4", "Диаграмма q(p), второй диапазон n", nullptr},
+    {"Image1", "Наилучший ответ игрока 1",
+        "Единичный квадрат: по горизонтали p, вероятность стратегии S11 игрока 1, по вертикали q, вероятность "
+        "стратегии S21 игрока 2. Синяя линия показывает наилучший ответ игрока 1 p(q) и значение q*."},
+    {"Image2", "Наилучшие ответы, первый диапазон n",
+        "Синяя линия показывает наилучший ответ игрока 1 p(q), красная линия показывает наилучший ответ игрока 2 q(p) "
+        "для диапазона n, названного на кнопке второго вида. Равновесия лежат на пересечениях линий."},
+    {"Image3", "Наилучшие ответы при n = b21",
+        "Синяя линия показывает наилучший ответ игрока 1 p(q), красная линия показывает наилучший ответ игрока 2 q(p) "
+        "при n, равном выигрышу b21. Равновесия лежат на пересечениях линий."},
+    {"Image4", "Наилучшие ответы, второй диапазон n",
+        "Синяя линия показывает наилучший ответ игрока 1 p(q), красная линия показывает наилучший ответ игрока 2 q(p) "
+        "для диапазона n, названного на кнопке четвертого вида, с точкой переключения p*. Равновесия лежат на "
+        "пересечениях линий."},
+    {"Panel5", "О программе", nullptr},
+    {"Memo1", "О программе", nullptr},
+    {"Panel6", "Равновесие по Нэшу", nullptr},
+    {"Memo2", "Равновесие по Нэшу", nullptr},
+};
+
 // Labels size themselves to their text, never narrower than laid out.
 void SetLabelText(QLabel* label, const QString& text)
 {
@@ -137,6 +179,7 @@ void ApplyText(QWidget* control, const QString& text, const QRect& geometry)
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setTabChangesFocus(true); // Tab leaves the memo, as in every other field
     } else if (auto* panel = qobject_cast<QFrame*>(control)) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
@@ -180,6 +223,14 @@ void TForm1::CreateControls()
         }
         if (row.tab >= 0)
             tabStops[parent].emplace_back(row.tab, control);
+    }
+
+    for (const AccessibleText& text : accessibleTexts) {
+        QWidget* control = byName.at(QString::fromLatin1(text.name));
+        if (text.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(text.accessibleName));
+        if (text.accessibleDescription)
+            control->setAccessibleDescription(QString::fromUtf8(text.accessibleDescription));
     }
 
     // Walk the window's tab stops in order, entering each panel's own.

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the .deb from a build folder, checks that its dependencies were
+# computed, unpacks it into a fresh folder, validates the desktop entry and
+# the metainfo there, and starts the unpacked program the way its desktop
+# entry says, offscreen: it must come up and keep running without an error.
+#   package_check.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    exit 1
+fi
+deb=$(ls "$work"/out/*.deb)
+echo "package: $(basename "$deb")"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'libqt6widgets6' <<<"$depends" || { echo "the Qt libraries are missing from Depends"; exit 1; }
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop=$(ls "$root"/usr/share/applications/*.desktop)
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16x16 32x32 48x48 256x256; do
+    test -s "$root/usr/share/icons/hicolor/$size/apps/$icon.png" || { echo "no $size icon"; exit 1; }
+done
+test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
+
+command=$(sed -n 's/^Exec=//p' "$desktop")
+set +e
+PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 3 $command >"$work/run.log" 2>&1
+status=$?
+set -e
+cat "$work/run.log"
+if [ "$status" -ne 124 ]; then # 124: still running when the time ran out
+    echo "the installed program ended by itself with status $status"
+    exit 1
+fi
+if grep -qiE 'error|critical|fatal' "$work/run.log"; then
+    echo "the installed program reported an error"
+    exit 1
+fi
+echo "the installed program came up and kept running"

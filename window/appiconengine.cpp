@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "appiconengine.h"
+
+#include "appicon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace nash2x2 {
+
+void AppIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/)
+{
+    const int side = std::min(rect.width(), rect.height());
+    painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), AppIcon(side));
+}
+
+QPixmap AppIconEngine::pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/)
+{
+    return QPixmap::fromImage(AppIcon(std::min(size.width(), size.height())));
+}
+
+QIconEngine* AppIconEngine::clone() const
+{
+    return new AppIconEngine(*this);
+}
+
+} // namespace nash2x2

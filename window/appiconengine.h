@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QIconEngine>
+
+namespace nash2x2 {
+
+// The program's icon, drawn at whatever size is asked for, so it is sharp
+// on every screen and costs nothing until shown.
+class AppIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    bool isNull() override { return false; }
+};
+
+} // namespace nash2x2
