@@ -2,7 +2,7 @@
 #include "appicon.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 namespace nash2x2 {
 
@@ -24,21 +24,13 @@ QImage AppIcon(int size)
     painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5, Qt::DashLine));
     painter.drawRect(QRectF(at(0, 1), at(1, 0)));
 
-    QPainterPath player1; // p(q): S12 below q*, S11 above
-    player1.moveTo(at(0, 0));
-    player1.lineTo(at(0, 0.4));
-    player1.lineTo(at(1, 0.4));
-    player1.lineTo(at(1, 1));
-    painter.setPen(QPen(QColor(0, 0, 255), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(player1);
-
-    QPainterPath player2; // q(p): S22 below p*, S21 above
-    player2.moveTo(at(0, 0));
-    player2.lineTo(at(0.6, 0));
-    player2.lineTo(at(0.6, 1));
-    player2.lineTo(at(1, 1));
-    painter.setPen(QPen(QColor(255, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(player2);
+    const auto curve = [&painter](const QPolygonF& points, QColor colour, double width) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(points);
+    };
+    // p(q): S12 below q*, S11 above; q(p): S22 below p*, S21 above.
+    curve({at(0, 0), at(0, 0.4), at(1, 0.4), at(1, 1)}, QColor(0, 0, 255), 5);
+    curve({at(0, 0), at(0.6, 0), at(0.6, 1), at(1, 1)}, QColor(255, 0, 0), 2.5);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);

@@ -152,7 +152,7 @@ const AccessibleText accessibleTexts[] = {
     {"Memo2", "Равновесие по Нэшу", nullptr},
 };
 
-// Labels size themselves to their text, never narrower than laid out.
+// Labels size themselves to their text as it changes, keeping their height.
 void SetLabelText(QLabel* label, const QString& text)
 {
     label->setText(text);

@@ -120,16 +120,7 @@ TEST_P(DrawPOfQTest, BlueCurveAndFraction)
     std::vector<QRect> boxes;
     if (c.labelY >= 0)
         boxes = {TextBox(5, c.labelY, c.numeratorText), TextBox(25, c.labelY, c.denominatorText)};
-    std::vector<Pixel> expected;
-    const QPoint* previous = nullptr;
-    for (const QPoint& point : c.curve) {
-        if (previous) {
-            const auto segment = PolylinePixels({*previous, point});
-            expected.insert(expected.end(), segment.begin(), segment.end());
-        }
-        previous = &point;
-    }
-    std::sort(expected.begin(), expected.end());
+    const std::vector<Pixel> expected = PolylinePixels(c.curve);
     EXPECT_EQ(PixelsOf(canvas.Image(), clBlue), Outside(expected, boxes));
 
     // Black outside the fraction: the frame, less what the curve covers.
@@ -213,18 +204,8 @@ TEST_P(ViewTest, ThickBlueThenThinRed)
     Canvas canvas = EmptyFrame();
     c.draw(canvas, state);
     ExpectThickLeftAndTop(canvas.Image());
-    std::vector<Pixel> red;
-    const QPoint* previous = nullptr;
-    for (const QPoint& point : c.red) {
-        if (previous) {
-            const auto segment = PolylinePixels({*previous, point});
-            red.insert(red.end(), segment.begin(), segment.end());
-        }
-        previous = &point;
-    }
-    std::sort(red.begin(), red.end());
-    red.erase(std::unique(red.begin(), red.end()), red.end());
-    EXPECT_EQ(PixelsOf(canvas.Image(), clRed), red) << testing::Describe(PixelsOf(canvas.Image(), clRed));
+    EXPECT_EQ(PixelsOf(canvas.Image(), clRed), PolylinePixels(c.red))
+        << testing::Describe(PixelsOf(canvas.Image(), clRed));
     EXPECT_EQ(canvas.CurrentPen().width, 1);
 }
 

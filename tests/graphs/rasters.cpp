@@ -10,7 +10,7 @@
 
 namespace nash2x2::testing {
 
-std::vector<Pixel> PolylinePixels(std::initializer_list<QPoint> points, bool dotted)
+std::vector<Pixel> PolylinePixels(const std::vector<QPoint>& points, bool dotted)
 {
     std::vector<Pixel> pixels;
     const QPoint* previous = nullptr;

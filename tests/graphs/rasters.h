@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QRect>
 
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@ struct Pixel {
 // The pixels of a polyline of horizontal, vertical and 45-degree segments,
 // each without its end pixel. With dotted, only the first 3 of every 6
 // pixels of each segment.
-std::vector<Pixel> PolylinePixels(std::initializer_list<QPoint> points, bool dotted = false);
+std::vector<Pixel> PolylinePixels(const std::vector<QPoint>& points, bool dotted = false);
 
 // Every pixel of `colour` in the image, outside the given rectangles.
 std::vector<Pixel> PixelsOf(const QImage& image, QRgb colour, const std::vector<QRect>& except = {});
