@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Start-up to first paint and peak memory of the program against a plain Qt
 // window with the same number of widgets, run alternately in one session so
-// that the machine's noise hits both alike. Prints the medians and ratios;
-// the target is at most 1.15 for both.
+// that the machine's noise hits both alike. Prints the fastest and the
+// median runs and their ratios; the target is at most 1.15 for both time and
+// memory. Noise only ever adds time, so the fastest runs are the steadier
+// comparison.
 //   bench_startup [runs]        (default 21; offscreen unless DISPLAY is set)
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,6 +50,11 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double Fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,13 +76,16 @@ int main(int argc, char* argv[])
             memory[p].push_back(run.peakMegabytes);
         }
     }
+    const double f0 = Fastest(time[0]);
+    const double f1 = Fastest(time[1]);
     const double t0 = Median(time[0]);
     const double t1 = Median(time[1]);
     const double m0 = Median(memory[0]);
     const double m1 = Median(memory[1]);
-    std::printf("start-up to first paint, median of %d runs\n", runs);
-    std::printf("  nash2x2   %7.1f ms  %6.1f MB peak\n", t0, m0);
-    std::printf("  minimal   %7.1f ms  %6.1f MB peak\n", t1, m1);
-    std::printf("  ratio     %7.2f     %6.2f        (target: at most 1.15)\n", t0 / t1, m0 / m1);
+    std::printf("start-up to first paint, %d runs each\n", runs);
+    std::printf("            fastest     median      peak memory\n");
+    std::printf("  nash2x2   %6.1f ms   %6.1f ms   %6.1f MB\n", f0, t0, m0);
+    std::printf("  minimal   %6.1f ms   %6.1f ms   %6.1f MB\n", f1, t1, m1);
+    std::printf("  ratio     %6.2f      %6.2f      %6.2f      (target: at most 1.15)\n", f0 / f1, t0 / t1, m0 / m1);
     return 0;
 }
