@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <cmath>
+
 namespace nash2x2 {
 namespace {
 
@@ -88,8 +90,10 @@ TEST_F(AccessibilityTest, TabReachesEveryControlInOrder)
 
 using HighDpiTest = testing::WindowFixture;
 
-// Run with QT_SCALE_FACTOR=2 too: each raster pixel must then be a 2 x 2
-// block of one colour on the screen.
+// Run with QT_SCALE_FACTOR=2 and 1.5 too. At a whole factor each raster
+// pixel must be a block of one colour on the screen; at any factor every
+// screen pixel must take the colour of a raster pixel it covers, never a
+// blend of neighbours.
 TEST_F(HighDpiTest, DiagramsStaySharp)
 {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
@@ -102,10 +106,20 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
     const QImage raster = form_->Image4->Drawing().Image();
     const QImage shown = form_->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(qRound(198 * ratio), qRound(198 * ratio)));
+    const bool whole = ratio == std::floor(ratio);
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            const QRgb expected = raster.pixel(std::min(197, int(x / ratio)), std::min(197, int(y / ratio)));
-            ASSERT_EQ(shown.pixel(x, y), expected) << x << "," << y;
+            const int sx = std::min(197, int(x / ratio));
+            const int sy = std::min(197, int(y / ratio));
+            if (whole) {
+                ASSERT_EQ(shown.pixel(x, y), raster.pixel(sx, sy)) << x << "," << y;
+                continue;
+            }
+            bool covered = false;
+            for (int dy = -1; dy <= 1 && !covered; ++dy)
+                for (int dx = -1; dx <= 1 && !covered; ++dx)
+                    covered = raster.valid(sx + dx, sy + dy) && shown.pixel(x, y) == raster.pixel(sx + dx, sy + dy);
+            ASSERT_TRUE(covered) << x << "," << y;
         }
     }
     // The layout scales with the screen, in logical pixels.
