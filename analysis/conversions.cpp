@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "conversions.h"
+#include "analysis/conversions.h"
 
-#include "errors.h"
+#include "analysis/errors.h"
 
 #include <array>
 #include <charconv>

@@ -1,51 +1,34 @@
 // SPDX-License-Identifier: MIT
-// Failures of the calculation; each carries the exact text the user is shown.
+// The one failure of the calculation: a payoff text that is not a whole
+// number. It carries the exact text the user is shown.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace nash2x2 {
 
-// Base of every failure the calculation reports. The error display adds the
-// closing full stop, so the texts here have none.
-class AnalysisError : public std::runtime_error {
+class ConversionError : public std::runtime_error {
 public:
-    explicit AnalysisError(const std::string& message)
-        : std::runtime_error(message)
-        , message_(message)
+    // The error display adds the closing full stop, so the text has none.
+    explicit ConversionError(const std::string& text)
+        : std::runtime_error("'" + text + "' is not a valid integer value")
+        , message_("'" + text + "' is not a valid integer value")
     {
     }
 
     // The whole text; what() stops at the first NUL a typed text may hold.
     [[nodiscard]] const std::string& Message() const { return message_; }
 
+    // Which payoff field failed (an index into PayoffFields), when known.
+    static constexpr std::size_t NoField = static_cast<std::size_t>(-1);
+    [[nodiscard]] std::size_t Field() const { return field_; }
+    void SetField(std::size_t field) { field_ = field; }
+
 private:
     std::string message_;
-};
-
-class ConversionError : public AnalysisError {
-public:
-    explicit ConversionError(const std::string& text)
-        : AnalysisError("'" + text + "' is not a valid integer value")
-    {
-    }
-};
-
-class DivisionByZeroError : public AnalysisError {
-public:
-    DivisionByZeroError()
-        : AnalysisError("Floating point division by zero")
-    {
-    }
-};
-
-class InvalidOperationError : public AnalysisError {
-public:
-    InvalidOperationError()
-        : AnalysisError("Invalid floating point operation")
-    {
-    }
+    std::size_t field_ = NoField;
 };
 
 } // namespace nash2x2

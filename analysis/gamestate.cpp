@@ -1,17 +1,30 @@
 // SPDX-License-Identifier: MIT
-#include "gamestate.h"
+#include "analysis/gamestate.h"
 
-#include "conversions.h"
-#include "errors.h"
+#include "analysis/conversions.h"
+#include "analysis/errors.h"
 
 namespace nash2x2 {
 
+namespace {
+
+int Sign(std::int64_t v)
+{
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
 void ReadPayoffs(GameState& state, const PayoffTexts& texts)
 {
-    std::int32_t GameState::*const fields[] = {&GameState::A11, &GameState::B11, &GameState::A12, &GameState::B12,
-        &GameState::A21, &GameState::B21, &GameState::A22};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        state.*fields[i] = StrToInt(texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        try {
+            state.*PayoffFields[i] = StrToInt(texts[i]);
+        } catch (ConversionError& error) {
+            error.SetField(i);
+            throw;
+        }
+    }
 }
 
 std::int64_t QNumerator(const GameState& state)
@@ -29,29 +42,29 @@ std::int64_t K(const GameState& state)
     return (std::int64_t{state.B11} - state.B21) - state.B12;
 }
 
-void ComputeQ(GameState& state)
+Signs SignsOf(const GameState& state)
 {
-    const std::int64_t numerator = QNumerator(state);
+    return {
+        Sign(std::int64_t{state.A11} - state.A21), Sign(QNumerator(state)), Sign(std::int64_t{state.B11} - state.B12)};
+}
+
+std::optional<Fraction> QStar(const GameState& state)
+{
     const std::int64_t denominator = QDenominator(state);
-    if (denominator == 0) {
-        if (numerator == 0)
-            throw InvalidOperationError();
-        throw DivisionByZeroError();
-    }
-    // Both are below 2^35 in magnitude, so exact as doubles; dividing in the
-    // wider format and rounding once more keeps the program's historical q*.
-    const long double quotient = static_cast<long double>(numerator) / static_cast<long double>(denominator);
-    state.Q = static_cast<double>(quotient);
+    if (denominator == 0)
+        return std::nullopt;
+    const std::int64_t numerator = QNumerator(state);
+    return denominator < 0 ? Fraction{-numerator, -denominator} : Fraction{numerator, denominator};
 }
 
 std::int64_t QPixels(const GameState& state)
 {
-    const std::int64_t denominator = QDenominator(state);
-    if (denominator == 0)
+    const std::optional<Fraction> q = QStar(state);
+    if (!q)
         return 0;
     // |100 * numerator| < 2^42: no overflow, and integer division truncates
-    // toward zero, so 3/10 gives 30 rather than 29.
-    return 100 * QNumerator(state) / denominator;
+    // toward zero, so 3/10 gives 30.
+    return 100 * q->numerator / q->denominator;
 }
 
 std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator)

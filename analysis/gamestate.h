@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The game: seven entered payoffs (player 2's payoff in cell (S12, S22) is
-// the symbolic n) and the quantities derived from them.
+// the symbolic n) and the quantities derived from them. Everything here is a
+// pure function of the payoffs.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,30 +21,52 @@ struct GameState {
     std::int32_t A21 = 0; // player 1, cell (S12, S21)
     std::int32_t B21 = 0; // player 2, cell (S12, S21)
     std::int32_t A22 = 0; // player 1, cell (S12, S22)
-    double Q = 0; // q*, where player 1 is indifferent
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
-// The texts of the seven payoff fields, in field order A11, B11, A12, B12,
-// A21, B21, A22.
+// The seven entered payoffs in the order of their fields; the window, the
+// texts and the tests all go by this order.
+inline constexpr std::array<std::int32_t GameState::*, 7> PayoffFields = {&GameState::A11, &GameState::B11,
+    &GameState::A12, &GameState::B12, &GameState::A21, &GameState::B21, &GameState::A22};
+inline constexpr std::array<const char*, 7> PayoffNames = {"A11", "B11", "A12", "B12", "A21", "B21", "A22"};
+
+// The texts of the seven payoff fields, in PayoffFields order.
 using PayoffTexts = std::array<std::string_view, 7>;
 
 // Converts the texts one by one and stores each value before converting the
 // next, so a failure leaves the earlier fields updated and the rest as they
-// were. Throws ConversionError.
+// were. Throws ConversionError, which names the field that failed.
 void ReadPayoffs(GameState& state, const PayoffTexts& texts);
 
 // All derived integers are exact in 64 bits for any 32-bit payoffs.
-std::int64_t QNumerator(const GameState& state); // A22 - A12
-std::int64_t QDenominator(const GameState& state); // (A11 - A21) + A22 - A12
+std::int64_t QNumerator(const GameState& state); // c = A22 - A12
+std::int64_t QDenominator(const GameState& state); // a + c = (A11 - A21) + A22 - A12
 std::int64_t K(const GameState& state); // (B11 - B21) - B12
 
-// Stores QNumerator / QDenominator into state.Q. A zero denominator throws
-// DivisionByZeroError, or InvalidOperationError when the numerator is zero
-// too, and leaves Q as it was.
-void ComputeQ(GameState& state);
+// The signs (-1, 0, 1) that decide both players' best responses:
+//   player 1: f1(q) = q a - (1 - q) c, with a = A11 - A21, c = A22 - A12;
+//   player 2: f2(p) = p d + (1 - p) e, with d = B11 - B12, e = B21 - n.
+// e's sign is fixed within each range of n (below: +, at: 0, above: -).
+struct Signs {
+    int a = 0;
+    int c = 0;
+    int d = 0;
+};
+Signs SignsOf(const GameState& state);
 
-// 100 * q*, truncated toward zero, computed exactly from the payoffs; 0 when
-// q* is undefined.
+// An exact fraction, denominator positive, not reduced.
+struct Fraction {
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+
+    friend bool operator==(const Fraction&, const Fraction&) = default;
+};
+
+// q* = c / (a + c), player 1's point of indifference; none when a + c = 0.
+std::optional<Fraction> QStar(const GameState& state);
+
+// 100 q*, truncated toward zero, computed exactly; 0 when q* is undefined.
 std::int64_t QPixels(const GameState& state);
 
 // QPixels / 100 as text, with the given decimal separator.
@@ -55,7 +80,7 @@ Regime PlayerOneRegime(const GameState& state);
 enum class Orientation { Below, Above, Equal }; // B12 < B11, B12 > B11, B12 = B11
 Orientation PlayerTwoOrientation(const GameState& state);
 
-// The listing and the diagrams describe games with A22 > A12 and B11 > B12.
+// Games with A22 > A12 and B11 > B12 keep the listing's classic rows.
 bool InListingFamily(const GameState& state);
 
 } // namespace nash2x2

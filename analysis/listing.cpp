@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "listing.h"
+#include "analysis/listing.h"
 
-#include "conversions.h"
-#include "regimetexts.h"
+#include "analysis/conversions.h"
+#include "analysis/regimetexts.h"
 
 #include <cassert>
 
 namespace nash2x2 {
-
-const char* const FamilyNoticeText
-    = "Внимание: результаты верны лишь при a22>a12 и b11>b12 (aij, bij — выигрыши игроков 1 и 2)";
 
 namespace {
 
@@ -46,25 +43,20 @@ std::string Blanks(std::size_t count)
 
 } // namespace
 
-Listing SelectListing(const GameState& state)
+std::vector<ListingRow> ClassicRows(const GameState& state)
 {
-    Listing listing;
-    listing.familyNotice = !InListingFamily(state);
     switch (PlayerOneRegime(state)) {
     case Regime::Greater:
-        listing.rows = {{Block::G, 1}, {Block::G, 2}, {Block::G, ConditionalRow(Block::G, state)}};
-        break;
+        return {{Block::G, 1}, {Block::G, 2}, {Block::G, ConditionalRow(Block::G, state)}};
     case Regime::Equal:
-        listing.rows = {{Block::E, 1}, {Block::E, 2}, {Block::E, ConditionalRow(Block::E, state)}};
-        break;
+        return {{Block::E, 1}, {Block::E, 2}, {Block::E, ConditionalRow(Block::E, state)}};
     case Regime::Less:
-        listing.rows = {{Block::L, 1}, {Block::L, 2}, {Block::L, 3}};
         break;
     }
-    return listing;
+    return {{Block::L, 1}, {Block::L, 2}, {Block::L, 3}};
 }
 
-std::string ListingRowText(const GameState& state, ListingRow row, std::string_view decimalSeparator)
+std::string ClassicRowText(const GameState& state, ListingRow row, std::string_view decimalSeparator)
 {
     const std::string b = IntToStr(state.B21);
     switch (row.block) {
@@ -101,15 +93,70 @@ std::string ListingRowText(const GameState& state, ListingRow row, std::string_v
     return {};
 }
 
+namespace {
+
+// An end of an interval in p (p* written as the fraction of n) or in q (q*
+// written as it is displayed: hundredths, truncated).
+std::string EndText(const GameState& state, End end, bool inP, std::string_view decimalSeparator)
+{
+    switch (end) {
+    case End::Zero:
+        return "0";
+    case End::One:
+        return "1";
+    case End::Root:
+        break;
+    }
+    return inP ? PStar(state) : DisplayedQ(state, decimalSeparator);
+}
+
+std::string IntervalText(const GameState& state, const Interval& interval, bool inP, std::string_view decimalSeparator)
+{
+    const std::string name = inP ? "p" : "q";
+    if (interval.IsPoint())
+        return name + "=" + EndText(state, interval.low, inP, decimalSeparator);
+    return name + "[" + EndText(state, interval.low, inP, decimalSeparator) + ";"
+        + EndText(state, interval.high, inP, decimalSeparator) + "]";
+}
+
+// {0} or {1}: a pure strategy.
+bool IsPure(const Interval& interval)
+{
+    return interval.IsPoint() && interval.low != End::Root;
+}
+
+} // namespace
+
+std::string PieceText(const GameState& state, const Piece& piece, std::string_view decimalSeparator)
+{
+    const bool pureP = IsPure(piece.p);
+    const bool pureQ = IsPure(piece.q);
+    const std::string player1 = pureP ? (piece.p.low == End::One ? "s11" : "s12") : "p*s11+(1-p)*s12";
+    const std::string player2 = pureQ ? (piece.q.low == End::One ? "s21" : "s22") : "q*s21+(1-q)*s22";
+    std::string text = "(" + player1 + ";" + player2;
+    if (!pureP)
+        text += ", " + IntervalText(state, piece.p, true, decimalSeparator);
+    if (!pureQ)
+        text += ", " + IntervalText(state, piece.q, false, decimalSeparator);
+    return text + ")";
+}
+
 std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator)
 {
-    const Listing listing = SelectListing(state);
     std::vector<std::string> lines;
-    lines.reserve(listing.rows.size() + 1);
-    if (listing.familyNotice)
-        lines.emplace_back(FamilyNoticeText);
-    for (const ListingRow row : listing.rows)
-        lines.push_back(ListingRowText(state, row, decimalSeparator));
+    if (InListingFamily(state)) {
+        for (const ListingRow row : ClassicRows(state))
+            lines.push_back(ClassicRowText(state, row, decimalSeparator));
+        return lines;
+    }
+    const std::string b = IntToStr(state.B21);
+    for (const Range range : AllRanges) {
+        std::string line = "E=  ";
+        for (const Piece& piece : EquilibriumPieces(state, range))
+            line += PieceText(state, piece, decimalSeparator) + ",  ";
+        line += RangeText(state, range);
+        lines.push_back(std::move(line));
+    }
     return lines;
 }
 

@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The equilibrium listing. Choosing the rows is kept apart from writing
-// them, so the rows can be checked against the game's real equilibria.
+// The equilibrium listing shown under "Равновесие по Нэшу".
+//
+// Games with A22 > A12 and B11 > B12 keep their classic rows, chosen by
+// player 1's regime (blocks G, E and L) and the signs of B21 and K. Every
+// other game gets one line per range of n, written from its equilibrium
+// pieces:
+//   E=  piece,  piece,  n<b
+// Choosing the rows is kept apart from writing them, so the rows can be
+// checked against the game's real equilibria.
 #pragma once
 
-#include "gamestate.h"
+#include "analysis/equilibria.h"
+#include "analysis/gamestate.h"
 
 #include <string>
 #include <string_view>
@@ -24,20 +32,16 @@ struct ListingRow {
     friend bool operator==(const ListingRow&, const ListingRow&) = default;
 };
 
-struct Listing {
-    // Set for games outside A22 > A12, B11 > B12, where the rows may be wrong.
-    bool familyNotice = false;
-    std::vector<ListingRow> rows;
-};
+// The classic rows of a game in the family A22 > A12, B11 > B12.
+std::vector<ListingRow> ClassicRows(const GameState& state);
 
-Listing SelectListing(const GameState& state);
+// The line of one classic row, with q* written with the given separator.
+std::string ClassicRowText(const GameState& state, ListingRow row, std::string_view decimalSeparator);
 
-// The line of one row, with q* written with the given decimal separator.
-std::string ListingRowText(const GameState& state, ListingRow row, std::string_view decimalSeparator);
+// One piece as the listing writes it, e.g. "(s12;q*s21+(1-q)*s22, q[0;0.5])".
+std::string PieceText(const GameState& state, const Piece& piece, std::string_view decimalSeparator);
 
-// The whole listing as the lines shown under "Равновесие по Нэшу".
+// The whole listing, one string per line.
 std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator);
-
-extern const char* const FamilyNoticeText;
 
 } // namespace nash2x2

@@ -1,39 +1,27 @@
 // SPDX-License-Identifier: MIT
-#include "regimetexts.h"
+#include "analysis/regimetexts.h"
 
-#include "conversions.h"
+#include "analysis/conversions.h"
 
 namespace nash2x2 {
 
-namespace {
-
-struct Ranges {
-    std::string second; // the range of the Button2 view, "n<b" or "n>b"
-    std::string third; // "n=b"
-    std::string fourth; // the range of the Button4 view
-};
-
-Ranges RangesOf(const GameState& state)
+std::array<Range, 3> ViewRanges(const GameState& state)
 {
-    const std::string b = IntToStr(state.B21);
+    // B12 = B11 is shown like B12 < B11, so every view names its range.
     if (PlayerTwoOrientation(state) == Orientation::Above)
-        return {"n>" + b, "n=" + b, "n<" + b};
-    return {"n<" + b, "n=" + b, "n>" + b};
+        return {Range::Above, Range::At, Range::Below};
+    return {Range::Below, Range::At, Range::Above};
 }
 
-} // namespace
-
-ViewButtonCaptions ViewCaptions(const GameState& state)
+std::string RangeText(const GameState& state, Range range)
 {
-    const std::string prefix = "Показать q(p) ";
-    const Ranges ranges = RangesOf(state);
-    return {prefix + ranges.second, prefix + ranges.third, prefix + ranges.fourth};
+    const char* relation = range == Range::Below ? "n<" : (range == Range::At ? "n=" : "n>");
+    return relation + IntToStr(state.B21);
 }
 
-RangeLabels ViewRangeLabels(const GameState& state)
+std::string RangeCaption(const GameState& state, Range range)
 {
-    Ranges ranges = RangesOf(state);
-    return {std::move(ranges.second), std::move(ranges.third), std::move(ranges.fourth)};
+    return "Показать q(p) " + RangeText(state, range);
 }
 
 PStarFraction PStarTexts(const GameState& state)

@@ -3,36 +3,31 @@
 // and the fraction p* = (n - B21) / (n + K).
 #pragma once
 
-#include "gamestate.h"
+#include "analysis/equilibria.h"
+#include "analysis/gamestate.h"
 
+#include <array>
 #include <string>
 
 namespace nash2x2 {
 
-// Captions of the three q(p) view buttons (Button2, Button3, Button4).
-struct ViewButtonCaptions {
-    std::string button2;
-    std::string button3;
-    std::string button4;
-};
+// The ranges of the three q(p) views, in the order of their buttons: the
+// middle one is always n = B21; the first is n < B21 unless B12 > B11, when
+// it is n > B21, and the last is the remaining one.
+std::array<Range, 3> ViewRanges(const GameState& state);
 
-// Range labels written over the three q(p) views (Label6, Label7, Label12).
-struct RangeLabels {
-    std::string label6;
-    std::string label7;
-    std::string label12;
-};
+// "n<b", "n=b" or "n>b": the range label written over a view.
+std::string RangeText(const GameState& state, Range range);
 
-// Numerator (Label10) and denominator (Label11) of p*.
+// "Показать q(p) " followed by the range text: a view button's caption.
+std::string RangeCaption(const GameState& state, Range range);
+
+// Numerator and denominator of p*: "n-b" ("n" for B21 = 0, "n+m" for
+// B21 < 0) over "n+k" ("n" for K = 0, "n-…" for K < 0).
 struct PStarFraction {
     std::string numerator;
     std::string denominator;
 };
-
-// Player 2's orientation decides which view holds n < B21 and which n > B21;
-// B12 = B11 is written like B12 < B11.
-ViewButtonCaptions ViewCaptions(const GameState& state);
-RangeLabels ViewRangeLabels(const GameState& state);
 PStarFraction PStarTexts(const GameState& state);
 
 } // namespace nash2x2

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One whole calculation: the seven texts in, the listing lines out.
-#include "gamestate.h"
-#include "listing.h"
+#include "analysis/gamestate.h"
+#include "analysis/listing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,6 @@ void BM_Calculate(benchmark::State& run)
     for (auto _ : run) {
         nash2x2::GameState state;
         nash2x2::ReadPayoffs(state, texts);
-        nash2x2::ComputeQ(state);
         auto lines = nash2x2::ListingLines(state, ",");
         benchmark::DoNotOptimize(lines);
     }

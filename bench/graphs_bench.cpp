@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Drawing the four empty frames and the four views.
-#include "diagrams.h"
+#include "graphs/diagrams.h"
 
 #include <QGuiApplication>
 
@@ -16,15 +16,14 @@ void BM_FramesAndViews(benchmark::State& run)
     state.A21 = 10;
     state.B21 = 19;
     state.A22 = 3;
-    nash2x2::ComputeQ(state);
     nash2x2::Canvas images[4];
     for (auto _ : run) {
         for (nash2x2::Canvas& image : images)
             nash2x2::DrawFrames(image);
         nash2x2::DrawPOfQ(images[0], state);
-        nash2x2::DrawButton2View(images[1], state);
-        nash2x2::DrawButton3View(images[2], state);
-        nash2x2::DrawButton4View(images[3], state);
+        nash2x2::DrawResponsesView(images[1], state, nash2x2::Range::Below);
+        nash2x2::DrawResponsesView(images[2], state, nash2x2::Range::At);
+        nash2x2::DrawResponsesView(images[3], state, nash2x2::Range::Above);
         benchmark::DoNotOptimize(images[3].Image().constBits());
     }
 }

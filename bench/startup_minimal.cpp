@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The toolkit's floor: a plain window with as many widgets of the same kinds
 // as the program's, quitting after its first paint.
-#include "firstpaint.h"
+#include "bench/firstpaint.h"
 
 #include <QApplication>
 #include <QFrame>

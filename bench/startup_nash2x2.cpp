@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Starts the program's window and quits right after its first paint.
-#include "application.h"
-#include "firstpaint.h"
-#include "tform1.h"
+#include "bench/firstpaint.h"
+#include "window/application.h"
+#include "window/tform1.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Calculate followed by all four views, through the window's handlers.
-#include "application.h"
-#include "tform1.h"
+#include "window/application.h"
+#include "window/tform1.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "appicon.h"
+#include "graphs/appicon.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "canvas.h"
+#include "graphs/canvas.h"
 
-#include "fonts.h"
+#include "graphs/fonts.h"
 
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
-#include <QPen>
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,14 +66,43 @@ void Canvas::ThinLine(QPoint from, QPoint to)
     }
 }
 
-// Wide pens are always solid, centred on the line, with round caps that
-// cover both ends.
+// Wide pens are always solid: the width x width block centred on every
+// pixel of the line, both end pixels included, so a 3-pixel line has round
+// enough ends and no pixel of its ends is lost.
 void Canvas::WideLine(QPoint from, QPoint to)
 {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromRgb(pen_.color), pen_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(from, to);
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    const int half = pen_.width / 2;
+    int err = dx + dy;
+    int x = from.x();
+    int y = from.y();
+    for (;;) {
+        for (int row = y - half; row < y - half + pen_.width; ++row) {
+            for (int column = x - half; column < x - half + pen_.width; ++column) {
+                if (image_.valid(column, row))
+                    image_.setPixel(column, row, pen_.color);
+            }
+        }
+        if (x == to.x() && y == to.y())
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+int Canvas::TextWidth(const QString& text)
+{
+    return TextBox(text).width();
 }
 
 QFont Canvas::TextFont()

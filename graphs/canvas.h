@@ -2,7 +2,8 @@
 // One diagram's raster with its pen and current position, drawing by the
 // rules the diagrams were designed for: a 1-pixel line leaves out its end
 // pixel, a dotted pen paints 3 pixels on and 3 off from the start of every
-// line, a 3-pixel pen is centred with round ends, and text stands on a white
+// line, a wide pen paints the square block around every pixel of the line, both
+// ends included, and text stands on a white
 // box the size of its advance width and the font height.
 #pragma once
 
@@ -48,6 +49,9 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString& text);
+
+    // The advance width of a text as TextOut draws it.
+    static int TextWidth(const QString& text);
 
     // The window's font: "MS Sans Serif", 11 pixels, without antialiasing.
     static QFont TextFont();

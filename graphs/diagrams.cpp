@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "diagrams.h"
+#include "graphs/diagrams.h"
 
-#include "conversions.h"
+#include "analysis/conversions.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace nash2x2 {
-
-int Margin = 25;
 
 void DrawFrames(Canvas& canvas)
 {
@@ -39,79 +40,104 @@ void DrawFrames(Canvas& canvas)
     canvas.SetPenStyle(PenStyle::psSolid);
 }
 
-void DrawPOfQ(Canvas& canvas, const GameState& state)
+namespace {
+
+constexpr CurvePoint P(End p, End q)
 {
-    const int m = Margin;
-    canvas.SetPenColor(clBlue);
-    if (state.Q >= 1 || state.Q <= 0) {
-        canvas.MoveTo(m, 200 - m); // the left side: S12 below q = 1
-        canvas.LineTo(m, 100 - m);
-        if (state.Q == 1)
-            canvas.LineTo(m + 100, 100 - m);
-        return;
-    }
-    // 0 < q* < 1, so 0 <= t <= 99.
-    const int t = static_cast<int>(QPixels(state));
-    canvas.TextOut(m - 20, 185 - m - t, QString::fromStdString(IntToStr(QNumerator(state)) + "/"));
-    canvas.TextOut(m, 185 - m - t, QString::fromStdString(IntToStr(QDenominator(state))));
-    canvas.MoveTo(m, 200 - m);
-    canvas.LineTo(m, 200 - m - t);
-    canvas.LineTo(m + 100, 200 - m - t);
-    canvas.LineTo(m + 100, 100 - m);
+    return {p, q};
+}
+constexpr End O = End::Zero;
+constexpr End R = End::Root;
+constexpr End I = End::One;
+
+} // namespace
+
+std::vector<CurvePoint> PlayerOneCurve(int a, int c)
+{
+    // S11 where f1(q) = q a - (1 - q) c > 0, S12 where it is < 0.
+    static const std::vector<CurvePoint> curves[3][3] = {
+        // a < 0: c < 0, c = 0, c > 0
+        {{P(I, O), P(I, R), P(O, R), P(O, I)}, {P(I, O), P(O, O), P(O, I)}, {P(O, O), P(O, I)}},
+        // a = 0
+        {{P(I, O), P(I, I), P(O, I)}, {P(O, O), P(I, O), P(I, I), P(O, I), P(O, O)}, {P(O, O), P(O, I), P(I, I)}},
+        // a > 0
+        {{P(I, O), P(I, I)}, {P(O, O), P(I, O), P(I, I)}, {P(O, O), P(O, R), P(I, R), P(I, I)}},
+    };
+    return curves[a + 1][c + 1];
+}
+
+std::vector<CurvePoint> PlayerTwoCurve(int e, int d)
+{
+    // S21 where f2(p) = p d + (1 - p) e > 0, S22 where it is < 0.
+    static const std::vector<CurvePoint> curves[3][3] = {
+        // e < 0: d < 0, d = 0, d > 0
+        {{P(I, O), P(O, O)}, {P(O, O), P(I, O), P(I, I)}, {P(O, O), P(R, O), P(R, I), P(I, I)}},
+        // e = 0
+        {{P(I, O), P(O, O), P(O, I)}, {P(O, O), P(I, O), P(I, I), P(O, I), P(O, O)}, {P(I, I), P(O, I), P(O, O)}},
+        // e > 0
+        {{P(O, I), P(R, I), P(R, O), P(I, O)}, {P(O, I), P(I, I), P(I, O)}, {P(I, I), P(O, I)}},
+    };
+    return curves[e + 1][d + 1];
+}
+
+QPoint CurvePixel(const GameState& state, CurvePoint point)
+{
+    const auto offset = [&state](End end, bool inP) -> int {
+        switch (end) {
+        case End::Zero:
+            return 0;
+        case End::One:
+            return 100;
+        case End::Root:
+            break;
+        }
+        return inP ? 65 : static_cast<int>(QPixels(state));
+    };
+    return {Margin + offset(point.p, true), 200 - Margin - offset(point.q, false)};
 }
 
 namespace {
 
-void DrawThickPOfQ(Canvas& canvas, const GameState& state)
+void DrawPolyline(Canvas& canvas, const GameState& state, const std::vector<CurvePoint>& points)
 {
-    canvas.SetPenWidth(3);
-    DrawPOfQ(canvas, state);
-    canvas.SetPenWidth(1);
+    const QPoint first = CurvePixel(state, points.front());
+    canvas.MoveTo(first.x(), first.y());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPoint next = CurvePixel(state, points[i]);
+        canvas.LineTo(next.x(), next.y());
+    }
 }
 
 } // namespace
 
-void DrawButton2View(Canvas& canvas, const GameState& state)
+void DrawPOfQ(Canvas& canvas, const GameState& state)
 {
     const int m = Margin;
-    DrawThickPOfQ(canvas, state);
-    canvas.SetPenColor(clRed); // q = 1 for every p
-    canvas.MoveTo(m + 100, 100 - m);
-    canvas.LineTo(m, 100 - m);
-}
-
-void DrawButton3View(Canvas& canvas, const GameState& state)
-{
-    const int m = Margin;
-    DrawThickPOfQ(canvas, state);
-    switch (PlayerTwoOrientation(state)) {
-    case Orientation::Below: // q = 1 for p > 0, any q at p = 0
-        canvas.SetPenColor(clRed);
-        canvas.MoveTo(m + 100, 100 - m);
-        canvas.LineTo(m, 100 - m);
-        canvas.LineTo(m, 200 - m);
-        break;
-    case Orientation::Above: // q = 0 for p > 0, any q at p = 0
-        canvas.SetPenColor(clRed);
-        canvas.MoveTo(m + 100, 200 - m);
-        canvas.LineTo(m, 200 - m);
-        canvas.LineTo(m, 100 - m);
-        break;
-    case Orientation::Equal:
-        break;
+    const Signs signs = SignsOf(state);
+    canvas.SetPenColor(clBlue);
+    if (signs.a != 0 && signs.a == signs.c) {
+        // 0 < q* < 1: the fraction stands 15 pixels above the step, against
+        // the q axis. A numerator wider than the 20 pixels left of the axis
+        // ends at the axis instead, or starts at the raster's edge, so the
+        // denominator never covers it.
+        const int t = static_cast<int>(QPixels(state));
+        const QString numerator = QString::fromStdString(IntToStr(std::abs(QNumerator(state))) + "/");
+        const QString denominator = QString::fromStdString(IntToStr(std::abs(QDenominator(state))));
+        const int width = Canvas::TextWidth(numerator);
+        const int x = width <= 20 ? m - 20 : std::max(0, m - width);
+        canvas.TextOut(x, 185 - m - t, numerator);
+        canvas.TextOut(std::max(m, x + width), 185 - m - t, denominator);
     }
+    DrawPolyline(canvas, state, PlayerOneCurve(signs.a, signs.c));
 }
 
-void DrawButton4View(Canvas& canvas, const GameState& state)
+void DrawResponsesView(Canvas& canvas, const GameState& state, Range range)
 {
-    const int m = Margin;
-    DrawThickPOfQ(canvas, state);
-    // The switch at p* is drawn at a fixed place; its value is in the labels.
+    canvas.SetPenWidth(3);
+    DrawPOfQ(canvas, state);
+    canvas.SetPenWidth(1);
     canvas.SetPenColor(clRed);
-    canvas.MoveTo(m, 200 - m);
-    canvas.LineTo(m + 65, 200 - m);
-    canvas.LineTo(m + 65, 100 - m);
-    canvas.LineTo(m + 100, 100 - m);
+    DrawPolyline(canvas, state, PlayerTwoCurve(ESign(range), SignsOf(state).d));
 }
 
 } // namespace nash2x2

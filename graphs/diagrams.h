@@ -1,31 +1,53 @@
 // SPDX-License-Identifier: MIT
 // The four diagrams: the unit square of mixed strategies with p (player 1's
 // probability of S11) to the right and q (player 2's probability of S21)
-// upward. The point (p, q) lies at x = Margin + 100 p, y = 200 - Margin - 100 q.
+// upward. The point (p, q) lies at x = Margin + 100 p, y = 200 - Margin - 100 q;
+// q* sits at the height QPixels and p* at the fixed x = Margin + 65, its value
+// being written beside the view.
 #pragma once
 
-#include "canvas.h"
-#include "gamestate.h"
+#include "analysis/equilibria.h"
+#include "analysis/gamestate.h"
+#include "graphs/canvas.h"
+
+#include <QPoint>
+
+#include <vector>
 
 namespace nash2x2 {
 
-// Distance of the axes from the raster's left and top edges; the window sets
-// it when it is created.
-extern int Margin;
+// Distance of the axes from the raster's left and top edges.
+inline constexpr int Margin = 25;
 
 // A fresh raster with the empty frame: axes, arrowheads, ticks, the letters
 // p and q, the numbers 0 and 1 and the dotted top and right sides.
 void DrawFrames(Canvas& canvas);
 
+// A corner of a best-response curve, in unit coordinates: p along, q up.
+// For p, End::Root is p*; for q, it is q*.
+struct CurvePoint {
+    End p;
+    End q;
+
+    friend bool operator==(const CurvePoint&, const CurvePoint&) = default;
+};
+
+// Player 1's best response p(q), by the signs of a = A11 - A21 and
+// c = A22 - A12, and player 2's q(p), by the signs of e = B21 - n and
+// d = B11 - B12: each a polyline drawn with MoveTo to the first point and
+// LineTo to each of the others.
+std::vector<CurvePoint> PlayerOneCurve(int a, int c);
+std::vector<CurvePoint> PlayerTwoCurve(int e, int d);
+
+// The pixel of a curve point.
+QPoint CurvePixel(const GameState& state, CurvePoint point);
+
 // Player 1's best response p(q) in blue, in the pen width the canvas has,
-// with q* written as a fraction when 0 < q* < 1. Reads state.Q as stored.
+// with q* written as a fraction when 0 < q* < 1.
 void DrawPOfQ(Canvas& canvas, const GameState& state);
 
-// The three views of player 2's best response q(p), one per range of n:
-// player 1's curve 3 pixels wide, then player 2's in thin red. Each reads
-// state.Q as stored; compute it first.
-void DrawButton2View(Canvas& canvas, const GameState& state);
-void DrawButton3View(Canvas& canvas, const GameState& state);
-void DrawButton4View(Canvas& canvas, const GameState& state);
+// One view of player 2's best response q(p) for a range of n: player 1's
+// curve 3 pixels wide, then player 2's in thin red.
+void DrawResponsesView(Canvas& canvas, const GameState& state, Range range);
 
 } // namespace nash2x2

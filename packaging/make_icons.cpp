@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Build step: writes the icon as PNG files at the given sizes into a folder,
 // as <folder>/<size>x<size>/apps/<name>.png.
-#include "appicon.h"
+#include "graphs/appicon.h"
 
 #include <QDir>
 #include <QGuiApplication>

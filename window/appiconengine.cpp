@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "appiconengine.h"
+#include "window/appiconengine.h"
 
-#include "appicon.h"
+#include "graphs/appicon.h"
 
 #include <QPainter>
 #include <QPixmap>

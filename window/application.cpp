@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "window/application.h"
 
-#include "appiconengine.h"
-#include "buildconfig.h"
-#include "errors.h"
+#include "analysis/errors.h"
+#include "window/appiconengine.h"
+#include "window/buildconfig.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -40,7 +40,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const AnalysisError& error) {
+    } catch (const ConversionError& error) {
         ShowError(QString::fromStdString(error.Message()));
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()));

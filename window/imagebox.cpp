@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "imagebox.h"
+#include "window/imagebox.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "canvas.h"
+#include "graphs/canvas.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
-#include "tform1.h"
+#include "window/application.h"
+#include "window/tform1.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "tform1.h"
+#include "window/tform1.h"
 
-#include "buildconfig.h"
-#include "diagrams.h"
-#include "fonts.h"
-#include "listing.h"
-#include "regimetexts.h"
+#include "analysis/listing.h"
+#include "analysis/regimetexts.h"
+#include "graphs/diagrams.h"
+#include "graphs/fonts.h"
+#include "window/buildconfig.h"
 
 #include <QLocale>
 #include <QScrollBar>
@@ -285,7 +285,6 @@ std::string TForm1::DecimalSeparator() const
 
 void TForm1::FormCreate()
 {
-    Margin = 25;
     DrawFrames();
 }
 
@@ -299,32 +298,31 @@ void TForm1::DrawFrames()
 
 void TForm1::Button1Click()
 {
-    ComputeQ(state_);
     DrawPOfQ(Image1->Drawing(), state_);
     Image1->update();
 }
 
 void TForm1::Button2Click()
 {
-    ComputeQ(state_);
-    DrawButton2View(Image2->Drawing(), state_);
+    const Range range = ViewRanges(state_)[0];
+    DrawResponsesView(Image2->Drawing(), state_, range);
     Image2->update();
-    SetLabelText(Label6, FromStd(ViewRangeLabels(state_).label6));
+    SetLabelText(Label6, FromStd(RangeText(state_, range)));
 }
 
 void TForm1::Button3Click()
 {
-    ComputeQ(state_);
-    DrawButton3View(Image3->Drawing(), state_);
+    const Range range = ViewRanges(state_)[1];
+    DrawResponsesView(Image3->Drawing(), state_, range);
     Image3->update();
-    SetLabelText(Label7, FromStd(ViewRangeLabels(state_).label7));
+    SetLabelText(Label7, FromStd(RangeText(state_, range)));
 }
 
 void TForm1::Button4Click()
 {
-    SetLabelText(Label12, FromStd(ViewRangeLabels(state_).label12));
-    ComputeQ(state_);
-    DrawButton4View(Image4->Drawing(), state_);
+    const Range range = ViewRanges(state_)[2];
+    SetLabelText(Label12, FromStd(RangeText(state_, range)));
+    DrawResponsesView(Image4->Drawing(), state_, range);
     Image4->update();
     const PStarFraction fraction = PStarTexts(state_);
     SetLabelText(Label10, FromStd(fraction.numerator));
@@ -352,16 +350,15 @@ void TForm1::Button7Click()
         views[i] = texts[i];
     }
     ReadPayoffs(state_, views);
-    ComputeQ(state_);
 
     Panel6->show();
     for (QLineEdit* edit : PayoffEdits())
         edit->setEnabled(false);
     Edit8->setEnabled(false);
-    const ViewButtonCaptions captions = ViewCaptions(state_);
-    Button2->setText(FromStd(captions.button2));
-    Button3->setText(FromStd(captions.button3));
-    Button4->setText(FromStd(captions.button4));
+    const std::array<Range, 3> ranges = ViewRanges(state_);
+    Button2->setText(FromStd(RangeCaption(state_, ranges[0])));
+    Button3->setText(FromStd(RangeCaption(state_, ranges[1])));
+    Button4->setText(FromStd(RangeCaption(state_, ranges[2])));
     for (QPushButton* button : ViewButtons())
         button->setEnabled(true);
     for (QPushButton* button : ViewButtons())

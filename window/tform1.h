@@ -10,8 +10,8 @@
 // (payoff fields enabled, listing and view buttons hidden) and result.
 #pragma once
 
-#include "gamestate.h"
-#include "imagebox.h"
+#include "analysis/gamestate.h"
+#include "window/imagebox.h"
 
 #include <QFrame>
 #include <QLabel>

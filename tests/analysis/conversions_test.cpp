@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "conversions.h"
-#include "errors.h"
+#include "analysis/conversions.h"
+#include "analysis/errors.h"
 
 #include <gtest/gtest.h>
 

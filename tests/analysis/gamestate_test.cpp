@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "errors.h"
-#include "gamestate.h"
+#include "analysis/errors.h"
+#include "analysis/gamestate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "listing.h"
+#include "analysis/listing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "regimetexts.h"
+#include "analysis/regimetexts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Any bytes go into the payoff conversion. It must give a 32-bit value or the
 // conversion error quoting the text, never crash, and agree with a second,
 // deliberately plain reading of the same text.
-#include "conversions.h"
-#include "errors.h"
+#include "analysis/conversions.h"
+#include "analysis/errors.h"
 
 #include <charconv>
 #include <cstddef>

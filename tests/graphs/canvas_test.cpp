@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "canvas.h"
-#include "rasters.h"
+#include "graphs/canvas.h"
+#include "tests/graphs/rasters.h"
 
 #include <QFontMetrics>
 
@@ -9,9 +9,9 @@
 namespace nash2x2 {
 namespace {
 
-using testing::Pixel;
-using testing::PixelsOf;
-using testing::PolylinePixels;
+using testsupport::Pixel;
+using testsupport::PixelsOf;
+using testsupport::PolylinePixels;
 
 TEST(CanvasTest, FreshRasterIsWhiteWithBlackThinSolidPen)
 {
@@ -88,7 +88,7 @@ TEST(CanvasTest, TextStandsOnAWhiteBoxAndMovesThePosition)
     canvas.MoveTo(0, 20);
     canvas.LineTo(197, 20); // a black band at y = 19..21
     canvas.TextOut(40, 15, QStringLiteral("p"));
-    const QRect box = testing::TextBox(40, 15, "p");
+    const QRect box = testsupport::TextBox(40, 15, "p");
     EXPECT_EQ(box.height(), QFontMetrics(Canvas::TextFont()).height());
     EXPECT_EQ(canvas.PenPos(), QPoint(40 + box.width(), 15));
     int black = 0;

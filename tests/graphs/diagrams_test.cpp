@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "diagrams.h"
-#include "rasters.h"
+#include "graphs/diagrams.h"
+#include "tests/graphs/rasters.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 namespace nash2x2 {
 namespace {
 
-using testing::Outside;
-using testing::Pixel;
-using testing::PixelsOf;
-using testing::PolylinePixels;
-using testing::TextBox;
+using testsupport::Outside;
+using testsupport::Pixel;
+using testsupport::PixelsOf;
+using testsupport::PolylinePixels;
+using testsupport::TextBox;
 
 std::vector<Pixel> Union(std::vector<std::vector<Pixel>> parts)
 {
@@ -53,7 +53,7 @@ Canvas EmptyFrame()
 TEST(DrawFramesTest, LinesArrowheadsTicksAndDots)
 {
     const Canvas canvas = EmptyFrame();
-    const std::vector<QRect> boxes = testing::FrameTextBoxes();
+    const std::vector<QRect> boxes = testsupport::FrameTextBoxes();
     EXPECT_EQ(PixelsOf(canvas.Image(), clBlack, boxes), Outside(FrameLines(), boxes));
     // Outside the text, the frame is black on white and nothing else.
     const auto black = PixelsOf(canvas.Image(), clBlack, boxes).size();
@@ -77,7 +77,7 @@ TEST(DrawFramesTest, TextBoxOfOneCoversTheLowestPixelOfTheTick)
     EXPECT_EQ(canvas.Image().pixel(125, 179), clBlack);
     EXPECT_EQ(canvas.Image().pixel(125, 171), clBlack);
     // Each label is drawn: some black inside every box.
-    for (const QRect& box : testing::FrameTextBoxes()) {
+    for (const QRect& box : testsupport::FrameTextBoxes()) {
         int black = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
@@ -124,7 +124,7 @@ TEST_P(DrawPOfQTest, BlueCurveAndFraction)
     EXPECT_EQ(PixelsOf(canvas.Image(), clBlue), Outside(expected, boxes));
 
     // Black outside the fraction: the frame, less what the curve covers.
-    std::vector<QRect> allBoxes = testing::FrameTextBoxes();
+    std::vector<QRect> allBoxes = testsupport::FrameTextBoxes();
     allBoxes.insert(allBoxes.end(), boxes.begin(), boxes.end());
     const auto frame = FrameLines();
     std::vector<Pixel> frameLeft;
@@ -205,7 +205,7 @@ TEST_P(ViewTest, ThickBlueThenThinRed)
     c.draw(canvas, state);
     ExpectThickLeftAndTop(canvas.Image());
     EXPECT_EQ(PixelsOf(canvas.Image(), clRed), PolylinePixels(c.red))
-        << testing::Describe(PixelsOf(canvas.Image(), clRed));
+        << testsupport::Describe(PixelsOf(canvas.Image(), clRed));
     EXPECT_EQ(canvas.CurrentPen().width, 1);
 }
 

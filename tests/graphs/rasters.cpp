@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "rasters.h"
+#include "tests/graphs/rasters.h"
 
-#include "canvas.h"
+#include "graphs/canvas.h"
 
 #include <QFontMetrics>
 
 #include <algorithm>
 #include <sstream>
 
-namespace nash2x2::testing {
+namespace nash2x2::testsupport {
 
 std::vector<Pixel> PolylinePixels(const std::vector<QPoint>& points, bool dotted)
 {
@@ -73,4 +73,4 @@ std::string Describe(const std::vector<Pixel>& pixels)
     return out.str();
 }
 
-} // namespace nash2x2::testing
+} // namespace nash2x2::testsupport

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace nash2x2::testing {
+namespace nash2x2::testsupport {
 
 struct Pixel {
     int x;
@@ -38,4 +38,4 @@ std::vector<QRect> FrameTextBoxes();
 
 std::string Describe(const std::vector<Pixel>& pixels);
 
-} // namespace nash2x2::testing
+} // namespace nash2x2::testsupport

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
-#include "errors.h"
+#include "analysis/errors.h"
+#include "window/application.h"
 
 #include <QPushButton>
 #include <QTest>

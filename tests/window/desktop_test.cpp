@@ -2,7 +2,7 @@
 // What a desktop program owes its users beyond the layout: names for screen
 // readers, the keyboard, sharp diagrams on high-resolution screens, copying
 // a diagram.
-#include "windowfixture.h"
+#include "tests/window/windowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -25,7 +25,7 @@ bool HasCyrillic(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
-using AccessibilityTest = testing::WindowFixture;
+using AccessibilityTest = testsupport::WindowFixture;
 
 TEST_F(AccessibilityTest, EveryControlHasARussianNameOrItsText)
 {
@@ -88,7 +88,7 @@ TEST_F(AccessibilityTest, TabReachesEveryControlInOrder)
     EXPECT_EQ(walk(), result);
 }
 
-using HighDpiTest = testing::WindowFixture;
+using HighDpiTest = testsupport::WindowFixture;
 
 // Run with QT_SCALE_FACTOR=2 and 1.5 too. At a whole factor each raster
 // pixel must be a block of one colour on the screen; at any factor every
@@ -126,7 +126,7 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
     EXPECT_EQ(form_->Panel4->geometry(), QRect(240, 392, 200, 200));
 }
 
-using CopyTest = testing::WindowFixture;
+using CopyTest = testsupport::WindowFixture;
 
 TEST_F(CopyTest, ContextMenuCopiesTheDiagram)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window tests run inside the program's own application object, on the
 // offscreen platform, so no display is needed.
-#include "application.h"
+#include "window/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One whole session for valgrind: start, calculate, draw every view, change
 // the data, calculate and draw again, fail a calculation, quit with Alt+X.
-#include "application.h"
-#include "tform1.h"
+#include "window/application.h"
+#include "window/tform1.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // one that the window says what a model of the session says it should.
 //   NASH2X2_SESSION_SEED    the seed (default fixed, so CI repeats itself)
 //   NASH2X2_SESSION_EVENTS  how many events (default 3000)
-#include "diagrams.h"
-#include "errors.h"
-#include "listing.h"
-#include "regimetexts.h"
-#include "windowfixture.h"
+#include "analysis/errors.h"
+#include "analysis/listing.h"
+#include "analysis/regimetexts.h"
+#include "graphs/diagrams.h"
+#include "tests/window/windowfixture.h"
 
 #include <QLocale>
 
@@ -54,7 +54,7 @@ QString Join(const std::vector<std::string>& lines)
     return joined.join(QLatin1Char('\n'));
 }
 
-class SessionTest : public testing::WindowFixture {
+class SessionTest : public testsupport::WindowFixture {
 protected:
     std::mt19937_64 random_;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "diagrams.h"
-#include "windowfixture.h"
+#include "graphs/diagrams.h"
+#include "tests/window/windowfixture.h"
 
 #include <ostream>
 
@@ -11,7 +11,7 @@
 namespace nash2x2 {
 namespace {
 
-using testing::WindowFixture;
+using testsupport::WindowFixture;
 
 struct ControlCase {
     const char* name;

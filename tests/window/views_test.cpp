@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The view buttons draw with the diagram functions (checked pixel by pixel in
 // the diagram tests) onto their own image, and set their labels.
-#include "diagrams.h"
-#include "windowfixture.h"
+#include "graphs/diagrams.h"
+#include "tests/window/windowfixture.h"
 
 #include <ostream>
 
@@ -18,7 +18,7 @@ struct ViewButtonCase {
     friend void PrintTo(const ViewButtonCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
 };
 
-class ViewButtonsTest : public testing::WindowFixture, public ::testing::WithParamInterface<ViewButtonCase> { };
+class ViewButtonsTest : public testsupport::WindowFixture, public ::testing::WithParamInterface<ViewButtonCase> { };
 
 QImage Expected(void (*draw)(Canvas&, const GameState&), const GameState& state)
 {

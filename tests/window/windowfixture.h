@@ -3,8 +3,8 @@
 // by a recorder so that an error never opens a modal box.
 #pragma once
 
-#include "application.h"
-#include "tform1.h"
+#include "window/application.h"
+#include "window/tform1.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace nash2x2::testing {
+namespace nash2x2::testsupport {
 
 struct ShownError {
     QString caption;
@@ -79,4 +79,4 @@ protected:
     std::vector<ShownError> errors_;
 };
 
-} // namespace nash2x2::testing
+} // namespace nash2x2::testsupport

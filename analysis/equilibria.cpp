@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/equilibria.h"
+
+#include <optional>
+
+namespace nash2x2 {
+
+namespace {
+
+using Set = std::optional<Interval>; // empty when nullopt
+
+constexpr Interval Point(End end)
+{
+    return {end, end};
+}
+constexpr Interval Whole{End::Zero, End::One};
+
+// Where a linear function on [0, 1] with f(0) of sign v0 and f(1) of sign v1
+// is >= 0, <= 0 and = 0. Its root lies strictly inside exactly when the
+// signs are strictly opposite.
+Set NonNegative(int v0, int v1)
+{
+    if (v0 >= 0 && v1 >= 0)
+        return Whole;
+    if (v0 < 0 && v1 < 0)
+        return std::nullopt;
+    if (v0 < 0)
+        return v1 > 0 ? Interval{End::Root, End::One} : Point(End::One);
+    return v0 > 0 ? Interval{End::Zero, End::Root} : Point(End::Zero);
+}
+
+Set NonPositive(int v0, int v1)
+{
+    return NonNegative(-v0, -v1);
+}
+
+Set Zero(int v0, int v1)
+{
+    if (v0 == 0 && v1 == 0)
+        return Whole;
+    if (v0 == 0)
+        return Point(End::Zero);
+    if (v1 == 0)
+        return Point(End::One);
+    if ((v0 < 0) != (v1 < 0))
+        return Point(End::Root);
+    return std::nullopt;
+}
+
+Set Meet(Set a, Set b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    const Interval meet{std::max(a->low, b->low), std::min(a->high, b->high)};
+    if (meet.low > meet.high)
+        return std::nullopt;
+    return meet;
+}
+
+bool Inside(const Interval& inner, const Interval& outer)
+{
+    return outer.low <= inner.low && inner.high <= outer.high;
+}
+
+bool Inside(const Piece& inner, const Piece& outer)
+{
+    return Inside(inner.p, outer.p) && Inside(inner.q, outer.q);
+}
+
+} // namespace
+
+int ESign(Range range)
+{
+    switch (range) {
+    case Range::Below:
+        return 1;
+    case Range::At:
+        return 0;
+    case Range::Above:
+        break;
+    }
+    return -1;
+}
+
+std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
+{
+    const Signs s = SignsOf(state);
+    // Player 1 in q: f1(0) = -c, f1(1) = a. Player 2 in p: f2(0) = e, f2(1) = d.
+    const Set ge1 = NonNegative(-s.c, s.a);
+    const Set le1 = NonPositive(-s.c, s.a);
+    const Set eq1 = Zero(-s.c, s.a);
+    const int e = ESign(range);
+    const Set ge2 = NonNegative(e, s.d);
+    const Set le2 = NonPositive(e, s.d);
+    const Set eq2 = Zero(e, s.d);
+    const Set zero = Point(End::Zero);
+    const Set one = Point(End::One);
+
+    // The nine meets of player 1's {0} x {f1 <= 0}, {1} x {f1 >= 0},
+    // [0, 1] x {f1 = 0} with player 2's {f2 <= 0} x {0}, {f2 >= 0} x {1},
+    // {f2 = 0} x [0, 1], in listing order.
+    const std::pair<Set, Set> candidates[] = {
+        {Meet(one, ge2), Meet(ge1, one)}, // (s11;s21)
+        {Meet(one, le2), Meet(ge1, zero)}, // (s11;s22)
+        {Meet(zero, ge2), Meet(le1, one)}, // (s12;s21)
+        {Meet(zero, le2), Meet(le1, zero)}, // (s12;s22)
+        {Meet(one, eq2), ge1},
+        {Meet(zero, eq2), le1},
+        {ge2, Meet(eq1, one)},
+        {le2, Meet(eq1, zero)},
+        {eq2, eq1},
+    };
+    std::vector<Piece> present;
+    for (const auto& [p, q] : candidates) {
+        if (p && q)
+            present.push_back({*p, *q});
+    }
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        bool covered = false;
+        for (std::size_t j = 0; j < present.size() && !covered; ++j)
+            covered = j != i && Inside(present[i], present[j]) && (present[i] != present[j] || j < i);
+        if (!covered)
+            pieces.push_back(present[i]);
+    }
+    return pieces;
+}
+
+} // namespace nash2x2
