@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Calculate followed by all four views, through the window's handlers.
 #include "window/application.h"
-#include "window/tform1.h"
+#include "window/mainwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,16 +9,15 @@ namespace {
 
 void BM_CalculateAndViews(benchmark::State& run)
 {
-    nash2x2::TForm1 form;
-    form.Edit1->setText(QStringLiteral("11"));
-    form.Edit7->setText(QStringLiteral("3"));
+    nash2x2::MainWindow window;
+    window.payoffEdits[0]->setText(QStringLiteral("11"));
+    window.payoffEdits[6]->setText(QStringLiteral("3"));
     for (auto _ : run) {
-        form.Button7Click();
-        form.Button1Click();
-        form.Button2Click();
-        form.Button3Click();
-        form.Button4Click();
-        form.Button8Click();
+        window.OnCalculate();
+        window.OnShowPlayerOneView();
+        for (std::size_t view = 0; view < 3; ++view)
+            window.OnShowResponseView(view);
+        window.OnChangeData();
     }
 }
 BENCHMARK(BM_CalculateAndViews)->Unit(benchmark::kMicrosecond);

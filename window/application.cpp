@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "window/application.h"
 
-#include "analysis/errors.h"
 #include "window/appiconengine.h"
 #include "window/buildconfig.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
-
-#include <exception>
 
 namespace nash2x2 {
 
@@ -23,7 +20,7 @@ ErrorDisplay& CurrentDisplay()
 
 void ShowMessageBox(const QString& caption, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -34,18 +31,6 @@ Application::Application(int& argc, char** argv)
 {
     setWindowIcon(QIcon(new AppIconEngine));
     setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
-}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const ConversionError& error) {
-        ShowError(QString::fromStdString(error.Message()));
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
-    }
-    return true;
 }
 
 void Application::SetErrorDisplay(ErrorDisplay display)

@@ -11,17 +11,18 @@ namespace nash2x2 {
 // Shows an error to the user: a caption and the message, full stop included.
 using ErrorDisplay = std::function<void(const QString& caption, const QString& message)>;
 
-// The application object. A handler that throws ends there; what it threw is
-// shown by the error display and the event loop carries on.
+// The application object: the program's icon and desktop entry, and the
+// error display. Handlers catch the errors they expect and show them here;
+// nothing is thrown through the event loop.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
-    bool notify(QObject* receiver, QEvent* event) override;
-
     // Replaces the error display (tests capture the message with it); an
     // empty function restores the message box.
     static void SetErrorDisplay(ErrorDisplay display);
+    // Shows a message box with the program's title as its caption and the
+    // text with its full stop; returns when the user closes it.
     static void ShowError(const QString& text);
 };
 

@@ -20,7 +20,11 @@ ImageBox::ImageBox(QWidget* parent)
 
 void ImageBox::CopyToClipboard() const
 {
-    QGuiApplication::clipboard()->setImage(canvas_.Image());
+    // As the user sees it: the raster with whatever labels lie over it, at
+    // the raster's size, or the screen's scale when that is higher.
+    QWidget* parent = parentWidget();
+    const QPixmap seen = parent ? parent->grab(geometry()) : const_cast<ImageBox*>(this)->grab();
+    QGuiApplication::clipboard()->setImage(seen.toImage());
 }
 
 void ImageBox::paintEvent(QPaintEvent* /*event*/)

@@ -10,12 +10,12 @@ namespace nash2x2 {
 // An image control: owns one diagram's canvas and shows its raster unscaled
 // at the top-left corner. On a high-resolution screen each raster pixel
 // becomes a block of screen pixels, never a blur. Its context menu copies
-// the raster to the clipboard.
+// the diagram to the clipboard as shown, labels included.
 class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    // Puts the current raster on the clipboard as an image.
+    // Puts the diagram on the clipboard as an image, as it is shown.
     void CopyToClipboard() const;
 
     Canvas& Drawing() { return canvas_; }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/application.h"
-#include "window/tform1.h"
+#include "window/mainwindow.h"
 
 int main(int argc, char* argv[])
 {
     nash2x2::Application application(argc, argv);
-    nash2x2::TForm1 form1;
-    form1.show();
+    nash2x2::MainWindow window;
+    window.show();
     return nash2x2::Application::exec();
 }

@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "analysis/errors.h"
 #include "window/application.h"
-
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,24 +24,16 @@ TEST(ErrorDisplayTest, CaptionFromTheProgramFileName)
     EXPECT_EQ(ApplicationTitle(QStringLiteral("/opt/my.tool.bin")), QStringLiteral("My"));
 }
 
-// What a handler throws is shown, and the event loop goes on.
-TEST(ErrorDisplayTest, HandlerErrorsAreShownAndTheLoopCarriesOn)
+TEST(ErrorDisplayTest, ShowsThroughTheDisplayInPlace)
 {
-    std::vector<QString> shown;
-    Application::SetErrorDisplay([&](const QString&, const QString& message) { shown.push_back(message); });
-    QPushButton button;
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
-        throw DivisionByZeroError();
-    });
-    button.show();
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    std::vector<std::pair<QString, QString>> shown;
+    Application::SetErrorDisplay(
+        [&](const QString& caption, const QString& message) { shown.emplace_back(caption, message); });
+    Application::ShowError(QStringLiteral("'x' is not a valid integer value"));
     Application::SetErrorDisplay({});
-    EXPECT_EQ(clicks, 2);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], QStringLiteral("Floating point division by zero."));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, QStringLiteral("Window_tests"));
+    EXPECT_EQ(shown[0].second, QStringLiteral("'x' is not a valid integer value."));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // One whole session for valgrind: start, calculate, draw every view, change
 // the data, calculate and draw again, fail a calculation, quit with Alt+X.
 #include "window/application.h"
-#include "window/tform1.h"
+#include "window/mainwindow.h"
 
 #include <QTest>
 
@@ -12,26 +12,26 @@ int main(int argc, char* argv[])
     nash2x2::Application application(argc, argv);
     int errors = 0;
     nash2x2::Application::SetErrorDisplay([&errors](const QString&, const QString&) { ++errors; });
-    nash2x2::TForm1 form1;
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1))
+    nash2x2::MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
-    for (const char* a22 : {"15", "3"}) {
-        form1.Edit7->setText(QString::fromLatin1(a22));
-        click(form1.Button7);
-        for (QWidget* view : {form1.Button1, form1.Button2, form1.Button3, form1.Button4})
+    for (const char* a22 : {"15", "3", "-4"}) {
+        window.payoffEdits[6]->setText(QString::fromLatin1(a22));
+        click(window.calculateButton);
+        for (QWidget* view : window.ViewButtons())
             click(view);
-        click(form1.Button8);
+        click(window.changeDataButton);
     }
-    form1.Edit3->setText(QStringLiteral("abc"));
-    click(form1.Button7);
-    click(form1.Button5);
-    click(form1.Button9);
-    form1.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form1))
+    window.payoffEdits[2]->setText(QStringLiteral("abc"));
+    click(window.calculateButton);
+    click(window.aboutButton);
+    click(window.aboutOkButton);
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
         return 1;
-    QTest::keyClick(form1.windowHandle(), Qt::Key_X, Qt::AltModifier);
-    const bool closed = QTest::qWaitFor([&form1] { return !form1.isVisible(); }, 5000);
+    QTest::keyClick(window.windowHandle(), Qt::Key_X, Qt::AltModifier);
+    const bool closed = QTest::qWaitFor([&window] { return !window.isVisible(); }, 5000);
     return closed && errors == 1 ? 0 : 1;
 }

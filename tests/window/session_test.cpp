@@ -4,6 +4,7 @@
 //   NASH2X2_SESSION_SEED    the seed (default fixed, so CI repeats itself)
 //   NASH2X2_SESSION_EVENTS  how many events (default 3000)
 #include "analysis/errors.h"
+#include "analysis/gamestate.h"
 #include "analysis/listing.h"
 #include "analysis/regimetexts.h"
 #include "graphs/diagrams.h"
@@ -11,6 +12,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <random>
 
 namespace nash2x2 {
@@ -32,7 +34,7 @@ struct Model {
     bool fraction = false;
     QString listing;
     QString captions[3] = {QStringLiteral("Button2"), QStringLiteral("Button3"), QStringLiteral("Показать q(p)")};
-    QString labels[5]; // Label6, Label7, Label12, Label10, Label11
+    QString labels[5]; // the three range labels, p*'s numerator and denominator
     Canvas images[4];
     int errors = 0;
     QString lastError;
@@ -91,12 +93,7 @@ protected:
         }
     }
 
-    QLineEdit* Edit(int i) const
-    {
-        QLineEdit* edits[]
-            = {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5, form_->Edit6, form_->Edit7};
-        return edits[i];
-    }
+    QLineEdit* Edit(int i) const { return window_->payoffEdits.at(static_cast<std::size_t>(i)); }
 
     // The model's side of a click on Calculate.
     void Calculate(Model& model)
@@ -109,17 +106,14 @@ protected:
         }
         try {
             ReadPayoffs(model.state, views);
-            ComputeQ(model.state);
-        } catch (const AnalysisError& error) {
+        } catch (const ConversionError& error) {
             ++model.errors;
             model.lastError = ErrorMessageText(QString::fromStdString(error.Message()));
             return;
         }
         model.result = true;
-        const ViewButtonCaptions captions = ViewCaptions(model.state);
-        model.captions[0] = QString::fromStdString(captions.button2);
-        model.captions[1] = QString::fromStdString(captions.button3);
-        model.captions[2] = QString::fromStdString(captions.button4);
+        for (std::size_t view = 0; view < 3; ++view)
+            model.captions[view] = QString::fromStdString(RangeCaption(model.state, ViewRanges(model.state)[view]));
         model.listing = Join(ListingLines(model.state, QLocale::system().decimalPoint().toStdString()));
     }
 
@@ -131,22 +125,18 @@ protected:
             ASSERT_EQ(errors_.back().message, model.lastError);
         }
         ASSERT_EQ(InResultMode(), model.result);
-        ASSERT_EQ(form_->Panel5->isVisibleTo(form_.get()), model.about);
-        ASSERT_EQ(form_->Label10->isVisibleTo(form_.get()), model.fraction);
-        ASSERT_EQ(form_->Memo2->toPlainText(), model.listing);
-        ASSERT_EQ(form_->Button2->text(), model.captions[0]);
-        ASSERT_EQ(form_->Button3->text(), model.captions[1]);
-        ASSERT_EQ(form_->Button4->text(), model.captions[2]);
-        const QLabel* labels[] = {form_->Label6, form_->Label7, form_->Label12, form_->Label10, form_->Label11};
+        ASSERT_EQ(Shown(window_->aboutPanel), model.about);
+        ASSERT_EQ(Shown(window_->pStarNumerator), model.fraction);
+        ASSERT_EQ(window_->listingMemo->toPlainText(), model.listing);
+        for (std::size_t view = 0; view < 3; ++view)
+            ASSERT_EQ(window_->responseViewButtons[view]->text(), model.captions[view]);
+        const QLabel* labels[] = {window_->rangeLabels[0], window_->rangeLabels[1], window_->rangeLabels[2],
+            window_->pStarNumerator, window_->pStarDenominator};
         for (int i = 0; i < 5; ++i)
             ASSERT_EQ(labels[i]->text(), model.labels[i]) << labels[i]->objectName().toStdString();
-        const GameState& s = form_->State();
-        const GameState& m = model.state;
-        ASSERT_TRUE(s.A11 == m.A11 && s.B11 == m.B11 && s.A12 == m.A12 && s.B12 == m.B12 && s.A21 == m.A21
-            && s.B21 == m.B21 && s.A22 == m.A22 && s.Q == m.Q);
-        ImageBox* images[] = {form_->Image1, form_->Image2, form_->Image3, form_->Image4};
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(images[i]->Drawing().Image(), model.images[i].Image()) << "Image" << i + 1;
+        ASSERT_EQ(window_->State(), model.state);
+        for (std::size_t i = 0; i < 4; ++i)
+            ASSERT_EQ(window_->diagrams[i]->Drawing().Image(), model.images[i].Image()) << "diagram " << i;
     }
 };
 
@@ -159,8 +149,9 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
     SCOPED_TRACE(::testing::Message() << "NASH2X2_SESSION_SEED=" << seed);
 
     Model model;
-    QPushButton* buttons[] = {form_->Button1, form_->Button2, form_->Button3, form_->Button4, form_->Button5,
-        form_->Button7, form_->Button8, form_->Button9};
+    const MainWindow& w = *window_;
+    QPushButton* buttons[] = {w.playerOneViewButton, w.responseViewButtons[0], w.responseViewButtons[1],
+        w.responseViewButtons[2], w.aboutButton, w.calculateButton, w.changeDataButton, w.aboutOkButton};
     Check(model, 0);
     for (int event = 1; event <= events; ++event) {
         if (Pick(0, 2) == 0) {
@@ -169,32 +160,34 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
                 edit->setText(RandomText());
         } else {
             QPushButton* button = buttons[Pick(0, 7)];
-            if (!button->isVisibleTo(form_.get()) || !button->isEnabled())
+            if (!Shown(button) || !button->isEnabled())
                 continue;
             Click(button);
             Model& m = model;
-            if (button == form_->Button7) {
+            if (button == w.calculateButton) {
                 Calculate(m);
-            } else if (button == form_->Button8) {
+            } else if (button == w.changeDataButton) {
                 m.result = false;
                 m.fraction = false;
                 for (Canvas& image : m.images)
                     DrawFrames(image);
-            } else if (button == form_->Button5) {
+                for (int i = 0; i < 3; ++i)
+                    m.labels[i].clear();
+            } else if (button == w.aboutButton) {
                 m.about = true;
-            } else if (button == form_->Button9) {
+            } else if (button == w.aboutOkButton) {
                 m.about = false;
-            } else if (button == form_->Button1) {
+            } else if (button == w.playerOneViewButton) {
                 DrawPOfQ(m.images[0], m.state);
-            } else if (button == form_->Button2) {
-                DrawButton2View(m.images[1], m.state);
-                m.labels[0] = QString::fromStdString(ViewRangeLabels(m.state).label6);
-            } else if (button == form_->Button3) {
-                DrawButton3View(m.images[2], m.state);
-                m.labels[1] = QString::fromStdString(ViewRangeLabels(m.state).label7);
-            } else if (button == form_->Button4) {
-                DrawButton4View(m.images[3], m.state);
-                m.labels[2] = QString::fromStdString(ViewRangeLabels(m.state).label12);
+            } else {
+                const auto view = static_cast<std::size_t>(
+                    std::find(w.responseViewButtons.begin(), w.responseViewButtons.end(), button)
+                    - w.responseViewButtons.begin());
+                const Range range = ViewRanges(m.state)[view];
+                DrawResponsesView(m.images[view + 1], m.state, range);
+                m.labels[view] = QString::fromStdString(RangeText(m.state, range));
+            }
+            if (button == w.responseViewButtons[2]) {
                 const PStarFraction fraction = PStarTexts(m.state);
                 m.labels[3] = QString::fromStdString(fraction.numerator);
                 m.labels[4] = QString::fromStdString(fraction.denominator);
@@ -206,10 +199,10 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
             return;
     }
 
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    QTest::keyClick(form_->windowHandle(), Qt::Key_X, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !form_->isVisible(); }, 2000));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_->windowHandle(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->isVisible(); }, 2000));
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// The window as a student uses it: the keyboard alone, explanations on
+// hover, long numbers and readable greys.
+#include "tests/window/windowfixture.h"
+#include "window/layout.h"
+
+#include <QKeySequence>
+
+#include <cmath>
+
+namespace nash2x2 {
+namespace {
+
+class KeyboardTest : public testsupport::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+};
+
+TEST_F(KeyboardTest, EnterInAPayoffFieldCalculates)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        Click(window_->changeDataButton);
+        QLineEdit* edit = window_->payoffEdits[3];
+        edit->setFocus();
+        QTest::keyClick(edit, key);
+        EXPECT_TRUE(InResultMode());
+    }
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonClicksIt)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        window_->calculateButton->setFocus();
+        QTest::keyClick(window_->calculateButton, key);
+        EXPECT_TRUE(InResultMode()) << key;
+        window_->changeDataButton->setFocus();
+        QTest::keyClick(window_->changeDataButton, key);
+        EXPECT_FALSE(InResultMode()) << key;
+    }
+    window_->aboutButton->setFocus();
+    QTest::keyClick(window_->aboutButton, Qt::Key_Return);
+    EXPECT_TRUE(Shown(window_->aboutPanel));
+}
+
+// Alt+X quits whatever the keyboard layout: a Russian layout reports the
+// same physical key as Ч.
+TEST_F(KeyboardTest, AltXAndAltCheQuit)
+{
+    // X, and Ч as a Russian layout reports the same key: by its code, since
+    // QTest spells only ASCII keys out by itself.
+    const std::pair<Qt::Key, QString> keys[]
+        = {{Qt::Key_X, QStringLiteral("x")}, {Qt::Key(0x0427), QStringLiteral("ч")}};
+    for (const auto& [key, text] : keys) {
+        SCOPED_TRACE(key);
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        window_->payoffEdits[0]->setFocus();
+        const QString before = window_->payoffEdits[0]->text();
+        // Through the platform window, where shortcuts are matched.
+        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->isVisible(); }, 2000));
+        EXPECT_EQ(window_->payoffEdits[0]->text(), before); // nothing typed into the field
+    }
+}
+
+TEST_F(KeyboardTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
+{
+    QLineEdit* edit = window_->payoffEdits[0];
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "-2147483648");
+    EXPECT_EQ(edit->cursorPosition(), 11);
+    window_->payoffEdits[1]->setFocus(); // leaving the field shows its beginning
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_TRUE(edit->toolTip().startsWith(QStringLiteral("-2147483648\n"))) << edit->toolTip().toStdString();
+    EXPECT_TRUE(edit->toolTip().contains(HintOf(edit)));
+    // A number that fits keeps just the explanation.
+    EXPECT_EQ(window_->payoffEdits[1]->toolTip(), HintOf(window_->payoffEdits[1]));
+
+    window_->payoffEdits[5]->setText(QStringLiteral("-2147483648"));
+    Click(window_->calculateButton);
+    for (QPushButton* button : window_->responseViewButtons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_TRUE(button->toolTip().startsWith(button->text() + QLatin1Char('\n')));
+    }
+}
+
+TEST_F(KeyboardTest, EveryFieldDiagramAndViewButtonExplainsItself)
+{
+    EXPECT_EQ(window_->payoffEdits[0]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S11, S21)"));
+    EXPECT_EQ(window_->payoffEdits[3]->toolTip(), QStringLiteral("Выигрыш игрока 2 при (S11, S22)"));
+    EXPECT_EQ(window_->payoffEdits[6]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S12, S22)"));
+    EXPECT_TRUE(window_->parameterEdit->toolTip().contains(QStringLiteral("(S12, S22)")));
+    for (QLineEdit* edit : window_->payoffEdits)
+        EXPECT_EQ(edit->toolTip(), edit->accessibleDescription());
+    for (ImageBox* diagram : window_->diagrams) {
+        EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("Синяя линия")));
+        EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("вероятность стратегии S11")));
+        EXPECT_EQ(diagram->toolTip(), diagram->accessibleDescription());
+    }
+    for (std::size_t i = 1; i < window_->diagrams.size(); ++i)
+        EXPECT_TRUE(window_->diagrams[i]->toolTip().contains(QStringLiteral("красная линия")));
+    for (QPushButton* button : window_->ViewButtons())
+        EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Рисует"))) << button->objectName().toStdString();
+}
+
+// WCAG 2.1 relative luminance and contrast ratio.
+double Luminance(QColor colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(KeyboardTest, GreyedTextIsReadable)
+{
+    Click(window_->calculateButton); // greys the payoff fields
+    std::vector<QWidget*> greyed(window_->payoffEdits.begin(), window_->payoffEdits.end());
+    greyed.push_back(window_->parameterEdit);
+    greyed.push_back(window_->creditMemo);
+    for (QWidget* control : greyed) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_FALSE(control->isEnabled());
+        const QPalette& palette = control->palette();
+        const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
+        const QColor background = palette.color(QPalette::Disabled, control->backgroundRole());
+        EXPECT_GE(Contrast(text, background), 4.5)
+            << text.name().toStdString() << " on " << background.name().toStdString();
+        // Rendered, the text really is that dark (glyph edges are blended).
+        const QImage shown = control->grab(control->contentsRect().adjusted(2, 2, -2, -2)).toImage();
+        int darkest = 255;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                darkest = std::min(darkest, qGray(shown.pixel(x, y)));
+        EXPECT_LE(darkest, qGray(text.rgb()) + 40);
+    }
+}
+
+} // namespace
+} // namespace nash2x2

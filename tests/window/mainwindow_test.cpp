@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/gamestate.h"
+#include "graphs/diagrams.h"
+#include "tests/window/windowfixture.h"
+
+#include <ostream>
+
+#include <QFontInfo>
+#include <QKeySequence>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+namespace nash2x2 {
+namespace {
+
+using testsupport::WindowFixture;
+
+QString TextOf(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (const auto* button = qobject_cast<const QPushButton*>(control))
+        return button->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return memo->toPlainText();
+    return {};
+}
+
+// The controls the window's code works with, by role.
+std::vector<QWidget*> RoleControls(const MainWindow& w)
+{
+    std::vector<QWidget*> all = {w.heading, w.parameterEdit, w.playerOneViewButton, w.pStarPrefix, w.pStarBar,
+        w.pStarNumerator, w.pStarDenominator, w.aboutButton, w.exitButton, w.calculateButton, w.changeDataButton,
+        w.aboutPanel, w.creditMemo, w.aboutOkButton, w.listingPanel, w.listingHeading, w.listingMemo};
+    all.insert(all.end(), w.strategyLabels.begin(), w.strategyLabels.end());
+    all.insert(all.end(), w.payoffEdits.begin(), w.payoffEdits.end());
+    all.insert(all.end(), w.responseViewButtons.begin(), w.responseViewButtons.end());
+    all.insert(all.end(), w.diagramPanels.begin(), w.diagramPanels.end());
+    all.insert(all.end(), w.diagrams.begin(), w.diagrams.end());
+    all.insert(all.end(), w.rangeLabels.begin(), w.rangeLabels.end());
+    return all;
+}
+
+using LayoutTest = WindowFixture;
+
+TEST_F(LayoutTest, EveryRoleIsAControlWithItsOwnFormName)
+{
+    const QRegularExpression formName(QStringLiteral("^(Label|Edit|Button|Panel|Image|Memo)\\d+$"));
+    std::set<QString> names;
+    for (QWidget* control : RoleControls(*window_)) {
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(formName.match(control->objectName()).hasMatch()) << control->objectName().toStdString();
+        EXPECT_TRUE(names.insert(control->objectName()).second) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(names.size(), 42u);
+    EXPECT_EQ(window_->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Form1"));
+}
+
+// Siblings do not overlap, except the labels written over a diagram; every
+// control lies inside its parent and shows its whole text.
+TEST_F(LayoutTest, NoOverlapEverythingInsideEveryTextFits)
+{
+    for (QWidget* control : RoleControls(*window_)) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        QWidget* parent = control->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(control->geometry()));
+        const bool overDiagram = qobject_cast<QLabel*>(control)
+            && std::count(window_->diagramPanels.begin(), window_->diagramPanels.end(), parent);
+        for (QWidget* other : RoleControls(*window_)) {
+            const bool otherOverDiagram = qobject_cast<QLabel*>(other)
+                && std::count(window_->diagramPanels.begin(), window_->diagramPanels.end(), other->parentWidget());
+            if (other == control || other->parentWidget() != parent || overDiagram || otherOverDiagram)
+                continue;
+            EXPECT_FALSE(control->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+        if (qobject_cast<QLabel*>(control)) {
+            EXPECT_GE(control->width(), control->sizeHint().width());
+        }
+        if (const auto* button = qobject_cast<QPushButton*>(control)) {
+            const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+            EXPECT_LE(text + 8, button->width());
+        }
+    }
+    // Labels over a diagram lie on top of it.
+    for (QLabel* label : window_->rangeLabels)
+        EXPECT_TRUE(label->parentWidget()->children().indexOf(label)
+            > label->parentWidget()->children().indexOf(label->parentWidget()->findChild<ImageBox*>()));
+}
+
+TEST_F(LayoutTest, FontsAndPanels)
+{
+    // The families or their stand-ins on this system.
+    EXPECT_EQ(window_->font().family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
+    EXPECT_EQ(window_->font().pixelSize(), 11);
+    EXPECT_EQ(window_->heading->font().family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+    EXPECT_EQ(window_->heading->font().pixelSize(), 19);
+    for (QFrame* panel : window_->diagramPanels) {
+        EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
+        EXPECT_EQ(panel->lineWidth(), 1);
+        EXPECT_EQ(panel->size(), QSize(200, 200));
+    }
+    for (ImageBox* diagram : window_->diagrams)
+        EXPECT_EQ(diagram->geometry(), QRect(1, 1, 198, 198));
+}
+
+TEST_F(LayoutTest, TabOrderFollowsTheRoles)
+{
+    // Disabled and hidden controls are skipped by the keyboard, so read the
+    // chain itself.
+    std::vector<QWidget*> chain;
+    QWidget* w = window_->payoffEdits[0];
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != window_->payoffEdits[0]);
+    const MainWindow& m = *window_;
+    std::vector<QWidget*> expected(m.payoffEdits.begin(), m.payoffEdits.end());
+    expected.push_back(m.parameterEdit);
+    for (QPushButton* button : m.ViewButtons())
+        expected.push_back(button);
+    for (QWidget* control : std::initializer_list<QWidget*>{m.aboutButton, m.exitButton, m.calculateButton,
+             m.changeDataButton, m.creditMemo, m.aboutOkButton, m.listingMemo})
+        expected.push_back(control);
+    EXPECT_EQ(chain, expected);
+}
+
+using StartUpTest = WindowFixture;
+
+TEST_F(StartUpTest, InputModeWithTheInitialGameAndEmptyFrames)
+{
+    EXPECT_FALSE(InResultMode());
+    EXPECT_FALSE(Shown(window_->aboutPanel));
+    EXPECT_EQ(window_->parameterEdit->text(), QStringLiteral("n"));
+    Canvas empty;
+    DrawFrames(empty);
+    for (ImageBox* diagram : window_->diagrams) {
+        EXPECT_EQ(diagram->Drawing().Image(), empty.Image());
+        // Shown unscaled at the top-left.
+        EXPECT_EQ(diagram->grab().toImage().convertToFormat(QImage::Format_RGB32), empty.Image());
+    }
+    // Empty range labels paint nothing over their diagrams.
+    for (QLabel* label : window_->rangeLabels) {
+        EXPECT_TRUE(label->text().isEmpty());
+        EXPECT_FALSE(label->autoFillBackground());
+    }
+}
+
+TEST_F(StartUpTest, AboutTextAndMemos)
+{
+    const QStringList lines = window_->creditMemo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("Программу разработал"));
+    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_EQ(lines[2], QStringLiteral("Для заказа разработки "));
+    EXPECT_EQ(lines[3], QStringLiteral("программ обращайтесь"));
+    EXPECT_EQ(lines[4], QStringLiteral("         на почту "));
+    EXPECT_TRUE(lines[5].contains(QLatin1Char('@')));
+    EXPECT_FALSE(window_->creditMemo->isEnabled());
+    for (QPlainTextEdit* memo : {window_->creditMemo, window_->listingMemo}) {
+        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+    // The whole credit shows: no line is wrapped away or scrolled out.
+    Click(window_->aboutButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window_->creditMemo->document()->lineCount(), 6);
+    EXPECT_EQ(window_->creditMemo->verticalScrollBar()->maximum(), 0);
+}
+
+using CalculateTest = WindowFixture;
+
+TEST_F(CalculateTest, InitialTextsGiveTheListingAndResultMode)
+{
+    Click(window_->calculateButton);
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(InResultMode());
+    EXPECT_EQ(window_->listingMemo->toPlainText(),
+        QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0,1]),                            n<19\n"
+                       "E=  (p*s11+(1-p)*s12;s21, p[0,1]),(s12;q*s21+(1-q)*s22, q[0,1)) n=19\n"
+                       "E=  (s12;s22), (p*s11+(1-p)*s12;s21,   p [(n-19)/(n+1);1]),           n>19"));
+    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
+    EXPECT_EQ(window_->responseViewButtons[1]->text(), QStringLiteral("Показать q(p) n=19"));
+    EXPECT_EQ(window_->responseViewButtons[2]->text(), QStringLiteral("Показать q(p) n>19"));
+    const GameState expected{10, 20, 0, 0, 10, 19, 15};
+    EXPECT_EQ(window_->State(), expected);
+
+    // Again in result mode: same texts, same listing, still result mode.
+    window_->listingMemo->setPlainText(QStringLiteral("edited"));
+    Click(window_->calculateButton);
+    EXPECT_TRUE(InResultMode());
+    EXPECT_TRUE(window_->listingMemo->toPlainText().startsWith(QStringLiteral("E=  (p*s11")));
+}
+
+TEST_F(CalculateTest, ListingIsReadOnlySelectableAndScrollsWhenLong)
+{
+    Click(window_->calculateButton);
+    QPlainTextEdit* memo = window_->listingMemo;
+    QApplication::processEvents();
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible()); // three short lines fit
+    QString longer = memo->toPlainText();
+    for (int i = 0; i < 6; ++i)
+        longer += QLatin1Char('\n') + longer;
+    memo->setPlainText(longer + QStringLiteral("\nn>0"));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QApplication::processEvents();
+    EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
+    // Scrolled to the end, the last line is there to read.
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("n>0")));
+}
+
+TEST_F(CalculateTest, QStarInTheUsersLocale)
+{
+    const QString separator = Separator();
+    SetPayoffs({"8", "5", "0", "2", "1", "4", "3"}); // in the family, q* = 3/10
+    Click(window_->calculateButton);
+    EXPECT_TRUE(
+        window_->listingMemo->toPlainText().contains(QStringLiteral("q [0;0") + separator + QStringLiteral("3]")))
+        << window_->listingMemo->toPlainText().toStdString();
+    Click(window_->changeDataButton);
+    SetPayoffs({"1", "-1", "-1", "1", "-1", "1", "1"}); // matching pennies
+    Click(window_->calculateButton);
+    EXPECT_TRUE(window_->listingMemo->toPlainText().contains(QStringLiteral("q=0") + separator + QStringLiteral("5)")));
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (locale.startsWith("ru")) {
+        EXPECT_EQ(separator, QStringLiteral(","));
+    }
+    if (locale.isEmpty() || locale == "C" || locale.startsWith("en")) {
+        EXPECT_EQ(separator, QStringLiteral("."));
+    }
+}
+
+// Games whose q* has no value used to stop with an arithmetic error; every
+// set of seven whole numbers now gets its listing.
+TEST_F(CalculateTest, EveryWholeNumberGameIsCalculated)
+{
+    const std::array<const char*, 7> games[] = {
+        {"0", "2", "0", "1", "1", "0", "1"}, // in the family, a + c = 0: block L
+        {"10", "20", "5", "0", "5", "19", "0"}, // a = -c
+        {"4", "20", "3", "0", "4", "19", "3"}, // a = c = 0
+        {"0", "0", "0", "0", "0", "0", "0"},
+        {"-2147483648", "2147483647", "2147483647", "-2147483648", "2147483647", "-2147483648", "-2147483648"},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game[0]);
+        Click(window_->changeDataButton);
+        SetPayoffs(game);
+        Click(window_->calculateButton);
+        EXPECT_TRUE(errors_.empty());
+        EXPECT_TRUE(InResultMode());
+        EXPECT_EQ(window_->listingMemo->toPlainText().count(QLatin1Char('\n')), 2);
+    }
+    SetPayoffs({"0", "2", "0", "1", "1", "0", "1"});
+    Click(window_->changeDataButton);
+    Click(window_->calculateButton);
+    EXPECT_TRUE(window_->listingMemo->toPlainText().startsWith(QStringLiteral("E=  (s12; s21),")));
+}
+
+struct FailureCase {
+    const char* name;
+    std::array<const char*, 7> texts;
+    const char* message;
+    std::size_t field; // the one that failed
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class CalculateFailureTest : public WindowFixture, public ::testing::WithParamInterface<FailureCase> { };
+
+TEST_P(CalculateFailureTest, ShowsTheMessageAndPointsAtTheField)
+{
+    const FailureCase& c = GetParam();
+    SetPayoffs(c.texts);
+    window_->listingMemo->setPlainText(QStringLiteral("before"));
+    Click(window_->calculateButton);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].message, QString::fromUtf8(c.message));
+    EXPECT_EQ(errors_[0].caption, QStringLiteral("Window_tests"));
+    EXPECT_FALSE(InResultMode());
+    EXPECT_EQ(window_->listingMemo->toPlainText(), QStringLiteral("before"));
+    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Button2"));
+    // The field that failed has the focus, its whole text selected for
+    // retyping.
+    QLineEdit* failed = window_->payoffEdits[c.field];
+    EXPECT_EQ(window_->focusWidget(), failed);
+    EXPECT_EQ(failed->selectedText(), failed->text());
+    // Payoffs before the failing field are read, the rest keep their values.
+    const GameState& s = window_->State();
+    for (std::size_t i = 0; i < PayoffFields.size(); ++i) {
+        const std::int32_t expected = i < c.field ? window_->payoffEdits[i]->text().toInt() : 0;
+        EXPECT_EQ(s.*PayoffFields[i], expected) << PayoffNames[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, CalculateFailureTest,
+    ::testing::Values(FailureCase{"LettersInTheThirdField", {"10", "20", "abc", "0", "10", "19", "15"},
+                          "'abc' is not a valid integer value.", 2},
+        FailureCase{"CyrillicInTheFifthField", {"10", "20", "0", "0", "десять", "19", "15"},
+            "'десять' is not a valid integer value.", 4},
+        FailureCase{"EmptyFirstField", {"", "2", "3", "4", "5", "19", "15"}, "'' is not a valid integer value.", 0},
+        FailureCase{"TooLargeLastField", {"1", "2", "3", "4", "5", "6", "2147483648"},
+            "'2147483648' is not a valid integer value.", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ChangeDataTest = WindowFixture;
+
+TEST_F(ChangeDataTest, AfterAllViewsGivesEmptyFramesAndInputMode)
+{
+    Click(window_->calculateButton);
+    for (QPushButton* button : window_->ViewButtons())
+        Click(button);
+    ASSERT_TRUE(Shown(window_->pStarNumerator));
+    ASSERT_EQ(window_->rangeLabels[0]->text(), QStringLiteral("n<19"));
+    Click(window_->changeDataButton);
+
+    EXPECT_FALSE(InResultMode());
+    Canvas empty;
+    DrawFrames(empty);
+    for (ImageBox* diagram : window_->diagrams)
+        EXPECT_EQ(diagram->Drawing().Image(), empty.Image());
+    // Nothing on screen describes the game just left: the range labels are
+    // empty and paint nothing over the empty frames.
+    for (QLabel* label : window_->rangeLabels) {
+        EXPECT_TRUE(label->text().isEmpty());
+        const QRect area = label->geometry().intersected(window_->diagrams[0]->geometry());
+        const QImage shown = label->parentWidget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, empty.Image().copy(area.translated(-1, -1))) << label->objectName().toStdString();
+    }
+    EXPECT_FALSE(window_->listingMemo->toPlainText().isEmpty()); // kept, only hidden
+    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
+
+    // A new calculation with other payoffs shows the new listing and
+    // captions, and no old label.
+    window_->payoffEdits[5]->setText(QStringLiteral("-2"));
+    Click(window_->calculateButton);
+    EXPECT_TRUE(InResultMode());
+    EXPECT_TRUE(window_->listingMemo->toPlainText().endsWith(QStringLiteral("n>-2")));
+    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<-2"));
+    EXPECT_TRUE(window_->rangeLabels[0]->text().isEmpty());
+}
+
+TEST_F(ChangeDataTest, InInputModeOnlyRedraws)
+{
+    Click(window_->changeDataButton);
+    EXPECT_FALSE(InResultMode());
+    EXPECT_TRUE(errors_.empty());
+}
+
+using AboutTest = WindowFixture;
+
+TEST_F(AboutTest, ShowsAndHidesThePanelWhateverTheMode)
+{
+    for (const bool calculate : {false, true}) {
+        if (calculate)
+            Click(window_->calculateButton);
+        Click(window_->aboutButton);
+        EXPECT_TRUE(Shown(window_->aboutPanel));
+        EXPECT_EQ(InResultMode(), calculate);
+        Click(window_->aboutOkButton);
+        EXPECT_FALSE(Shown(window_->aboutPanel));
+        EXPECT_EQ(InResultMode(), calculate);
+    }
+}
+
+using ExitTest = WindowFixture;
+
+TEST_F(ExitTest, ExitButtonClosesTheWindow)
+{
+    EXPECT_EQ(window_->exitButton->text(), QStringLiteral("Вы&xод"));
+    Click(window_->exitButton);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+} // namespace
+} // namespace nash2x2

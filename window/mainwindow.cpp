@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+#include "window/mainwindow.h"
+
+#include "analysis/errors.h"
+#include "analysis/listing.h"
+#include "analysis/regimetexts.h"
+#include "graphs/diagrams.h"
+#include "graphs/fonts.h"
+#include "window/application.h"
+#include "window/layout.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QShortcut>
+
+#include <string>
+
+namespace nash2x2 {
+
+namespace {
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Readable greys for what the user cannot edit: the disabled payoff fields,
+// the n field and the about text. Dark enough for a contrast of at least
+// 4.5:1 against their background, and still unlike the black of an enabled
+// field.
+QPalette ReadablePalette(QPalette palette)
+{
+    const QColor text(0x55, 0x55, 0x55);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, text);
+    return palette;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(WindowFont());
+    setPalette(ReadablePalette(palette()));
+    move(192, 112);
+    resize(636, 640);
+    BuildLayout(*this);
+
+    for (QLineEdit* edit : payoffEdits) {
+        // Enter in a payoff field calculates; a field without focus shows
+        // the beginning of its number, sign included.
+        connect(edit, &QLineEdit::returnPressed, this, &MainWindow::OnCalculate);
+        connect(edit, &QLineEdit::textChanged, this, [edit] { UpdateToolTip(edit); });
+        edit->installEventFilter(this);
+        edit->setCursorPosition(0);
+    }
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this); // Enter clicks a focused button, as Space does
+    // The listing can be long: it scrolls rather than hide a line.
+    listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    listingMemo->setReadOnly(true);
+    listingMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    // Alt+X is matched by the key's letter, so with a Russian layout the same
+    // physical key (Alt+Ч) quits too.
+    // Qt names a letter key by its upper-case code point: Ч is U+0427.
+    auto* russianExit = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(0x0427)), this);
+    connect(russianExit, &QShortcut::activated, exitButton, &QPushButton::animateClick);
+
+    DrawFrames();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (framePlaced_)
+        return;
+    framePlaced_ = true;
+    // The outer frame is 636 x 640 at (192, 112); the window manager decides
+    // how much of that its decorations take.
+    const QSize decorations = frameGeometry().size() - geometry().size();
+    resize(QSize(636, 640) - decorations);
+    move(192, 112);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (button && enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            button->click();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            edit->setCursorPosition(0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::array<QPushButton*, 4> MainWindow::ViewButtons() const
+{
+    return {playerOneViewButton, responseViewButtons[0], responseViewButtons[1], responseViewButtons[2]};
+}
+
+std::array<QLabel*, 4> MainWindow::PStarLabels() const
+{
+    return {pStarPrefix, pStarBar, pStarNumerator, pStarDenominator};
+}
+
+void MainWindow::SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAutoFillBackground(!text.isEmpty());
+    label->resize(label->sizeHint().expandedTo(QSize(0, label->height())));
+    UpdateToolTip(label);
+}
+
+void MainWindow::DrawFrames()
+{
+    for (ImageBox* diagram : diagrams) {
+        nash2x2::DrawFrames(diagram->Drawing());
+        diagram->update();
+    }
+}
+
+void MainWindow::OnShowPlayerOneView()
+{
+    DrawPOfQ(diagrams[0]->Drawing(), state_);
+    diagrams[0]->update();
+}
+
+void MainWindow::OnShowResponseView(std::size_t view)
+{
+    const Range range = ViewRanges(state_).at(view);
+    ImageBox* diagram = diagrams.at(view + 1);
+    SetLabelText(rangeLabels.at(view), FromStd(RangeText(state_, range)));
+    DrawResponsesView(diagram->Drawing(), state_, range);
+    diagram->update();
+    if (view + 1 < rangeLabels.size())
+        return;
+    // The last view also names its switching point p*.
+    const PStarFraction fraction = PStarTexts(state_);
+    SetLabelText(pStarNumerator, FromStd(fraction.numerator));
+    SetLabelText(pStarDenominator, FromStd(fraction.denominator));
+    for (QLabel* label : PStarLabels())
+        label->show();
+}
+
+void MainWindow::OnShowAbout()
+{
+    aboutPanel->show();
+}
+
+void MainWindow::OnHideAbout()
+{
+    aboutPanel->hide();
+}
+
+void MainWindow::OnExit()
+{
+    close();
+}
+
+void MainWindow::OnCalculate()
+{
+    std::array<std::string, 7> texts;
+    PayoffTexts views;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = payoffEdits[i]->text().toStdString();
+        views[i] = texts[i];
+    }
+    try {
+        ReadPayoffs(state_, views);
+    } catch (const ConversionError& error) {
+        Application::ShowError(FromStd(error.Message()));
+        // Straight back to the field that failed, ready to be retyped.
+        if (error.Field() < payoffEdits.size()) {
+            QLineEdit* edit = payoffEdits[error.Field()];
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+        return;
+    }
+
+    listingPanel->show();
+    for (QLineEdit* edit : payoffEdits)
+        edit->setEnabled(false);
+    const std::array<Range, 3> ranges = ViewRanges(state_);
+    for (std::size_t view = 0; view < ranges.size(); ++view) {
+        responseViewButtons[view]->setText(FromStd(RangeCaption(state_, ranges[view])));
+        UpdateToolTip(responseViewButtons[view]);
+    }
+    for (QPushButton* button : ViewButtons())
+        button->setEnabled(true);
+    for (QPushButton* button : ViewButtons())
+        button->show();
+
+    QString listing;
+    for (const std::string& line : ListingLines(state_, QLocale::system().decimalPoint().toStdString())) {
+        if (!listing.isEmpty())
+            listing += QLatin1Char('\n');
+        listing += FromStd(line);
+    }
+    listingMemo->setPlainText(listing);
+}
+
+void MainWindow::OnChangeData()
+{
+    listingPanel->hide();
+    DrawFrames();
+    for (QLabel* label : PStarLabels())
+        label->hide();
+    // The range labels describe the diagrams just cleared.
+    for (QLabel* label : rangeLabels)
+        SetLabelText(label, QString());
+    for (QLineEdit* edit : payoffEdits)
+        edit->setEnabled(true);
+    for (QPushButton* button : ViewButtons())
+        button->hide();
+}
+
+} // namespace nash2x2
