@@ -236,6 +236,8 @@ void UpdateToolTip(QWidget* control)
 
 void BuildLayout(MainWindow& window)
 {
+    window.setObjectName(QStringLiteral("Form1"));
+    window.setWindowTitle(QStringLiteral("Form1"));
     std::map<QString, QWidget*> byName;
     std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tabStops;
     for (const ControlRow& row : Rows()) {

@@ -42,8 +42,6 @@ QPalette ReadablePalette(QPalette palette)
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
     setFont(WindowFont());
     setPalette(ReadablePalette(palette()));
     move(192, 112);

@@ -1,13 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The window tests run inside the program's own application object, on the
-// offscreen platform, so no display is needed.
+// offscreen platform, so no display is needed. CTest runs some of them again
+// with "--set-env=NAME=VALUE" arguments (a locale, a scale factor), which
+// take effect before the application reads its environment.
 #include "window/application.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const char* const setEnv = "--set-env=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], setEnv, std::strlen(setEnv)) == 0) {
+            const QByteArray assignment(argv[i] + std::strlen(setEnv));
+            const qsizetype equals = assignment.indexOf('=');
+            if (equals > 0)
+                qputenv(assignment.left(equals).constData(), assignment.mid(equals + 1));
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
     nash2x2::Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -16,19 +16,6 @@ namespace {
 
 using testsupport::WindowFixture;
 
-QString TextOf(const QWidget* control)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (const auto* button = qobject_cast<const QPushButton*>(control))
-        return button->text();
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
-        return memo->toPlainText();
-    return {};
-}
-
 // The controls the window's code works with, by role.
 std::vector<QWidget*> RoleControls(const MainWindow& w)
 {
