@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: MIT
-// Drawing the four empty frames and the four views.
+// Drawing the four empty frames and the four views, as the window does after
+// every change of the payoffs; the whole must stay under 200 microseconds.
 #include "graphs/diagrams.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
-void BM_FramesAndViews(benchmark::State& run)
+nash2x2::GameState Game(const std::array<std::int32_t, 7>& payoffs)
 {
     nash2x2::GameState state;
-    state.A11 = 11;
-    state.B11 = 20;
-    state.A21 = 10;
-    state.B21 = 19;
-    state.A22 = 3;
+    for (std::size_t i = 0; i < payoffs.size(); ++i)
+        state.*nash2x2::PayoffFields[i] = payoffs[i];
+    return state;
+}
+
+void BM_FramesAndViews(benchmark::State& run, const nash2x2::GameState& state)
+{
     nash2x2::Canvas images[4];
     for (auto _ : run) {
         for (nash2x2::Canvas& image : images)
@@ -27,7 +33,17 @@ void BM_FramesAndViews(benchmark::State& run)
         benchmark::DoNotOptimize(images[3].Image().constBits());
     }
 }
-BENCHMARK(BM_FramesAndViews)->Unit(benchmark::kMicrosecond);
+// The initial game: q* = 1, the left and top sides.
+BENCHMARK_CAPTURE(BM_FramesAndViews, initial, Game({10, 20, 0, 0, 10, 19, 15}))->Unit(benchmark::kMicrosecond);
+// A step at q* = 3/4 with its fraction, player 2 switching at p* above B21.
+BENCHMARK_CAPTURE(BM_FramesAndViews, step, Game({11, 20, 0, 0, 10, 19, 3}))->Unit(benchmark::kMicrosecond);
+// A reversed step with the widest fraction there is, player 2 switching at
+// p* below B21.
+BENCHMARK_CAPTURE(BM_FramesAndViews, widest_fraction, Game({0, 0, 2147483647, 5, 1, 0, -2147483647 - 1}))
+    ->Unit(benchmark::kMicrosecond);
+// Every payoff 0: the longest curves, the whole square's outline in all four
+// diagrams and a red square in the view at B21.
+BENCHMARK_CAPTURE(BM_FramesAndViews, squares, Game({0, 0, 0, 0, 0, 0, 0}))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -68,7 +68,9 @@ void Canvas::ThinLine(QPoint from, QPoint to)
 
 // Wide pens are always solid: the width x width block centred on every
 // pixel of the line, both end pixels included, so a 3-pixel line has round
-// enough ends and no pixel of its ends is lost.
+// enough ends and no pixel of its ends is lost. The blocks are written
+// straight into the rows: pixel by pixel through setPixel, the three views'
+// curves alone took longer than all four diagrams may.
 void Canvas::WideLine(QPoint from, QPoint to)
 {
     const int dx = std::abs(to.x() - from.x());
@@ -76,15 +78,20 @@ void Canvas::WideLine(QPoint from, QPoint to)
     const int sx = from.x() < to.x() ? 1 : -1;
     const int sy = from.y() < to.y() ? 1 : -1;
     const int half = pen_.width / 2;
+    const QRgb colour = 0xFF000000u | pen_.color; // as setPixel stores it in an RGB32 image
+    auto* const bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     int err = dx + dy;
     int x = from.x();
     int y = from.y();
     for (;;) {
-        for (int row = y - half; row < y - half + pen_.width; ++row) {
-            for (int column = x - half; column < x - half + pen_.width; ++column) {
-                if (image_.valid(column, row))
-                    image_.setPixel(column, row, pen_.color);
-            }
+        const int left = std::max(0, x - half);
+        const int right = std::min(image_.width(), x - half + pen_.width);
+        const int top = std::max(0, y - half);
+        const int bottom = std::min(image_.height(), y - half + pen_.width);
+        for (int row = top; left < right && row < bottom; ++row) {
+            QRgb* const line = bits + row * stride;
+            std::fill(line + left, line + right, colour);
         }
         if (x == to.x() && y == to.y())
             break;

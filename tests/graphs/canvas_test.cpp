@@ -9,9 +9,12 @@
 namespace nash2x2 {
 namespace {
 
+using testsupport::Minus;
 using testsupport::Pixel;
 using testsupport::PixelsOf;
 using testsupport::PolylinePixels;
+using testsupport::Union;
+using testsupport::WidePolylinePixels;
 
 TEST(CanvasTest, FreshRasterIsWhiteWithBlackThinSolidPen)
 {
@@ -81,6 +84,58 @@ TEST(CanvasTest, WidePenIsCentredAndCoversBothEnds)
     EXPECT_EQ(canvas.Image().pixel(50, 103), clWhite);
 }
 
+// Every pixel of a 3-pixel line, its two ends included, has its 3x3 block
+// painted, in every direction; nothing else is, but the blocks' corners at
+// the ends may be.
+TEST(CanvasTest, WidePenPaintsTheBlockAroundEveryPixelOfTheLine)
+{
+    const std::vector<std::vector<QPoint>> polylines
+        = {{{100, 100}, {140, 100}}, {{100, 100}, {60, 100}}, {{100, 100}, {100, 140}}, {{100, 100}, {100, 60}},
+            {{100, 100}, {130, 130}}, {{100, 100}, {70, 70}}, {{100, 100}, {130, 70}}, {{100, 100}, {70, 130}},
+            {{100, 100}, {100, 100}}, {{25, 175}, {25, 75}, {125, 75}, {125, 175}, {25, 175}}};
+    for (const auto& points : polylines) {
+        Canvas canvas;
+        canvas.SetPenWidth(3);
+        canvas.MoveTo(points.front().x(), points.front().y());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            canvas.LineTo(points[i].x(), points[i].y());
+        const auto wide = WidePolylinePixels(points);
+        const auto black = PixelsOf(canvas.Image(), clBlack);
+        EXPECT_TRUE(Minus(wide.sure, black).empty())
+            << "from (" << points.front().x() << "," << points.front().y() << ") to (" << points.back().x() << ","
+            << points.back().y() << ") leaves out " << testsupport::Describe(Minus(wide.sure, black));
+        EXPECT_TRUE(Minus(black, Union({wide.sure, wide.either})).empty())
+            << "to (" << points.back().x() << "," << points.back().y() << ") also paints "
+            << testsupport::Describe(Minus(black, Union({wide.sure, wide.either})));
+        EXPECT_EQ(canvas.PenPos(), points.back());
+    }
+}
+
+// A wide line along the raster's edge paints what falls inside and nothing
+// wraps to the other side; one wholly outside paints nothing.
+TEST(CanvasTest, WidePenIsClippedAtTheEdges)
+{
+    Canvas canvas;
+    canvas.SetPenWidth(3);
+    canvas.MoveTo(-2, -2);
+    canvas.LineTo(-2, 199);
+    canvas.LineTo(199, 199);
+    canvas.LineTo(199, -2);
+    canvas.LineTo(-300, -2);
+    EXPECT_TRUE(PixelsOf(canvas.Image(), clBlack).empty());
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(0, 197);
+    canvas.LineTo(197, 197);
+    std::vector<Pixel> expected;
+    for (int x = 0; x <= 197; ++x) {
+        for (int y = 0; y <= 197; ++y) {
+            if (x <= 1 || y >= 196)
+                expected.push_back({x, y});
+        }
+    }
+    EXPECT_EQ(PixelsOf(canvas.Image(), clBlack), expected);
+}
+
 TEST(CanvasTest, TextStandsOnAWhiteBoxAndMovesThePosition)
 {
     Canvas canvas;
@@ -90,6 +145,7 @@ TEST(CanvasTest, TextStandsOnAWhiteBoxAndMovesThePosition)
     canvas.TextOut(40, 15, QStringLiteral("p"));
     const QRect box = testsupport::TextBox(40, 15, "p");
     EXPECT_EQ(box.height(), QFontMetrics(Canvas::TextFont()).height());
+    EXPECT_EQ(Canvas::TextWidth(QStringLiteral("p")), box.width());
     EXPECT_EQ(canvas.PenPos(), QPoint(40 + box.width(), 15));
     int black = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
