@@ -8,6 +8,7 @@
 // in q) therefore compares the two sets exactly: every listed profile is an
 // equilibrium and every equilibrium is listed. The equilibria are found here
 // from the definition, with exact rationals, without the analysis code.
+#include "analysis/conversions.h"
 #include "analysis/equilibria.h"
 #include "analysis/listing.h"
 #include "analysis/regimetexts.h"
@@ -507,7 +508,9 @@ TEST(ListingLinesTest, WrittenFromRowsOrPieces)
         EXPECT_EQ(ListingLines(g, ","), expected) << Describe(g);
 
         const std::optional<Rational> q = PlayerOneIndifference(g);
-        EXPECT_EQ(QPixels(g), q ? static_cast<std::int64_t>(100 * q->num / q->den) : 0) << Describe(g);
+        const std::int64_t pixels = q ? static_cast<std::int64_t>(100 * q->num / q->den) : 0;
+        EXPECT_EQ(QPixels(g), pixels) << Describe(g);
+        EXPECT_EQ(DisplayedQ(g, ","), FloatToStr(static_cast<double>(pixels) / 100.0, ",")) << Describe(g);
     }
 }
 

@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Quotients, QPixelsTest,
         QCase{"TwoAndAHalf", 5, -3, 250, "2.5"}, QCase{"MinusOneThird", -1, 4, -33, "-0.33"},
         QCase{"BelowOneHundredth", 1, 999, 0, "0"}, QCase{"SevenHundredths", 7, 93, 7, "0.07"},
         QCase{"JustBelowOne", 999, 1, 99, "0.99"}, QCase{"NegativeDenominator", -3, -7, 30, "0.3"},
-        QCase{"Large", 2147483647, -2147483646, 214748364700, "2147483647"}),
+        QCase{"Large", 2147483647, -2147483646, 214748364700, "2147483647"},
+        QCase{"LargeNegativeDenominator", INT32_MIN, INT32_MAX, 214748364800, "2147483648"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayedQTest, UsesTheGivenSeparator)
