@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/equilibria.h"
 
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace nash2x2 {
@@ -110,15 +112,20 @@ std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
         {le2, Meet(eq1, zero)},
         {eq2, eq1},
     };
-    std::vector<Piece> present;
+    // Fixed storage for the candidates and a single allocation for the
+    // result: growing vectors one piece at a time was most of the time a
+    // listing took.
+    std::array<Piece, std::size(candidates)> present;
+    std::size_t count = 0;
     for (const auto& [p, q] : candidates) {
         if (p && q)
-            present.push_back({*p, *q});
+            present[count++] = {*p, *q};
     }
     std::vector<Piece> pieces;
-    for (std::size_t i = 0; i < present.size(); ++i) {
+    pieces.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         bool covered = false;
-        for (std::size_t j = 0; j < present.size() && !covered; ++j)
+        for (std::size_t j = 0; j < count && !covered; ++j)
             covered = j != i && Inside(present[i], present[j]) && (present[i] != present[j] || j < i);
         if (!covered)
             pieces.push_back(present[i]);

@@ -69,7 +69,21 @@ std::int64_t QPixels(const GameState& state)
 
 std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator)
 {
-    return FloatToStr(static_cast<double>(QPixels(state)) / 100.0, decimalSeparator);
+    // The general format of QPixels / 100, written from the integer: at most
+    // 12 significant digits, so the format never rounds; no trailing zeros
+    // and no separator for a whole number.
+    const std::int64_t pixels = QPixels(state);
+    const std::int64_t magnitude = pixels < 0 ? -pixels : pixels;
+    std::string text = pixels < 0 ? "-" : "";
+    text += IntToStr(magnitude / 100);
+    const std::int64_t hundredths = magnitude % 100;
+    if (hundredths != 0) {
+        text += decimalSeparator;
+        text += static_cast<char>('0' + hundredths / 10);
+        if (hundredths % 10 != 0)
+            text += static_cast<char>('0' + hundredths % 10);
+    }
+    return text;
 }
 
 Regime PlayerOneRegime(const GameState& state)

@@ -95,28 +95,46 @@ std::string ClassicRowText(const GameState& state, ListingRow row, std::string_v
 
 namespace {
 
-// An end of an interval in p (p* written as the fraction of n) or in q (q*
-// written as it is displayed: hundredths, truncated).
-std::string EndText(const GameState& state, End end, bool inP, std::string_view decimalSeparator)
+// p* and q* as the listing writes them: p* as the fraction of n, q* as it is
+// displayed (hundredths, truncated). Worked out once per listing.
+struct RootTexts {
+    std::string p;
+    std::string q;
+};
+
+RootTexts RootTextsOf(const GameState& state, std::string_view decimalSeparator)
+{
+    return {PStar(state), DisplayedQ(state, decimalSeparator)};
+}
+
+void AppendEnd(std::string& out, End end, const std::string& root)
 {
     switch (end) {
     case End::Zero:
-        return "0";
+        out += '0';
+        return;
     case End::One:
-        return "1";
+        out += '1';
+        return;
     case End::Root:
         break;
     }
-    return inP ? PStar(state) : DisplayedQ(state, decimalSeparator);
+    out += root;
 }
 
-std::string IntervalText(const GameState& state, const Interval& interval, bool inP, std::string_view decimalSeparator)
+void AppendInterval(std::string& out, const Interval& interval, char name, const std::string& root)
 {
-    const std::string name = inP ? "p" : "q";
-    if (interval.IsPoint())
-        return name + "=" + EndText(state, interval.low, inP, decimalSeparator);
-    return name + "[" + EndText(state, interval.low, inP, decimalSeparator) + ";"
-        + EndText(state, interval.high, inP, decimalSeparator) + "]";
+    out += name;
+    if (interval.IsPoint()) {
+        out += '=';
+        AppendEnd(out, interval.low, root);
+        return;
+    }
+    out += '[';
+    AppendEnd(out, interval.low, root);
+    out += ';';
+    AppendEnd(out, interval.high, root);
+    out += ']';
 }
 
 // {0} or {1}: a pure strategy.
@@ -125,35 +143,52 @@ bool IsPure(const Interval& interval)
     return interval.IsPoint() && interval.low != End::Root;
 }
 
+void AppendPiece(std::string& out, const Piece& piece, const RootTexts& roots)
+{
+    const bool pureP = IsPure(piece.p);
+    const bool pureQ = IsPure(piece.q);
+    out += '(';
+    out += pureP ? (piece.p.low == End::One ? "s11" : "s12") : "p*s11+(1-p)*s12";
+    out += ';';
+    out += pureQ ? (piece.q.low == End::One ? "s21" : "s22") : "q*s21+(1-q)*s22";
+    if (!pureP) {
+        out += ", ";
+        AppendInterval(out, piece.p, 'p', roots.p);
+    }
+    if (!pureQ) {
+        out += ", ";
+        AppendInterval(out, piece.q, 'q', roots.q);
+    }
+    out += ')';
+}
+
 } // namespace
 
 std::string PieceText(const GameState& state, const Piece& piece, std::string_view decimalSeparator)
 {
-    const bool pureP = IsPure(piece.p);
-    const bool pureQ = IsPure(piece.q);
-    const std::string player1 = pureP ? (piece.p.low == End::One ? "s11" : "s12") : "p*s11+(1-p)*s12";
-    const std::string player2 = pureQ ? (piece.q.low == End::One ? "s21" : "s22") : "q*s21+(1-q)*s22";
-    std::string text = "(" + player1 + ";" + player2;
-    if (!pureP)
-        text += ", " + IntervalText(state, piece.p, true, decimalSeparator);
-    if (!pureQ)
-        text += ", " + IntervalText(state, piece.q, false, decimalSeparator);
-    return text + ")";
+    std::string text;
+    AppendPiece(text, piece, RootTextsOf(state, decimalSeparator));
+    return text;
 }
 
 std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator)
 {
     std::vector<std::string> lines;
+    lines.reserve(3);
     if (InListingFamily(state)) {
         for (const ListingRow row : ClassicRows(state))
             lines.push_back(ClassicRowText(state, row, decimalSeparator));
         return lines;
     }
-    const std::string b = IntToStr(state.B21);
+    const RootTexts roots = RootTextsOf(state, decimalSeparator);
     for (const Range range : AllRanges) {
-        std::string line = "E=  ";
-        for (const Piece& piece : EquilibriumPieces(state, range))
-            line += PieceText(state, piece, decimalSeparator) + ",  ";
+        std::string line;
+        line.reserve(256);
+        line += "E=  ";
+        for (const Piece& piece : EquilibriumPieces(state, range)) {
+            AppendPiece(line, piece, roots);
+            line += ",  ";
+        }
         line += RangeText(state, range);
         lines.push_back(std::move(line));
     }

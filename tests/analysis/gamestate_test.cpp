@@ -29,64 +29,77 @@ TEST(ReadPayoffsTest, InitialTexts)
 {
     GameState state;
     ReadPayoffs(state, {"10", "20", "0", "0", "10", "19", "15"});
-    EXPECT_EQ(state.A11, 10);
-    EXPECT_EQ(state.B11, 20);
-    EXPECT_EQ(state.A12, 0);
-    EXPECT_EQ(state.B12, 0);
-    EXPECT_EQ(state.A21, 10);
-    EXPECT_EQ(state.B21, 19);
-    EXPECT_EQ(state.A22, 15);
-    ComputeQ(state);
-    EXPECT_EQ(state.Q, 1.0);
+    EXPECT_EQ(state, Game(10, 20, 0, 0, 10, 19, 15));
+    EXPECT_EQ(QStar(state), (Fraction{15, 15}));
     EXPECT_EQ(K(state), 1);
     EXPECT_EQ(PlayerOneRegime(state), Regime::Equal);
     EXPECT_EQ(PlayerTwoOrientation(state), Orientation::Below);
 }
 
-// A failure keeps what was read before the failing field and leaves the
-// failing field, the later ones and Q as they were.
+// A failure keeps what was read before the failing field, leaves the failing
+// field and the later ones as they were, and names the failing field.
 TEST(ReadPayoffsTest, FailureUpdatesOnlyTheFieldsBeforeIt)
 {
-    const GameState before = [] {
-        GameState s = Game(1, 2, 3, 4, 5, 6, 7);
-        s.Q = 0.25;
-        return s;
-    }();
+    const GameState before = Game(1, 2, 3, 4, 5, 6, 7);
     for (std::size_t failing = 0; failing < 7; ++failing) {
         PayoffTexts texts = {"10", "20", "30", "40", "50", "60", "70"};
         texts[failing] = "abc";
         GameState state = before;
-        EXPECT_THROW(ReadPayoffs(state, texts), ConversionError);
-        const std::int32_t got[] = {state.A11, state.B11, state.A12, state.B12, state.A21, state.B21, state.A22};
+        try {
+            ReadPayoffs(state, texts);
+            ADD_FAILURE() << "no error for field " << failing;
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.Field(), failing);
+            EXPECT_EQ(error.Message(), "'abc' is not a valid integer value");
+        }
         for (std::size_t i = 0; i < 7; ++i)
-            EXPECT_EQ(got[i], i < failing ? static_cast<std::int32_t>(10 * (i + 1)) : static_cast<std::int32_t>(i + 1))
-                << "failing field " << failing << ", field " << i;
-        EXPECT_EQ(state.Q, 0.25);
+            EXPECT_EQ(state.*PayoffFields[i],
+                i < failing ? static_cast<std::int32_t>(10 * (i + 1)) : static_cast<std::int32_t>(i + 1))
+                << "failing field " << failing << ", field " << PayoffNames[i];
     }
 }
 
-TEST(ComputeQTest, ZeroDenominator)
+TEST(ConversionErrorTest, NoFieldUntilOneIsSet)
 {
-    // 10 - 5 + 0 - 5 = 0 with numerator -5.
-    GameState state = Game(10, 0, 5, 0, 5, 0, 0);
-    state.Q = 0.5;
-    try {
-        ComputeQ(state);
-        FAIL() << "no error";
-    } catch (const DivisionByZeroError& error) {
-        EXPECT_STREQ(error.what(), "Floating point division by zero");
-    }
-    EXPECT_EQ(state.Q, 0.5);
+    ConversionError error("x");
+    EXPECT_EQ(error.Field(), ConversionError::NoField);
+    error.SetField(3);
+    EXPECT_EQ(error.Field(), 3u);
+}
 
-    state = Game(4, 0, 3, 0, 4, 0, 3);
-    state.Q = 0.5;
-    try {
-        ComputeQ(state);
-        FAIL() << "no error";
-    } catch (const InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "Invalid floating point operation");
+// The fields' order is the order the payoffs are typed in.
+TEST(PayoffFieldsTest, OrderAndNames)
+{
+    const GameState state = Game(1, 2, 3, 4, 5, 6, 7);
+    for (std::size_t i = 0; i < PayoffFields.size(); ++i)
+        EXPECT_EQ(state.*PayoffFields[i], static_cast<std::int32_t>(i + 1)) << PayoffNames[i];
+    EXPECT_STREQ(PayoffNames[0], "A11");
+    EXPECT_STREQ(PayoffNames[6], "A22");
+}
+
+// a + c = 0 leaves q* undefined: no value, and 0 wherever it is displayed.
+// These games used to fail with a floating-point error.
+TEST(QStarTest, UndefinedWhenTheDenominatorIsZero)
+{
+    const GameState games[] = {
+        Game(10, 0, 5, 0, 5, 0, 0), // a = 5, c = -5
+        Game(4, 0, 3, 0, 4, 0, 3), // a = c = 0
+        Game(0, 2, 0, 1, 1, 0, 1), // a = -1, c = 1
+    };
+    for (const GameState& state : games) {
+        EXPECT_EQ(QDenominator(state), 0);
+        EXPECT_FALSE(QStar(state).has_value());
+        EXPECT_EQ(QPixels(state), 0);
+        EXPECT_EQ(DisplayedQ(state, "."), "0");
     }
-    EXPECT_EQ(state.Q, 0.5);
+}
+
+// The denominator of q* is kept positive.
+TEST(QStarTest, NegativeDenominatorIsTurned)
+{
+    EXPECT_EQ(QStar(Game(0, 0, 2, 0, 1, 0, 0)), (Fraction{2, 3})); // c = -2, a + c = -3
+    EXPECT_EQ(QStar(Game(1, 0, 0, 0, 0, 0, 3)), (Fraction{3, 4}));
+    EXPECT_EQ(QStar(Game(0, 0, 0, 0, 5, 0, 0)), (Fraction{0, 5})); // c = 0, a = -5
 }
 
 // Sums of 32-bit payoffs are exact: no wrap-around.
@@ -100,11 +113,34 @@ TEST(DerivedQuantitiesTest, ExactFor32BitExtremes)
     EXPECT_EQ(QNumerator(extreme), -4294967295LL);
     EXPECT_EQ(QDenominator(extreme), -8589934590LL);
     EXPECT_EQ(K(extreme), 6442450943LL);
+    EXPECT_EQ(QStar(extreme), (Fraction{4294967295LL, 8589934590LL}));
+    EXPECT_EQ(QPixels(extreme), 50);
+    EXPECT_EQ(DisplayedQ(extreme, "."), "0.5");
+}
 
-    GameState state = extreme;
-    ComputeQ(state);
-    EXPECT_EQ(state.Q, 0.5);
-    EXPECT_EQ(QPixels(state), 50);
+TEST(SignsTest, EachDifferenceOnItsOwn)
+{
+    struct Case {
+        GameState state;
+        Signs signs;
+    };
+    // a = A11 - A21, c = A22 - A12, d = B11 - B12; B21 plays no part.
+    const Case cases[] = {
+        {Game(3, 0, 0, 0, 1, 0, 0), {1, 0, 0}},
+        {Game(1, 0, 0, 0, 3, 0, 0), {-1, 0, 0}},
+        {Game(0, 0, 0, 0, 0, 0, 2), {0, 1, 0}},
+        {Game(0, 0, 2, 0, 0, 0, 0), {0, -1, 0}},
+        {Game(0, 4, 0, 1, 0, 0, 0), {0, 0, 1}},
+        {Game(0, 1, 0, 4, 0, 0, 0), {0, 0, -1}},
+        {Game(5, 5, 5, 5, 5, 9, 5), {0, 0, 0}},
+        {Game(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, 0, INT32_MIN), {1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        const Signs signs = SignsOf(c.state);
+        EXPECT_EQ(signs.a, c.signs.a);
+        EXPECT_EQ(signs.c, c.signs.c);
+        EXPECT_EQ(signs.d, c.signs.d);
+    }
 }
 
 struct QCase {
@@ -122,8 +158,7 @@ class QPixelsTest : public testing::TestWithParam<QCase> { };
 TEST_P(QPixelsTest, TruncatesExactlyAndShowsHundredths)
 {
     const QCase& c = GetParam();
-    GameState state = Game(c.aDifference, 0, 0, 0, 0, 0, c.numerator);
-    ComputeQ(state);
+    const GameState state = Game(c.aDifference, 0, 0, 0, 0, 0, c.numerator);
     EXPECT_EQ(QPixels(state), c.pixels);
     EXPECT_EQ(DisplayedQ(state, "."), c.shown);
 }
@@ -134,13 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Quotients, QPixelsTest,
         QCase{"ThreeQuarters", 3, 1, 75, "0.75"}, QCase{"Half", 1, 1, 50, "0.5"}, QCase{"One", 15, 0, 100, "1"},
         QCase{"TwoAndAHalf", 5, -3, 250, "2.5"}, QCase{"MinusOneThird", -1, 4, -33, "-0.33"},
         QCase{"BelowOneHundredth", 1, 999, 0, "0"}, QCase{"SevenHundredths", 7, 93, 7, "0.07"},
-        QCase{"Large", 2147483647, -2147483646, 214748364700, "2147483647"}),
+        QCase{"JustBelowOne", 999, 1, 99, "0.99"}, QCase{"NegativeDenominator", -3, -7, 30, "0.3"},
+        QCase{"Large", 2147483647, -2147483646, 214748364700, "2147483647"},
+        QCase{"LargeNegativeDenominator", INT32_MIN, INT32_MAX, 214748364800, "2147483648"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayedQTest, UsesTheGivenSeparator)
 {
-    GameState state = Game(1, 0, 0, 0, 0, 0, 3); // 3/4
-    ComputeQ(state);
+    const GameState state = Game(1, 0, 0, 0, 0, 0, 3); // 3/4
     EXPECT_EQ(DisplayedQ(state, ","), "0,75");
     EXPECT_EQ(DisplayedQ(state, "."), "0.75");
 }
@@ -152,6 +188,17 @@ TEST(FamilyTest, BothPlayersConditions)
     EXPECT_FALSE(InListingFamily(Game(10, 20, 16, 0, 10, 19, 15))); // A22 < A12
     EXPECT_FALSE(InListingFamily(Game(10, 20, 0, 20, 10, 19, 15))); // B11 = B12
     EXPECT_FALSE(InListingFamily(Game(10, 20, 0, 21, 10, 19, 15))); // B11 < B12
+    EXPECT_TRUE(InListingFamily(Game(0, INT32_MAX, INT32_MIN, INT32_MIN, 0, 0, INT32_MAX)));
+}
+
+TEST(RegimeTest, PlayerOneAndPlayerTwo)
+{
+    EXPECT_EQ(PlayerOneRegime(Game(2, 0, 0, 0, 1, 0, 0)), Regime::Greater);
+    EXPECT_EQ(PlayerOneRegime(Game(1, 0, 0, 0, 1, 0, 0)), Regime::Equal);
+    EXPECT_EQ(PlayerOneRegime(Game(INT32_MIN, 0, 0, 0, INT32_MAX, 0, 0)), Regime::Less);
+    EXPECT_EQ(PlayerTwoOrientation(Game(0, 2, 0, 1, 0, 0, 0)), Orientation::Below);
+    EXPECT_EQ(PlayerTwoOrientation(Game(0, 1, 0, 2, 0, 0, 0)), Orientation::Above);
+    EXPECT_EQ(PlayerTwoOrientation(Game(0, 1, 0, 1, 0, 0, 0)), Orientation::Equal);
 }
 
 } // namespace

@@ -1,0 +1,518 @@
+// SPDX-License-Identifier: MIT
+// The listed equilibria against the game itself.
+//
+// For a numeric n, the game's equilibria and the listed pieces are both
+// unions of rectangles whose corners lie among 0, 1 and the players' points
+// of indifference. Comparing "(p, q) is an equilibrium" with "(p, q) lies in
+// a listed piece" at those values and at the midpoints between them (in p and
+// in q) therefore compares the two sets exactly: every listed profile is an
+// equilibrium and every equilibrium is listed. The equilibria are found here
+// from the definition, with exact rationals, without the analysis code.
+#include "analysis/conversions.h"
+#include "analysis/equilibria.h"
+#include "analysis/listing.h"
+#include "analysis/regimetexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nash2x2 {
+namespace {
+
+__extension__ typedef __int128 Int128;
+
+Int128 Times(Int128 a, Int128 b)
+{
+    Int128 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        throw std::overflow_error("128-bit product overflows");
+    return product;
+}
+
+Int128 Plus(Int128 a, Int128 b)
+{
+    Int128 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw std::overflow_error("128-bit sum overflows");
+    return sum;
+}
+
+std::string Text(Int128 value)
+{
+    if (value == 0)
+        return "0";
+    std::string digits;
+    const bool negative = value < 0;
+    while (value != 0) {
+        const int digit = static_cast<int>(value % 10);
+        digits.insert(digits.begin(), static_cast<char>('0' + (digit < 0 ? -digit : digit)));
+        value /= 10;
+    }
+    return negative ? "-" + digits : digits;
+}
+
+// An exact rational in lowest terms, denominator positive.
+struct Rational {
+    Int128 num = 0;
+    Int128 den = 1;
+
+    friend bool operator==(const Rational&, const Rational&) = default;
+};
+
+Rational Make(Int128 num, Int128 den)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    Int128 a = num < 0 ? -num : num;
+    Int128 b = den;
+    while (b != 0) {
+        const Int128 rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return {num / a, den / a};
+}
+
+int Compare(Rational x, Rational y)
+{
+    const Int128 left = Times(x.num, y.den);
+    const Int128 right = Times(y.num, x.den);
+    return (left > right) - (left < right);
+}
+
+Rational Midpoint(Rational x, Rational y)
+{
+    return Make(Plus(Times(x.num, y.den), Times(y.num, x.den)), Times(2 * x.den, y.den));
+}
+
+std::string Text(Rational r)
+{
+    return r.den == 1 ? Text(r.num) : Text(r.num) + "/" + Text(r.den);
+}
+
+std::string Describe(const GameState& g)
+{
+    std::string text = "game";
+    for (const auto field : PayoffFields)
+        text += " " + std::to_string(g.*field);
+    return text;
+}
+
+bool StrictlyInside(Rational x)
+{
+    return x.num > 0 && x.num < x.den;
+}
+
+// Where player 1 is indifferent: q A11 + (1 - q) A12 = q A21 + (1 - q) A22.
+// None when the two sides never or always meet.
+std::optional<Rational> PlayerOneIndifference(const GameState& g)
+{
+    const Int128 slope = Int128{g.A11} - g.A12 - g.A21 + g.A22;
+    if (slope == 0)
+        return std::nullopt;
+    return Make(Int128{g.A22} - g.A12, slope);
+}
+
+// Where player 2 is indifferent: p B11 + (1 - p) B21 = p B12 + (1 - p) n,
+// that is p (B11 - B21 - B12 + n) = n - B21; multiplied through by n's
+// denominator.
+std::optional<Rational> PlayerTwoIndifference(const GameState& g, Rational n)
+{
+    const Int128 slope = Plus(Times(Int128{g.B11} - g.B21 - g.B12, n.den), n.num);
+    if (slope == 0)
+        return std::nullopt;
+    return Make(Plus(n.num, -Times(g.B21, n.den)), slope);
+}
+
+// One player's payoffs in the cells (S11,S21), (S11,S22), (S12,S21),
+// (S12,S22), all over one common denominator.
+struct Payoffs {
+    Int128 w11, w12, w21, w22;
+};
+
+// The expected payoff at (p, q), times p.den q.den.
+Int128 Expected(const Payoffs& w, Rational p, Rational q)
+{
+    const Int128 p1 = p.num;
+    const Int128 p2 = p.den - p.num;
+    const Int128 q1 = q.num;
+    const Int128 q2 = q.den - q.num;
+    return Plus(Plus(Times(Times(p1, q1), w.w11), Times(Times(p1, q2), w.w12)),
+        Plus(Times(Times(p2, q1), w.w21), Times(Times(p2, q2), w.w22)));
+}
+
+// (p, q) is a Nash equilibrium when neither player gains by switching to a
+// pure strategy while the other keeps their mix.
+bool IsNashEquilibrium(const GameState& g, Rational n, Rational p, Rational q)
+{
+    const Rational zero{0, 1};
+    const Rational one{1, 1};
+    const Payoffs first{g.A11, g.A12, g.A21, g.A22};
+    const Payoffs second{Times(g.B11, n.den), Times(g.B12, n.den), Times(g.B21, n.den), n.num};
+    // All compared payoffs are over p.den q.den (and n.den for player 2).
+    const Int128 u1 = Expected(first, p, q);
+    const bool firstStays = u1 >= Times(Expected(first, one, q), p.den) && u1 >= Times(Expected(first, zero, q), p.den);
+    const Int128 u2 = Expected(second, p, q);
+    const bool secondStays
+        = u2 >= Times(Expected(second, p, one), q.den) && u2 >= Times(Expected(second, p, zero), q.den);
+    return firstStays && secondStays;
+}
+
+// The value at n of "n", "n+m" or "n-m", the terms PStarTexts writes.
+std::optional<Rational> TermAt(const std::string& term, Rational n)
+{
+    if (term == "n")
+        return n;
+    if (term.size() < 3 || term[0] != 'n' || (term[1] != '+' && term[1] != '-') || term[2] == '0')
+        return std::nullopt;
+    std::int64_t m = 0;
+    const char* last = term.data() + term.size();
+    const auto [end, error] = std::from_chars(term.data() + 2, last, m);
+    if (error != std::errc() || end != last || m <= 0)
+        return std::nullopt;
+    return Make(Plus(n.num, Times(term[1] == '+' ? m : -m, n.den)), n.den);
+}
+
+// A piece at one n: [pLow, pHigh] x [qLow, qHigh].
+struct Box {
+    Rational pLow, pHigh, qLow, qHigh;
+
+    [[nodiscard]] bool Contains(Rational p, Rational q) const
+    {
+        return Compare(pLow, p) <= 0 && Compare(p, pHigh) <= 0 && Compare(qLow, q) <= 0 && Compare(q, qHigh) <= 0;
+    }
+    [[nodiscard]] bool Inside(const Box& outer) const
+    {
+        return outer.Contains(pLow, qLow) && outer.Contains(pHigh, qHigh);
+    }
+};
+
+// The pieces' ends as numbers at n: 0, 1, or for Root p* read from its text
+// and q* as computed. A root may stand as an end only where the player's
+// point of indifference lies strictly inside (0, 1), and must equal it.
+testing::AssertionResult ToBoxes(
+    const GameState& g, Rational n, const std::vector<Piece>& pieces, std::vector<Box>& boxes)
+{
+    std::optional<Rational> pRoot = PlayerTwoIndifference(g, n);
+    if (pRoot && !StrictlyInside(*pRoot))
+        pRoot.reset();
+    std::optional<Rational> qRoot = PlayerOneIndifference(g);
+    if (qRoot && !StrictlyInside(*qRoot))
+        qRoot.reset();
+
+    const PStarFraction pText = PStarTexts(g);
+    const std::optional<Rational> pNumerator = TermAt(pText.numerator, n);
+    const std::optional<Rational> pDenominator = TermAt(pText.denominator, n);
+    if (!pNumerator || !pDenominator)
+        return testing::AssertionFailure() << "p* written as (" << pText.numerator << ")/(" << pText.denominator << ")";
+    std::optional<Rational> pStar;
+    if (pDenominator->num != 0)
+        pStar = Make(Times(pNumerator->num, pDenominator->den), Times(pNumerator->den, pDenominator->num));
+    std::optional<Rational> qStar;
+    if (const std::optional<Fraction> q = QStar(g))
+        qStar = Make(q->numerator, q->denominator);
+
+    const auto value = [&](End end, bool inP, Rational& out) {
+        if (end != End::Root) {
+            out = {end == End::One ? 1 : 0, 1};
+            return true;
+        }
+        const std::optional<Rational>& root = inP ? pRoot : qRoot;
+        const std::optional<Rational>& written = inP ? pStar : qStar;
+        if (!root || !written || !(*written == *root))
+            return false;
+        out = *root;
+        return true;
+    };
+    boxes.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        Box box;
+        if (!value(piece.p.low, true, box.pLow) || !value(piece.p.high, true, box.pHigh))
+            return testing::AssertionFailure() << "piece " << i << ": p* is no end here";
+        if (!value(piece.q.low, false, box.qLow) || !value(piece.q.high, false, box.qHigh))
+            return testing::AssertionFailure() << "piece " << i << ": q* is no end here";
+        if (Compare(box.pLow, box.pHigh) > 0 || Compare(box.qLow, box.qHigh) > 0)
+            return testing::AssertionFailure() << "piece " << i << " is empty";
+        boxes.push_back(box);
+    }
+    return testing::AssertionSuccess();
+}
+
+// 0, the root if any, 1, and the midpoints between them.
+std::vector<Rational> Grid(const std::optional<Rational>& root)
+{
+    std::vector<Rational> knots = {{0, 1}};
+    if (root && StrictlyInside(*root))
+        knots.push_back(*root);
+    knots.push_back({1, 1});
+    std::vector<Rational> grid;
+    for (std::size_t i = 0; i < knots.size(); ++i) {
+        grid.push_back(knots[i]);
+        if (i + 1 < knots.size())
+            grid.push_back(Midpoint(knots[i], knots[i + 1]));
+    }
+    return grid;
+}
+
+testing::AssertionResult ListsExactlyTheEquilibria(const GameState& g, Rational n, const std::vector<Piece>& pieces)
+{
+    std::vector<Box> boxes;
+    if (testing::AssertionResult formed = ToBoxes(g, n, pieces, boxes); !formed)
+        return formed;
+    for (const Rational p : Grid(PlayerTwoIndifference(g, n))) {
+        for (const Rational q : Grid(PlayerOneIndifference(g))) {
+            const bool equilibrium = IsNashEquilibrium(g, n, p, q);
+            const bool listed = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.Contains(p, q); });
+            if (equilibrium != listed)
+                return testing::AssertionFailure()
+                    << (equilibrium ? "equilibrium not listed" : "listed, but no equilibrium") << ": p = " << Text(p)
+                    << ", q = " << Text(q);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// How payoffs are drawn: small, anywhere in 32 bits, at the ends of the
+// range, or a mix of the three.
+enum class Scale { Small, Full, Corners, Mixed };
+
+std::int32_t Draw(std::mt19937_64& random, Scale scale)
+{
+    if (scale == Scale::Mixed)
+        scale = static_cast<Scale>(std::uniform_int_distribution<int>(0, 2)(random));
+    switch (scale) {
+    case Scale::Small:
+        return std::uniform_int_distribution<std::int32_t>(-6, 6)(random);
+    case Scale::Full:
+        return std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(random);
+    case Scale::Corners:
+    case Scale::Mixed:
+        break;
+    }
+    static constexpr std::int32_t corners[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+    return corners[std::uniform_int_distribution<std::size_t>(0, std::size(corners) - 1)(random)];
+}
+
+// Two payoffs x, y with x - y of the given sign.
+std::pair<std::int32_t, std::int32_t> Apart(int sign, std::mt19937_64& random, Scale scale)
+{
+    for (;;) {
+        std::int32_t x = Draw(random, scale);
+        std::int32_t y = Draw(random, scale);
+        if (sign == 0)
+            return {x, x};
+        if (x == y)
+            continue;
+        if ((x > y) != (sign > 0))
+            std::swap(x, y);
+        return {x, y};
+    }
+}
+
+// Games for every sign case of a = A11 - A21, c = A22 - A12, d = B11 - B12,
+// at every scale.
+std::vector<GameState> SampleGames()
+{
+    std::vector<GameState> games;
+    std::mt19937_64 random(20261215);
+    for (int a = -1; a <= 1; ++a) {
+        for (int c = -1; c <= 1; ++c) {
+            for (int d = -1; d <= 1; ++d) {
+                for (const Scale scale : {Scale::Small, Scale::Full, Scale::Corners, Scale::Mixed}) {
+                    for (int i = 0; i < 25; ++i) {
+                        GameState g;
+                        std::tie(g.A11, g.A21) = Apart(a, random, scale);
+                        std::tie(g.A22, g.A12) = Apart(c, random, scale);
+                        std::tie(g.B11, g.B12) = Apart(d, random, scale);
+                        g.B21 = Draw(random, scale);
+                        games.push_back(g);
+                    }
+                }
+            }
+        }
+    }
+    return games;
+}
+
+const std::vector<GameState>& Games()
+{
+    static const std::vector<GameState> games = SampleGames();
+    return games;
+}
+
+// Values of n near B21 and far from it, whole and fractional, in all three
+// ranges; also where player 2's payoff difference is the same for both of
+// player 1's strategies (n = B21 - d) and where p* = 1/2 (n = B21 + d).
+std::vector<Rational> SampleNs(const GameState& g)
+{
+    const Int128 b = g.B21;
+    const Int128 d = Int128{g.B11} - g.B12;
+    const Int128 big = Int128{1} << 32;
+    const Rational offsets[] = {{-2 * big, 1}, {-big - 1, 1}, {-big / 2, 1}, {-7, 1}, {-1, 1}, {-1, 3}, {0, 1}, {1, 2},
+        {1, 1}, {3, 1}, {big / 2 - 1, 1}, {7 * big + 1, 7}, {2 * big, 1}, {-d, 1}, {d, 1}};
+    std::vector<Rational> ns;
+    for (const Rational offset : offsets)
+        ns.push_back(Make(offset.num + b * offset.den, offset.den));
+    return ns;
+}
+
+Range RangeOf(const GameState& g, Rational n)
+{
+    const int side = Compare(n, {g.B21, 1});
+    return side < 0 ? Range::Below : (side == 0 ? Range::At : Range::Above);
+}
+
+TEST(EquilibriumPiecesTest, AreExactlyTheEquilibria)
+{
+    int checked = 0;
+    for (const GameState& g : Games()) {
+        for (const Rational n : SampleNs(g)) {
+            const std::vector<Piece> pieces = EquilibriumPieces(g, RangeOf(g, n));
+            EXPECT_TRUE(ListsExactlyTheEquilibria(g, n, pieces)) << Describe(g) << ", n = " << Text(n);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 27 * 4 * 25 * 15);
+}
+
+// A piece inside another adds nothing, and no piece is listed twice.
+TEST(EquilibriumPiecesTest, NoneLiesInsideAnother)
+{
+    for (const GameState& g : Games()) {
+        for (const Rational n : SampleNs(g)) {
+            std::vector<Box> boxes;
+            ASSERT_TRUE(ToBoxes(g, n, EquilibriumPieces(g, RangeOf(g, n)), boxes)) << Describe(g);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = 0; j < boxes.size(); ++j)
+                    EXPECT_TRUE(i == j || !boxes[i].Inside(boxes[j]))
+                        << Describe(g) << ", n = " << Text(n) << ": piece " << i << " inside piece " << j;
+            }
+        }
+    }
+}
+
+// The samples reach every sign case, with the payoffs really that far apart.
+TEST(EquilibriumPiecesTest, SamplesCoverEverySignCase)
+{
+    std::array<int, 27> perCase{};
+    bool full = false;
+    for (const GameState& g : Games()) {
+        const Signs s = SignsOf(g);
+        ++perCase[static_cast<std::size_t>(9 * (s.a + 1) + 3 * (s.c + 1) + (s.d + 1))];
+        full = full || (g.A11 > 1 << 20 && g.A21 < -(1 << 20));
+    }
+    for (const int count : perCase)
+        EXPECT_EQ(count, 100);
+    EXPECT_TRUE(full);
+}
+
+TEST(ESignTest, SignOfB21MinusN)
+{
+    EXPECT_EQ(ESign(Range::Below), 1);
+    EXPECT_EQ(ESign(Range::At), 0);
+    EXPECT_EQ(ESign(Range::Above), -1);
+}
+
+// What each classic row says, read off its text, as pieces.
+struct Claim {
+    Range range;
+    std::vector<Piece> pieces;
+};
+
+Claim ClaimOf(ListingRow row)
+{
+    constexpr Interval zero{End::Zero, End::Zero};
+    constexpr Interval one{End::One, End::One};
+    constexpr Interval root{End::Root, End::Root};
+    constexpr Interval whole{End::Zero, End::One};
+    switch (row.block) {
+    case Block::G: // (s11;s21) in every row
+        if (row.number == 1)
+            return {Range::Below, {{one, one}}};
+        if (row.number == 2)
+            return {Range::At, {{one, one}, {zero, {End::Zero, End::Root}}}};
+        return {Range::Above, {{one, one}, {zero, zero}, {root, root}}};
+    case Block::E:
+        if (row.number == 1)
+            return {Range::Below, {{whole, one}}};
+        // Row 2 writes "q[0,1)"; the profile it leaves out, (s12;s21), is
+        // in the row's first set.
+        if (row.number == 2)
+            return {Range::At, {{whole, one}, {zero, whole}}};
+        return {Range::Above, {{zero, zero}, {{End::Root, End::One}, one}}};
+    case Block::L:
+        break;
+    }
+    if (row.number == 1)
+        return {Range::Below, {{zero, one}}};
+    if (row.number == 2)
+        return {Range::At, {{zero, whole}}};
+    return {Range::Above, {{zero, zero}}};
+}
+
+// Games of the family A22 > A12, B11 > B12 keep their classic rows: for every
+// n, exactly one row speaks for its range, and it claims exactly the
+// equilibria.
+TEST(ClassicRowsTest, ClaimExactlyTheEquilibria)
+{
+    int checked = 0;
+    for (const GameState& g : Games()) {
+        if (!InListingFamily(g))
+            continue;
+        const std::vector<ListingRow> rows = ClassicRows(g);
+        for (const Rational n : SampleNs(g)) {
+            int rowsForRange = 0;
+            for (const ListingRow row : rows) {
+                const Claim claim = ClaimOf(row);
+                if (claim.range != RangeOf(g, n))
+                    continue;
+                ++rowsForRange;
+                EXPECT_TRUE(ListsExactlyTheEquilibria(g, n, claim.pieces))
+                    << ClassicRowText(g, row, ".") << " for " << Describe(g) << ", n = " << Text(n);
+                ++checked;
+            }
+            EXPECT_EQ(rowsForRange, 1) << Describe(g) << ", n = " << Text(n);
+        }
+    }
+    EXPECT_EQ(checked, 3 * 4 * 25 * 15);
+}
+
+// The listing's lines: the classic rows in the family, else per range
+// "E=  " and the pieces joined by ",  ", then ",  " and the range. The q*
+// shown is 100 q* truncated, in hundredths.
+TEST(ListingLinesTest, WrittenFromRowsOrPieces)
+{
+    for (const GameState& g : Games()) {
+        std::vector<std::string> expected;
+        if (InListingFamily(g)) {
+            for (const ListingRow row : ClassicRows(g))
+                expected.push_back(ClassicRowText(g, row, ","));
+        } else {
+            for (const Range range : AllRanges) {
+                std::string line = "E=  ";
+                for (const Piece& piece : EquilibriumPieces(g, range))
+                    line += PieceText(g, piece, ",") + ",  ";
+                expected.push_back(line + RangeText(g, range));
+            }
+        }
+        EXPECT_EQ(ListingLines(g, ","), expected) << Describe(g);
+
+        const std::optional<Rational> q = PlayerOneIndifference(g);
+        const std::int64_t pixels = q ? static_cast<std::int64_t>(100 * q->num / q->den) : 0;
+        EXPECT_EQ(QPixels(g), pixels) << Describe(g);
+        EXPECT_EQ(DisplayedQ(g, ","), FloatToStr(static_cast<double>(pixels) / 100.0, ",")) << Describe(g);
+    }
+}
+
+} // namespace
+} // namespace nash2x2
