@@ -18,12 +18,12 @@ ImageBox::ImageBox(QWidget* parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void ImageBox::CopyToClipboard() const
+void ImageBox::CopyToClipboard()
 {
     // As the user sees it: the raster with whatever labels lie over it, at
     // the raster's size, or the screen's scale when that is higher.
     QWidget* parent = parentWidget();
-    const QPixmap seen = parent ? parent->grab(geometry()) : const_cast<ImageBox*>(this)->grab();
+    const QPixmap seen = parent ? parent->grab(geometry()) : grab();
     QGuiApplication::clipboard()->setImage(seen.toImage());
 }
 

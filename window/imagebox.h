@@ -16,7 +16,7 @@ public:
     explicit ImageBox(QWidget* parent = nullptr);
 
     // Puts the diagram on the clipboard as an image, as it is shown.
-    void CopyToClipboard() const;
+    void CopyToClipboard();
 
     Canvas& Drawing() { return canvas_; }
     [[nodiscard]] const Canvas& Drawing() const { return canvas_; }

@@ -10,9 +10,10 @@
 #include "window/layout.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QShortcut>
 
 #include <string>
 
@@ -37,6 +38,23 @@ QPalette ReadablePalette(QPalette palette)
     return palette;
 }
 
+// Whether the key is the one that carries X on a Latin keyboard. A Russian
+// layout reports it as Ч (Qt names a letter key by its upper-case code
+// point, U+0427); under any layout its place tells: the platforms built on
+// evdev (X11, Wayland) number it 53, Windows' scan code is 0x2D.
+bool IsXKey(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_X || key.key() == 0x0427)
+        return true;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("windows"))
+        return key.nativeScanCode() == 0x2D;
+    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))
+        || platform == QLatin1String("offscreen"))
+        return key.nativeScanCode() == 53;
+    return false;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -53,23 +71,16 @@ MainWindow::MainWindow(QWidget* parent)
         // the beginning of its number, sign included.
         connect(edit, &QLineEdit::returnPressed, this, &MainWindow::OnCalculate);
         connect(edit, &QLineEdit::textChanged, this, [edit] { UpdateToolTip(edit); });
-        edit->installEventFilter(this);
         edit->setCursorPosition(0);
     }
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->installEventFilter(this); // Enter clicks a focused button, as Space does
-    // The listing can be long: it scrolls rather than hide a line.
-    listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Keys are looked at before any control of the window gets them: Enter
+    // on a button, and Alt+X under any keyboard layout.
+    QCoreApplication::instance()->installEventFilter(this);
+    listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // the listing scrolls rather than hide a line
     listingMemo->setReadOnly(true);
     listingMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    // Alt+X is matched by the key's letter, so with a Russian layout the same
-    // physical key (Alt+Ч) quits too.
-    // Qt names a letter key by its upper-case code point: Ч is U+0427.
-    auto* russianExit = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(0x0427)), this);
-    connect(russianExit, &QShortcut::activated, exitButton, &QPushButton::animateClick);
-
-    DrawFrames();
+    ClearDiagrams();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -87,19 +98,35 @@ void MainWindow::showEvent(QShowEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (button && enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            button->click();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusOut)
+        return false;
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || !isAncestorOf(control))
+        return false;
+    if (type == QEvent::FocusOut) {
+        // Leaving a payoff field shows the beginning of its number. A field
+        // whose own menu opens, or whose window loses focus for a while,
+        // keeps its cursor and selection.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (edit && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             edit->setCursorPosition(0);
+        return false;
     }
-    return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    auto* button = qobject_cast<QPushButton*>(control);
+    if (button && modifiers == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        button->click(); // as Space does
+        return true;
+    }
+    if (modifiers == Qt::AltModifier && IsXKey(*key)) {
+        // The caption's Alt+X did not match: another layout is active.
+        exitButton->animateClick();
+        return true;
+    }
+    return false;
 }
 
 std::array<QPushButton*, 4> MainWindow::ViewButtons() const
@@ -120,7 +147,7 @@ void MainWindow::SetLabelText(QLabel* label, const QString& text)
     UpdateToolTip(label);
 }
 
-void MainWindow::DrawFrames()
+void MainWindow::ClearDiagrams()
 {
     for (ImageBox* diagram : diagrams) {
         nash2x2::DrawFrames(diagram->Drawing());
@@ -212,7 +239,7 @@ void MainWindow::OnCalculate()
 void MainWindow::OnChangeData()
 {
     listingPanel->hide();
-    DrawFrames();
+    ClearDiagrams();
     for (QLabel* label : PStarLabels())
         label->hide();
     // The range labels describe the diagrams just cleared.

@@ -42,7 +42,7 @@ public:
     void OnChangeData();
 
     // Gives the four diagrams fresh rasters with empty frames.
-    void DrawFrames();
+    void ClearDiagrams();
 
     // The controls by role; layout.cpp creates them and names them.
     QLabel* heading = nullptr;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRegion>
 
 #include <cmath>
 
@@ -102,10 +103,19 @@ TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
     actions[0]->trigger();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), QSize(198, 198) * diagram->devicePixelRatio());
-    // The raster with the range label and p*'s fraction on it, as on screen.
-    EXPECT_EQ(
-        copied, diagram->parentWidget()->grab(diagram->geometry()).toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_NE(copied, diagram->Drawing().Image());
+    // The raster, with the range label and p*'s fraction over it as on
+    // screen.
+    QRegion labels;
+    for (QLabel* label : diagram->parentWidget()->findChildren<QLabel*>()) {
+        if (label->isVisible())
+            labels += label->geometry().translated(-diagram->pos());
+    }
+    for (int y = 0; y < copied.height(); ++y) {
+        for (int x = 0; x < copied.width(); ++x) {
+            if (!labels.contains(QPoint(x, y)))
+                ASSERT_EQ(copied.pixel(x, y), diagram->Drawing().Image().pixel(x, y)) << x << "," << y;
+        }
+    }
     for (QLabel* label : {window_->rangeLabels[2], window_->pStarNumerator, window_->pStarDenominator}) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QRect area = label->geometry().translated(-diagram->pos());

@@ -3,6 +3,10 @@
 // factors 1, 2 and 1.5.
 #include "tests/window/windowfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegion>
+
 #include <cmath>
 
 namespace nash2x2 {
@@ -40,6 +44,24 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
                 for (int dx = -1; dx <= 1 && !covered; ++dx)
                     covered = raster.valid(sx + dx, sy + dy) && shown.pixel(x, y) == raster.pixel(sx + dx, sy + dy);
             ASSERT_TRUE(covered) << x << "," << y;
+        }
+    }
+    // A copied diagram is what the screen shows, at the screen's scale: the
+    // raster's pixels wherever no label lies over them.
+    window_->diagrams[3]->CopyToClipboard();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), shown.size());
+    QRegion labels;
+    for (QLabel* label : window_->diagramPanels[3]->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            const QRectF area = QRectF(label->geometry().translated(-window_->diagrams[3]->pos()));
+            labels += QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+        }
+    }
+    for (int y = 0; y < copied.height(); ++y) {
+        for (int x = 0; x < copied.width(); ++x) {
+            if (!labels.contains(QPoint(x, y)))
+                ASSERT_EQ(copied.pixel(x, y), shown.pixel(x, y)) << x << "," << y;
         }
     }
     // The layout scales with the screen, in logical pixels.

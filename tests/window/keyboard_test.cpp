@@ -4,7 +4,8 @@
 #include "tests/window/windowfixture.h"
 #include "window/layout.h"
 
-#include <QKeySequence>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <cmath>
 
@@ -20,6 +21,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
 };
+
+using HoverTest = KeyboardTest;
+using ContrastTest = KeyboardTest;
 
 TEST_F(KeyboardTest, EnterInAPayoffFieldCalculates)
 {
@@ -49,36 +53,67 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonClicksIt)
 }
 
 // Alt+X quits whatever the keyboard layout: a Russian layout reports the
-// same physical key as Ч.
-TEST_F(KeyboardTest, AltXAndAltCheQuit)
+// key as Ч, and a Greek one as Χ, with the same place on the keyboard.
+TEST_F(KeyboardTest, AltXQuitsUnderAnyLayout)
 {
-    // X, and Ч as a Russian layout reports the same key: by its code, since
-    // QTest spells only ASCII keys out by itself.
-    const std::pair<Qt::Key, QString> keys[]
-        = {{Qt::Key_X, QStringLiteral("x")}, {Qt::Key(0x0427), QStringLiteral("ч")}};
-    for (const auto& [key, text] : keys) {
-        SCOPED_TRACE(key);
+    struct Press {
+        const char* layout;
+        int key;
+        QString text;
+        quint32 scanCode; // where X sits, as X11 numbers keys; the test platform goes by it too
+    };
+    const Press presses[] = {
+        {"Latin", Qt::Key_X, QStringLiteral("x"), 0},
+        {"Russian", 0x0427, QStringLiteral("ч"), 0},
+        {"Greek", 0x03A7, QStringLiteral("χ"), 53},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.layout);
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        window_->payoffEdits[0]->setFocus();
-        const QString before = window_->payoffEdits[0]->text();
-        // Through the platform window, where shortcuts are matched.
-        QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, text, Qt::AltModifier);
-        QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, text, Qt::AltModifier);
+        QLineEdit* edit = window_->payoffEdits[0];
+        edit->setFocus();
+        const QString before = edit->text();
+        if (press.scanCode == 0) {
+            // Through the platform window, where shortcuts are matched first.
+            const auto key = static_cast<Qt::Key>(press.key);
+            QTest::sendKeyEvent(QTest::Press, window_->windowHandle(), key, press.text, Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Release, window_->windowHandle(), key, press.text, Qt::AltModifier);
+        } else {
+            // Testing can give a key its place only by sending it straight to
+            // the field, after the shortcuts (none of which matches).
+            QKeyEvent event(QEvent::KeyPress, press.key, Qt::AltModifier, press.scanCode, 0, 0, press.text);
+            QApplication::sendEvent(edit, &event);
+        }
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->isVisible(); }, 2000));
-        EXPECT_EQ(window_->payoffEdits[0]->text(), before); // nothing typed into the field
+        EXPECT_EQ(edit->text(), before); // nothing typed into the field
     }
+    // Another letter with Alt is left to the field.
+    window_->show();
+    window_->payoffEdits[0]->setFocus();
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_Y, Qt::AltModifier, 29, 0, 0, QStringLiteral("y"));
+    QApplication::sendEvent(window_->payoffEdits[0], &other);
+    QApplication::processEvents();
+    EXPECT_TRUE(window_->isVisible());
 }
 
-TEST_F(KeyboardTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
+TEST_F(HoverTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
 {
     QLineEdit* edit = window_->payoffEdits[0];
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "-2147483648");
     EXPECT_EQ(edit->cursorPosition(), 11);
-    window_->payoffEdits[1]->setFocus(); // leaving the field shows its beginning
+    // A menu of the field's own, or another window, leaves the cursor and the
+    // selection as they are, so the menu's Copy copies what was selected.
+    edit->setSelection(1, 3);
+    for (const Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(edit, &away);
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("214")) << reason;
+    }
+    window_->payoffEdits[1]->setFocus(); // leaving the field for another shows its beginning
     EXPECT_EQ(edit->cursorPosition(), 0);
     EXPECT_TRUE(edit->toolTip().startsWith(QStringLiteral("-2147483648\n"))) << edit->toolTip().toStdString();
     EXPECT_TRUE(edit->toolTip().contains(HintOf(edit)));
@@ -93,7 +128,7 @@ TEST_F(KeyboardTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
     }
 }
 
-TEST_F(KeyboardTest, EveryFieldDiagramAndViewButtonExplainsItself)
+TEST_F(HoverTest, EveryFieldDiagramAndViewButtonExplainsItself)
 {
     EXPECT_EQ(window_->payoffEdits[0]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S11, S21)"));
     EXPECT_EQ(window_->payoffEdits[3]->toolTip(), QStringLiteral("Выигрыш игрока 2 при (S11, S22)"));
@@ -126,7 +161,7 @@ double Contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST_F(KeyboardTest, GreyedTextIsReadable)
+TEST_F(ContrastTest, GreyedTextIsReadable)
 {
     Click(window_->calculateButton); // greys the payoff fields
     std::vector<QWidget*> greyed(window_->payoffEdits.begin(), window_->payoffEdits.end());

@@ -6,10 +6,10 @@
 #include <ostream>
 
 #include <QFontInfo>
-#include <QKeySequence>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
 
 namespace nash2x2 {
 namespace {
@@ -42,25 +42,39 @@ TEST_F(LayoutTest, EveryRoleIsAControlWithItsOwnFormName)
         EXPECT_TRUE(formName.match(control->objectName()).hasMatch()) << control->objectName().toStdString();
         EXPECT_TRUE(names.insert(control->objectName()).second) << control->objectName().toStdString();
     }
-    EXPECT_EQ(names.size(), 42u);
     EXPECT_EQ(window_->objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Form1"));
+}
+
+// Every control the window has, found by its form name, as users and tools
+// see them.
+std::vector<QWidget*> NamedControls(const MainWindow& w)
+{
+    const QRegularExpression formName(QStringLiteral("^(Label|Edit|Button|Panel|Image|Memo)\\d+$"));
+    std::vector<QWidget*> all;
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+        if (formName.match(control->objectName()).hasMatch())
+            all.push_back(control);
+    }
+    return all;
 }
 
 // Siblings do not overlap, except the labels written over a diagram; every
 // control lies inside its parent and shows its whole text.
 TEST_F(LayoutTest, NoOverlapEverythingInsideEveryTextFits)
 {
-    for (QWidget* control : RoleControls(*window_)) {
+    const std::vector<QWidget*> controls = NamedControls(*window_);
+    EXPECT_EQ(controls.size(), RoleControls(*window_).size()); // each one has its role
+    const auto overDiagram = [this](const QWidget* control) {
+        return qobject_cast<const QLabel*>(control)
+            && std::count(window_->diagramPanels.begin(), window_->diagramPanels.end(), control->parentWidget());
+    };
+    for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         QWidget* parent = control->parentWidget();
         EXPECT_TRUE(parent->rect().contains(control->geometry()));
-        const bool overDiagram = qobject_cast<QLabel*>(control)
-            && std::count(window_->diagramPanels.begin(), window_->diagramPanels.end(), parent);
-        for (QWidget* other : RoleControls(*window_)) {
-            const bool otherOverDiagram = qobject_cast<QLabel*>(other)
-                && std::count(window_->diagramPanels.begin(), window_->diagramPanels.end(), other->parentWidget());
-            if (other == control || other->parentWidget() != parent || overDiagram || otherOverDiagram)
+        for (QWidget* other : controls) {
+            if (other == control || other->parentWidget() != parent || overDiagram(control) || overDiagram(other))
                 continue;
             EXPECT_FALSE(control->geometry().intersects(other->geometry())) << other->objectName().toStdString();
         }
@@ -185,23 +199,28 @@ TEST_F(CalculateTest, InitialTextsGiveTheListingAndResultMode)
 
 TEST_F(CalculateTest, ListingIsReadOnlySelectableAndScrollsWhenLong)
 {
-    Click(window_->calculateButton);
     QPlainTextEdit* memo = window_->listingMemo;
+    Click(window_->calculateButton);
     QApplication::processEvents();
     EXPECT_FALSE(memo->verticalScrollBar()->isVisible()); // three short lines fit
-    QString longer = memo->toPlainText();
-    for (int i = 0; i < 6; ++i)
-        longer += QLatin1Char('\n') + longer;
-    memo->setPlainText(longer + QStringLiteral("\nn>0"));
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
     EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+
+    // A listing with long fractions: its end is out of sight until scrolled to.
+    Click(window_->changeDataButton);
+    SetPayoffs({"2147483647", "-1", "-1000000000", "0", "2147483647", "-2147483647", "-1000000000"});
+    Click(window_->calculateButton);
     QApplication::processEvents();
-    EXPECT_GT(memo->verticalScrollBar()->maximum(), 0);
-    EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
-    // Scrolled to the end, the last line is there to read.
-    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
-    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("n>0")));
+    QScrollBar* bar = memo->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    bar->setValue(bar->minimum());
+    EXPECT_FALSE(memo->viewport()->rect().contains(memo->cursorRect(end)));
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(memo->viewport()->rect().contains(memo->cursorRect(end)));
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("n>-2147483647")));
 }
 
 TEST_F(CalculateTest, QStarInTheUsersLocale)
