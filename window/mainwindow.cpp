@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
 #include <string>
 
 namespace nash2x2 {
@@ -195,6 +196,7 @@ void MainWindow::OnExit()
 
 void MainWindow::OnCalculate()
 {
+    const bool typing = std::find(payoffEdits.begin(), payoffEdits.end(), focusWidget()) != payoffEdits.end();
     std::array<std::string, 7> texts;
     PayoffTexts views;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -234,6 +236,10 @@ void MainWindow::OnCalculate()
         listing += FromStd(line);
     }
     listingMemo->setPlainText(listing);
+    // Enter in a field calculated: the next Enter shows the first diagram,
+    // rather than whatever follows the now greyed fields.
+    if (typing)
+        playerOneViewButton->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::OnChangeData()
@@ -249,6 +255,7 @@ void MainWindow::OnChangeData()
         edit->setEnabled(true);
     for (QPushButton* button : ViewButtons())
         button->hide();
+    payoffEdits[0]->setFocus(Qt::OtherFocusReason); // ready for the new payoffs
 }
 
 } // namespace nash2x2

@@ -33,7 +33,14 @@ TEST_F(KeyboardTest, EnterInAPayoffFieldCalculates)
         edit->setFocus();
         QTest::keyClick(edit, key);
         EXPECT_TRUE(InResultMode());
+        // The next Enter draws the first diagram; changing the data goes
+        // back to the first field.
+        EXPECT_EQ(QApplication::focusWidget(), window_->playerOneViewButton);
+        QTest::keyClick(window_->playerOneViewButton, key);
+        EXPECT_NE(window_->diagrams[0]->Drawing().Image(), window_->diagrams[1]->Drawing().Image());
     }
+    Click(window_->changeDataButton);
+    EXPECT_EQ(QApplication::focusWidget(), window_->payoffEdits[0]);
     EXPECT_TRUE(errors_.empty());
 }
 
