@@ -15,32 +15,35 @@ std::array<Range, 3> ViewRanges(const GameState& state)
 
 std::string RangeText(const GameState& state, Range range)
 {
-    const char* relation = range == Range::Below ? "n<" : (range == Range::At ? "n=" : "n>");
-    return relation + IntToStr(state.B21);
+    std::string text = range == Range::Below ? "n<" : (range == Range::At ? "n=" : "n>");
+    text += IntToStr(state.B21);
+    return text;
 }
 
 std::string RangeCaption(const GameState& state, Range range)
 {
-    return "Показать q(p) " + RangeText(state, range);
+    std::string caption = "Показать q(p) ";
+    caption += RangeText(state, range);
+    return caption;
 }
 
 PStarFraction PStarTexts(const GameState& state)
 {
-    PStarFraction fraction;
-    if (state.B21 > 0)
-        fraction.numerator = "n-" + IntToStr(state.B21);
-    else if (state.B21 == 0)
-        fraction.numerator = "n";
-    else
-        fraction.numerator = "n+" + IntToStr(-std::int64_t{state.B21});
-
+    // Appended piece by piece: "literal" + string trips a false overlap
+    // warning in GCC 12's optimiser.
+    PStarFraction fraction{"n", "n"};
+    if (state.B21 > 0) {
+        fraction.numerator += '-';
+        fraction.numerator += IntToStr(state.B21);
+    } else if (state.B21 < 0) {
+        fraction.numerator += '+';
+        fraction.numerator += IntToStr(-std::int64_t{state.B21});
+    }
     const std::int64_t k = K(state);
     if (k > 0)
-        fraction.denominator = "n+" + IntToStr(k);
-    else if (k < 0)
-        fraction.denominator = "n" + IntToStr(k);
-    else
-        fraction.denominator = "n";
+        fraction.denominator += '+';
+    if (k != 0)
+        fraction.denominator += IntToStr(k); // a negative K brings its own "-"
     return fraction;
 }
 
