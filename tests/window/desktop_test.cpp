@@ -112,8 +112,9 @@ TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
     }
     for (int y = 0; y < copied.height(); ++y) {
         for (int x = 0; x < copied.width(); ++x) {
-            if (!labels.contains(QPoint(x, y)))
+            if (!labels.contains(QPoint(x, y))) {
                 ASSERT_EQ(copied.pixel(x, y), diagram->Drawing().Image().pixel(x, y)) << x << "," << y;
+            }
         }
     }
     for (QLabel* label : {window_->rangeLabels[2], window_->pStarNumerator, window_->pStarDenominator}) {

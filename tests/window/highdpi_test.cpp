@@ -60,8 +60,9 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
     }
     for (int y = 0; y < copied.height(); ++y) {
         for (int x = 0; x < copied.width(); ++x) {
-            if (!labels.contains(QPoint(x, y)))
+            if (!labels.contains(QPoint(x, y))) {
                 ASSERT_EQ(copied.pixel(x, y), shown.pixel(x, y)) << x << "," << y;
+            }
         }
     }
     // The layout scales with the screen, in logical pixels.
