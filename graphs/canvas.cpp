@@ -40,8 +40,11 @@ void Canvas::LineTo(int x, int y)
     pos_ = to;
 }
 
-// Bresenham from `from` up to, not including, `to`.
-void Canvas::ThinLine(QPoint from, QPoint to)
+namespace {
+
+// Bresenham from `from` to `to`, calling visit(x, y, step) for each pixel;
+// the end pixel only when asked for.
+template <typename Visit> void WalkLine(QPoint from, QPoint to, bool withEnd, Visit visit)
 {
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
@@ -50,10 +53,13 @@ void Canvas::ThinLine(QPoint from, QPoint to)
     int err = dx + dy;
     int x = from.x();
     int y = from.y();
-    for (int step = 0; x != to.x() || y != to.y(); ++step) {
-        const bool on = pen_.style == PenStyle::psSolid || step % 6 < 3;
-        if (on && image_.valid(x, y))
-            image_.setPixel(x, y, pen_.color);
+    for (int step = 0;; ++step) {
+        if (x == to.x() && y == to.y()) {
+            if (withEnd)
+                visit(x, y, step);
+            return;
+        }
+        visit(x, y, step);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -66,6 +72,18 @@ void Canvas::ThinLine(QPoint from, QPoint to)
     }
 }
 
+} // namespace
+
+// Up to, not including, `to`.
+void Canvas::ThinLine(QPoint from, QPoint to)
+{
+    WalkLine(from, to, false, [this](int x, int y, int step) {
+        const bool on = pen_.style == PenStyle::psSolid || step % 6 < 3;
+        if (on && image_.valid(x, y))
+            image_.setPixel(x, y, pen_.color);
+    });
+}
+
 // Wide pens are always solid: the width x width block centred on every
 // pixel of the line, both end pixels included, so a 3-pixel line has round
 // enough ends and no pixel of its ends is lost. The blocks are written
@@ -73,18 +91,11 @@ void Canvas::ThinLine(QPoint from, QPoint to)
 // curves alone took longer than all four diagrams may.
 void Canvas::WideLine(QPoint from, QPoint to)
 {
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int sx = from.x() < to.x() ? 1 : -1;
-    const int sy = from.y() < to.y() ? 1 : -1;
     const int half = pen_.width / 2;
     const QRgb colour = 0xFF000000u | pen_.color; // as setPixel stores it in an RGB32 image
     auto* const bits = reinterpret_cast<QRgb*>(image_.bits());
     const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    int err = dx + dy;
-    int x = from.x();
-    int y = from.y();
-    for (;;) {
+    WalkLine(from, to, true, [&](int x, int y, int /*step*/) {
         const int left = std::max(0, x - half);
         const int right = std::min(image_.width(), x - half + pen_.width);
         const int top = std::max(0, y - half);
@@ -93,18 +104,7 @@ void Canvas::WideLine(QPoint from, QPoint to)
             QRgb* const line = bits + row * stride;
             std::fill(line + left, line + right, colour);
         }
-        if (x == to.x() && y == to.y())
-            break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    });
 }
 
 int Canvas::TextWidth(const QString& text)
