@@ -159,9 +159,8 @@ QFont CreditFont(QFont font)
 void ApplyText(QWidget* control, const QString& text, const QRect& geometry)
 {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(text);
-        label->setAutoFillBackground(!text.isEmpty()); // opaque, in the parent's colour; empty paints nothing
-        label->resize(geometry.size().expandedTo(label->sizeHint()));
+        SetLabelText(label, text);
+        label->resize(geometry.size().expandedTo(label->sizeHint())); // at least the table's size
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -217,6 +216,14 @@ QString VisibleText(const QWidget* control)
 }
 
 } // namespace
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAutoFillBackground(!text.isEmpty()); // opaque, in the parent's colour; empty paints nothing
+    label->resize(label->sizeHint().expandedTo(QSize(0, label->height())));
+    UpdateToolTip(label);
+}
 
 QString HintOf(const QWidget* control)
 {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace nash2x2 {
@@ -16,6 +17,10 @@ class MainWindow;
 // Creates every control of the window in table order, names it, places it,
 // binds it to its role and its action, and sets the tab order.
 void BuildLayout(MainWindow& window);
+
+// Sets a label's text and sizes the label to it, keeping its height; an
+// empty label paints nothing over what lies under it.
+void SetLabelText(QLabel* label, const QString& text);
 
 // The explanation shown on hover (and read out as the accessible
 // description) of a control, or an empty text.

@@ -140,14 +140,6 @@ std::array<QLabel*, 4> MainWindow::PStarLabels() const
     return {pStarPrefix, pStarBar, pStarNumerator, pStarDenominator};
 }
 
-void MainWindow::SetLabelText(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    label->setAutoFillBackground(!text.isEmpty());
-    label->resize(label->sizeHint().expandedTo(QSize(0, label->height())));
-    UpdateToolTip(label);
-}
-
 void MainWindow::ClearDiagrams()
 {
     for (ImageBox* diagram : diagrams) {

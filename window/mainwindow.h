@@ -77,9 +77,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sets a label's text, sized to it; an empty label paints nothing.
-    static void SetLabelText(QLabel* label, const QString& text);
-
     GameState state_;
     bool framePlaced_ = false;
 };
