@@ -31,4 +31,21 @@ private:
     std::size_t field_ = NoField;
 };
 
+// A value of n that is not a whole number, a decimal or a fraction whose
+// reduced terms fit 64 bits.
+class NValueError : public std::runtime_error {
+public:
+    explicit NValueError(const std::string& text)
+        : std::runtime_error("'" + text + "' is not a valid value of n")
+        , message_("'" + text + "' is not a valid value of n")
+    {
+    }
+
+    // The error display adds the closing full stop, so the text has none.
+    [[nodiscard]] const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
 } // namespace nash2x2
