@@ -71,11 +71,6 @@ QString Relation(int sign)
     return sign < 0 ? QStringLiteral("<") : (sign == 0 ? QStringLiteral("=") : QStringLiteral(">"));
 }
 
-int Sign(std::int64_t value)
-{
-    return (value > 0) - (value < 0);
-}
-
 void SetHint(QWidget* control, const QString& name, const QString& hint)
 {
     control->setAccessibleName(name);
