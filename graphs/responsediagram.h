@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// The explorer's large best-response diagram at a concrete n, drawn as
+// vectors with antialiasing on any paint device (a widget, an image, SVG,
+// PDF), at any size and scale factor: the unit square with p (player 1's
+// probability of S11) to the right and q (player 2's probability of S21)
+// upward, both players' best responses, every equilibrium marked, the axes'
+// values 0, 1, q* and p* as exact fractions, and a legend.
+#pragma once
+
+#include "analysis/gameatn.h"
+#include "analysis/gamestate.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace nash2x2 {
+
+// The colours of the drawing: the players' as in the small diagrams, one
+// highlight for every equilibrium, and the text's (dark enough for 4.5:1 on
+// the white ground).
+inline constexpr QRgb PlayerOneColor = 0xFF0000FFu;
+inline constexpr QRgb PlayerTwoColor = 0xFFFF0000u;
+inline constexpr QRgb EquilibriumColor = 0xFF00A651u;
+inline constexpr QRgb EquilibriumFillColor = 0xFFB8E8CCu; // a whole rectangle of equilibria, shaded
+inline constexpr QRgb DiagramTextColor = 0xFF202020u;
+inline constexpr QRgb DiagramGround = 0xFFFFFFFFu;
+
+// Where the drawing puts things inside the rectangle it is given: the unit
+// square's place, the text size, and the rows of the legend and the labels.
+// The same for the drawing, the hit test and the tests.
+class DiagramGeometry {
+public:
+    DiagramGeometry(const QRectF& bounds, const GameAtN& game);
+
+    // The unit square in the bounds' coordinates: (0, 0) at its bottom left.
+    [[nodiscard]] const QRectF& Square() const { return square_; }
+    [[nodiscard]] QPointF ToPoint(double p, double q) const;
+    [[nodiscard]] QPointF ToPoint(const Rational& p, const Rational& q) const;
+    [[nodiscard]] const QFont& Font() const { return font_; }
+    // Widths of the marks: a segment of equilibria, the curves, a dot's radius.
+    [[nodiscard]] qreal SegmentWidth() const { return segmentWidth_; }
+    [[nodiscard]] qreal CurveWidth() const { return curveWidth_; }
+    [[nodiscard]] qreal DotRadius() const { return dotRadius_; }
+    [[nodiscard]] const QRectF& LegendBox() const { return legend_; }
+
+private:
+    QRectF bounds_;
+    QRectF square_;
+    QRectF legend_;
+    QFont font_;
+    qreal segmentWidth_ = 0;
+    qreal curveWidth_ = 0;
+    qreal dotRadius_ = 0;
+};
+
+// The words of the legend, given by the window in the user's language.
+struct DiagramLegend {
+    QString playerOne; // player 1's best response
+    QString playerTwo; // player 2's best response
+    QString equilibria;
+};
+
+// Draws the whole diagram into `bounds`, ground included.
+void DrawResponseDiagram(
+    QPainter& painter, const QRectF& bounds, const GameState& state, const GameAtN& game, const DiagramLegend& legend);
+
+// The piece of equilibria under `point` (in the bounds' coordinates) as an
+// index into game.pieces: a dot or a thick segment within its drawn size, a
+// shaded rectangle anywhere inside. Dots win over segments, segments over
+// rectangles, as they are drawn on top.
+std::optional<std::size_t> PieceAt(const QRectF& bounds, const GameAtN& game, QPointF point);
+
+} // namespace nash2x2

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "window/diagramview.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace nash2x2 {
+
+namespace {
+
+QString Text(const Rational& value)
+{
+    return QString::fromStdString(RationalText(value));
+}
+
+// "1/2" for a single value, "[0; 1/2]" for an interval.
+QString Values(const ExactInterval& interval)
+{
+    if (interval.low == interval.high)
+        return Text(interval.low);
+    return QStringLiteral("[") + Text(interval.low) + QStringLiteral("; ") + Text(interval.high) + QStringLiteral("]");
+}
+
+} // namespace
+
+DiagramView::DiagramView(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* copy = new QAction(tr("Копировать рисунок"), this);
+    connect(copy, &QAction::triggered, this, &DiagramView::CopyToClipboard);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+DiagramLegend DiagramView::Legend()
+{
+    return {tr("ответ игрока 1 p(q)"), tr("ответ игрока 2 q(p)"), tr("равновесия")};
+}
+
+void DiagramView::SetGame(const GameState& state, const GameAtN& game)
+{
+    state_ = state;
+    game_ = game;
+    update();
+}
+
+void DiagramView::SetHint(const QString& hint)
+{
+    hint_ = hint;
+    setToolTip(hint);
+    setAccessibleDescription(hint);
+}
+
+QImage DiagramView::Image() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    DrawResponseDiagram(painter, QRectF(rect()), state_, game_, Legend());
+    return image;
+}
+
+void DiagramView::CopyToClipboard()
+{
+    QGuiApplication::clipboard()->setImage(Image());
+}
+
+QString DiagramView::ToolTipAt(QPointF point) const
+{
+    const std::optional<std::size_t> index = PieceAt(QRectF(rect()), game_, point);
+    if (!index)
+        return hint_;
+    const ExactPiece& piece = game_.pieces[*index];
+    const auto payoff = [](const ExactInterval& interval) {
+        if (interval.low == interval.high)
+            return Text(interval.low);
+        return tr("от %1 до %2").arg(Text(interval.low), Text(interval.high));
+    };
+    return tr("Равновесие: p = %1, q = %2\nвыигрыш игрока 1: %3\nвыигрыш игрока 2: %4")
+        .arg(Values(piece.p), Values(piece.q), payoff(piece.u1), payoff(piece.u2));
+}
+
+void DiagramView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    DrawResponseDiagram(painter, QRectF(rect()), state_, game_, Legend());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+bool DiagramView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), ToolTipAt(help->pos()), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace nash2x2

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "analysis/gameatn.h"
+#include "analysis/gamestate.h"
+#include "graphs/responsediagram.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace nash2x2 {
+
+// The explorer's large best-response diagram: draws the game at n over its
+// whole area, tells the exact (p, q) and payoffs of the equilibrium under
+// the pointer, and copies itself as an image from its context menu.
+class DiagramView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DiagramView(QWidget* parent = nullptr);
+
+    void SetGame(const GameState& state, const GameAtN& game);
+
+    // The diagram as shown, at the screen's scale.
+    [[nodiscard]] QImage Image() const;
+    void CopyToClipboard();
+
+    // What hovering at `point` shows: the equilibrium there, or the hint.
+    [[nodiscard]] QString ToolTipAt(QPointF point) const;
+    void SetHint(const QString& hint);
+
+    // The legend's words, in the user's language.
+    static DiagramLegend Legend();
+
+    [[nodiscard]] QSize sizeHint() const override { return {640, 560}; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return {320, 300}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    GameState state_;
+    GameAtN game_;
+    QString hint_;
+};
+
+} // namespace nash2x2
