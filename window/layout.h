@@ -35,6 +35,7 @@ struct WindowControls {
     QLabel* pStarDenominator = nullptr;
     QPushButton* aboutButton = nullptr;
     QPushButton* exitButton = nullptr;
+    QPushButton* exploreButton = nullptr; // opens the explorer for the game just calculated
     QPushButton* calculateButton = nullptr;
     QPushButton* changeDataButton = nullptr;
     QFrame* aboutPanel = nullptr;
@@ -63,6 +64,7 @@ enum class Action {
     ShowAbout,
     HideAbout,
     Exit,
+    Explore,
     Calculate,
     ChangeData,
 };

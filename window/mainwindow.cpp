@@ -7,6 +7,7 @@
 #include "graphs/fonts.h"
 #include "window/application.h"
 #include "window/controltexts.h"
+#include "window/explorewindow.h"
 #include "window/imagebox.h"
 
 #include <QEvent>
@@ -155,6 +156,9 @@ void MainWindow::OnAction(Action action)
     case Action::Exit:
         OnExit();
         return;
+    case Action::Explore:
+        OnExplore();
+        return;
     case Action::Calculate:
         OnCalculate();
         return;
@@ -245,6 +249,9 @@ void MainWindow::OnCalculate()
         button->setEnabled(true);
     for (QPushButton* button : controls_.ViewButtons())
         button->show();
+    controls_.exploreButton->show();
+    if (explorer_)
+        explorer_->SetGame(state_); // an open explorer follows the new game, from n = B21 - 1
 
     QString listing;
     for (const std::string& line : ListingLines(state_, QLocale::system().decimalPoint().toStdString())) {
@@ -272,7 +279,40 @@ void MainWindow::OnChangeData()
         edit->setEnabled(true);
     for (QPushButton* button : controls_.ViewButtons())
         button->hide();
+    controls_.exploreButton->hide(); // an open explorer keeps the last calculated game
     controls_.payoffEdits[0]->setFocus(Qt::OtherFocusReason); // ready for the new payoffs
+}
+
+void MainWindow::OnExplore()
+{
+    if (!explorer_) {
+        explorer_ = new ExploreWindow(this);
+        explorer_->SetGame(state_);
+    }
+    explorer_->show();
+    explorer_->raise();
+    explorer_->activateWindow();
+}
+
+bool MainWindow::ExploreGame(const std::array<QString, 7>& payoffs, const std::optional<Rational>& n)
+{
+    for (std::size_t i = 0; i < payoffs.size(); ++i)
+        controls_.payoffEdits[i]->setText(payoffs[i]);
+    OnCalculate();
+    if (!controls_.exploreButton->isVisibleTo(this))
+        return false;
+    OnExplore();
+    if (n)
+        explorer_->SetN(*n);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The explorer belongs to this window's session: closing here ends both.
+    if (explorer_)
+        explorer_->close();
+    QWidget::closeEvent(event);
 }
 
 } // namespace nash2x2

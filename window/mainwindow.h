@@ -16,14 +16,20 @@
 // (payoff fields enabled, listing and view buttons hidden) and result.
 #pragma once
 
+#include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "window/layout.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstddef>
+#include <optional>
 
 namespace nash2x2 {
+
+class ExploreWindow;
 
 class MainWindow : public QWidget {
 public:
@@ -39,12 +45,22 @@ public:
     void OnExit();
     void OnCalculate();
     void OnChangeData();
+    void OnExplore(); // "Исследовать n…": opens the explorer, or raises it
+
+    // Types the payoffs in, calculates, and opens the explorer at n (at
+    // B21 - 1 when none is given), as "--explore" asks. False, with the
+    // error shown, when a payoff does not convert.
+    bool ExploreGame(const std::array<QString, 7>& payoffs, const std::optional<Rational>& n);
+
+    // The explorer, once it has been opened; null before.
+    [[nodiscard]] ExploreWindow* Explorer() const { return explorer_; }
 
     // Gives the four diagrams fresh rasters with empty frames.
     void ClearDiagrams();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -52,6 +68,7 @@ private:
 
     WindowControls controls_; // created and named by the layout
     GameState state_;
+    ExploreWindow* explorer_ = nullptr; // created when first opened, a window of its own
     bool framePlaced_ = false;
 };
 

@@ -20,10 +20,12 @@ inline QString FormName(const char* kind, std::size_t number)
     return QString::fromLatin1(kind) + QString::number(number);
 }
 
-// Any form name: a kind of control and its number.
-inline const QRegularExpression& FormNamePattern()
+// The name of any control of the main window: the form's names, a kind of
+// control and its number, and the role names of the controls added since.
+inline const QRegularExpression& ControlNamePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("^(Label|Edit|Button|Panel|Image|Memo)\\d+$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^((Label|Edit|Button|Panel|Image|Memo)\\d+|exploreButton)$"));
     return pattern;
 }
 
@@ -62,6 +64,7 @@ inline WindowControls FindControls(const QWidget& form)
     c.pStarDenominator = Find<QLabel>(form, "Label", 11);
     c.aboutButton = Find<QPushButton>(form, "Button", 5);
     c.exitButton = Find<QPushButton>(form, "Button", 6);
+    c.exploreButton = Find<QPushButton>(form, QStringLiteral("exploreButton"));
     c.calculateButton = Find<QPushButton>(form, "Button", 7);
     c.changeDataButton = Find<QPushButton>(form, "Button", 8);
     c.aboutPanel = Find<QFrame>(form, "Panel", 5);
@@ -76,9 +79,10 @@ inline WindowControls FindControls(const QWidget& form)
 // Every control of the main window, one per role.
 inline std::vector<QWidget*> AllControls(const WindowControls& w)
 {
-    std::vector<QWidget*> all = {w.heading, w.parameterEdit, w.playerOneViewButton, w.pStarPrefix, w.pStarBar,
-        w.pStarNumerator, w.pStarDenominator, w.aboutButton, w.exitButton, w.calculateButton, w.changeDataButton,
-        w.aboutPanel, w.creditMemo, w.aboutOkButton, w.listingPanel, w.listingHeading, w.listingMemo};
+    std::vector<QWidget*> all
+        = {w.heading, w.parameterEdit, w.playerOneViewButton, w.pStarPrefix, w.pStarBar, w.pStarNumerator,
+            w.pStarDenominator, w.aboutButton, w.exitButton, w.exploreButton, w.calculateButton, w.changeDataButton,
+            w.aboutPanel, w.creditMemo, w.aboutOkButton, w.listingPanel, w.listingHeading, w.listingMemo};
     all.insert(all.end(), w.strategyLabels.begin(), w.strategyLabels.end());
     all.insert(all.end(), w.payoffEdits.begin(), w.payoffEdits.end());
     all.insert(all.end(), w.responseViewButtons.begin(), w.responseViewButtons.end());

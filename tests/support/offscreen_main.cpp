@@ -5,6 +5,8 @@
 // take effect before the application reads its environment.
 #include "window/application.h"
 
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -26,6 +28,9 @@ int main(int argc, char** argv)
     }
     argc = kept;
     argv[argc] = nullptr;
+    // Remembered settings (the explorer's place) go to a test folder, never
+    // to the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     nash2x2::Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -84,8 +84,8 @@ TEST_F(AccessibilityTest, TabReachesEveryControlInOrder)
         "Button6", "Button7", "Button8", "Button9"};
     EXPECT_EQ(walk(), input);
     Click(c_.calculateButton);
-    const std::vector<QString> result
-        = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Memo2"};
+    const std::vector<QString> result = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
+        "exploreButton", "Button7", "Button8", "Button9", "Memo2"};
     EXPECT_EQ(walk(), result);
 }
 

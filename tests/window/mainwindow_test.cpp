@@ -30,7 +30,7 @@ TEST_F(LayoutTest, EveryNamedControlHasOneRole)
     const std::set<QWidget*> distinct(roles.begin(), roles.end());
     EXPECT_EQ(distinct.size(), roles.size());
     for (QWidget* control : window_->findChildren<QWidget*>()) {
-        if (testsupport::FormNamePattern().match(control->objectName()).hasMatch()) {
+        if (testsupport::ControlNamePattern().match(control->objectName()).hasMatch()) {
             EXPECT_TRUE(distinct.count(control)) << control->objectName().toStdString();
         }
     }
@@ -44,7 +44,7 @@ std::vector<QWidget*> NamedControls(const MainWindow& w)
 {
     std::vector<QWidget*> all;
     for (QWidget* control : w.findChildren<QWidget*>()) {
-        if (testsupport::FormNamePattern().match(control->objectName()).hasMatch())
+        if (testsupport::ControlNamePattern().match(control->objectName()).hasMatch())
             all.push_back(control);
     }
     return all;
@@ -115,8 +115,8 @@ TEST_F(LayoutTest, TabOrderFollowsTheRoles)
     expected.push_back(m.parameterEdit);
     for (QPushButton* button : m.ViewButtons())
         expected.push_back(button);
-    for (QWidget* control : std::initializer_list<QWidget*>{m.aboutButton, m.exitButton, m.calculateButton,
-             m.changeDataButton, m.creditMemo, m.aboutOkButton, m.listingMemo})
+    for (QWidget* control : std::initializer_list<QWidget*>{m.aboutButton, m.exitButton, m.exploreButton,
+             m.calculateButton, m.changeDataButton, m.creditMemo, m.aboutOkButton, m.listingMemo})
         expected.push_back(control);
     EXPECT_EQ(chain, expected);
 }

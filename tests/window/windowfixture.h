@@ -62,7 +62,8 @@ protected:
         for (QLineEdit* edit : w.payoffEdits)
             EXPECT_EQ(edit->isEnabled(), !result) << edit->objectName().toStdString();
         EXPECT_FALSE(w.parameterEdit->isEnabled());
-        for (QPushButton* button : w.ViewButtons()) {
+        for (QPushButton* button : {w.playerOneViewButton, w.responseViewButtons[0], w.responseViewButtons[1],
+                 w.responseViewButtons[2], w.exploreButton}) {
             EXPECT_EQ(Shown(button), result) << button->objectName().toStdString();
             if (result) {
                 EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();

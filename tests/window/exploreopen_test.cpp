@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The explorer as the main window opens it: after "Расчет", following new
+// calculations, and closing with the main window.
+#include "analysis/gameatn.h"
+#include "analysis/texts.h"
+#include "tests/window/windowfixture.h"
+#include "window/explorewindow.h"
+
+#include <QGuiApplication>
+
+namespace nash2x2 {
+namespace {
+
+using ExploreOpenTest = testsupport::WindowFixture;
+
+ExploreWindow* OnlyExplorer(const QWidget& window)
+{
+    const auto all = window.findChildren<ExploreWindow*>();
+    return all.size() == 1 ? all.front() : nullptr;
+}
+
+TEST_F(ExploreOpenTest, OpensForTheGameJustCalculatedAndIsRaisedNotDuplicated)
+{
+    EXPECT_FALSE(Shown(c_.exploreButton));
+    EXPECT_TRUE(window_->findChildren<ExploreWindow*>().isEmpty()); // start-up does not pay for it
+    Click(c_.calculateButton);
+    ASSERT_TRUE(Shown(c_.exploreButton));
+    EXPECT_EQ(c_.exploreButton->text(), QStringLiteral("Исследовать n…"));
+    Click(c_.exploreButton);
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_TRUE(explorer->isVisible());
+    EXPECT_TRUE(explorer->isWindow());
+    EXPECT_EQ(explorer->objectName(), QStringLiteral("ExploreWindow"));
+    EXPECT_EQ(explorer->windowTitle(), QStringLiteral("Исследование игры"));
+    EXPECT_EQ(explorer->State(), window_->State());
+    EXPECT_EQ(explorer->N(), Rational(18)); // B21 - 1
+
+    explorer->SetN(Rational(5, 2));
+    explorer->close();
+    Click(c_.exploreButton);
+    EXPECT_EQ(OnlyExplorer(*window_), explorer);
+    EXPECT_TRUE(explorer->isVisible());
+    EXPECT_EQ(explorer->N(), Rational(5, 2)); // raised as it was
+}
+
+TEST_F(ExploreOpenTest, KeepsTheLastGameUntilTheNextCalculation)
+{
+    Click(c_.calculateButton);
+    Click(c_.exploreButton);
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    const GameState first = explorer->State();
+
+    Click(c_.changeDataButton);
+    EXPECT_FALSE(Shown(c_.exploreButton));
+    EXPECT_TRUE(explorer->isVisible());
+    c_.payoffEdits[5]->setText(QStringLiteral("-2"));
+    EXPECT_EQ(explorer->State(), first);
+
+    Click(c_.calculateButton);
+    EXPECT_EQ(explorer->State().B21, -2);
+    EXPECT_EQ(explorer->N(), Rational(-3));
+    EXPECT_EQ(explorer->LineText(), QString::fromStdString(LineAtN(EvaluateAt(window_->State(), Rational(-3)))));
+}
+
+TEST_F(ExploreOpenTest, ClosingTheMainWindowClosesTheExplorer)
+{
+    Click(c_.calculateButton);
+    Click(c_.exploreButton);
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    Click(c_.exitButton);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(explorer->isVisible());
+}
+
+TEST_F(ExploreOpenTest, StraightFromTheCommandLine)
+{
+    ASSERT_TRUE(
+        window_->ExploreGame({QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("1"),
+                                 QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1")},
+            Rational(0)));
+    EXPECT_TRUE(InResultMode());
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_TRUE(explorer->isVisible());
+    EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0"));
+}
+
+} // namespace
+} // namespace nash2x2
