@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The program's one main: the arguments decide between the command line and
+// the window before anything of the window exists. A command-line run
+// creates no application object and no widget, so it needs no display.
+#include "cli/commandline.h"
+#include "cli/options.h"
+#include "window/application.h"
+#include "window/mainwindow.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int RunWindow(const nash2x2::cli::Options& options, char* programName)
+{
+    // Qt sees only its own options: payoffs and ours stay out of its way.
+    std::vector<std::string> storage(options.qtArguments.begin(), options.qtArguments.end());
+    std::vector<char*> qtArgv = {programName};
+    for (std::string& argument : storage)
+        qtArgv.push_back(argument.data());
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+
+    nash2x2::Application application(qtArgc, qtArgv.data());
+    nash2x2::MainWindow window;
+    if (options.run == nash2x2::cli::Run::Explore) {
+        // PLACEHOLDER until the explorer window: the main window with the
+        // payoffs typed in.
+        for (std::size_t i = 0; i < options.payoffs.size() && i < window.payoffEdits.size(); ++i)
+            window.payoffEdits[i]->setText(QString::fromStdString(options.payoffs[i]));
+    }
+    window.show();
+    return nash2x2::Application::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
+    const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
+    if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore)
+        return RunWindow(options, argc > 0 ? argv[0] : nullptr);
+
+    std::ios::sync_with_stdio(false);
+    // The separator the window's listing would use; QLocale needs no
+    // application object.
+    const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    const std::string help = nash2x2::cli::HelpText();
+    const std::string version = nash2x2::cli::VersionText();
+    return nash2x2::cli::RunCommandLine(options, std::cin, std::cout, std::cerr, {decimalSeparator, help, version});
+}
