@@ -5,7 +5,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 
 namespace nash2x2 {
 
@@ -71,70 +70,6 @@ std::string IntToStr(std::int64_t value)
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return {buffer.data(), result.ptr};
-}
-
-std::string FloatToStr(double value, std::string_view decimalSeparator)
-{
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
-    if (value == 0)
-        return "0";
-
-    // 15 significant digits in scientific form give the digits and the
-    // exponent; the layout is ours.
-    std::array<char, 40> buffer{};
-    const auto result
-        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-    const std::string_view sci(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-
-    std::string sign;
-    std::string digits;
-    std::size_t pos = 0;
-    if (sci[pos] == '-') {
-        sign = "-";
-        ++pos;
-    }
-    const std::size_t ePos = sci.find('e');
-    for (std::size_t j = pos; j < ePos; ++j) {
-        if (sci[j] != '.')
-            digits += sci[j];
-    }
-    int exponent = 0;
-    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out = sign;
-    const bool fixed = exponent >= -5 && exponent < 15;
-    if (!fixed) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += decimalSeparator;
-            out += digits.substr(1);
-        }
-        out += "E";
-        out += IntToStr(exponent);
-        return out;
-    }
-    if (exponent < 0) {
-        out += "0";
-        out += decimalSeparator;
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
-        return out;
-    }
-    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= integerDigits) {
-        out += digits;
-        out.append(integerDigits - digits.size(), '0');
-        return out;
-    }
-    out += digits.substr(0, integerDigits);
-    out += decimalSeparator;
-    out += digits.substr(integerDigits);
-    return out;
 }
 
 } // namespace nash2x2

@@ -19,9 +19,4 @@ std::int32_t StrToInt(std::string_view text);
 // Decimal, "-" for negatives, nothing else.
 std::string IntToStr(std::int64_t value);
 
-// General format with at most 15 significant digits and no trailing zeros;
-// fixed-point unless the value is below 1e-5 or has more than 15 integer
-// digits. The decimal separator is the caller's (the user's locale).
-std::string FloatToStr(double value, std::string_view decimalSeparator);
-
 } // namespace nash2x2

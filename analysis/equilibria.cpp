@@ -133,4 +133,12 @@ std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
     return pieces;
 }
 
+std::array<Range, 3> ViewRanges(const GameState& state)
+{
+    // B12 = B11 is shown like B12 < B11, so every view names its range.
+    if (PlayerTwoOrientation(state) == Orientation::Above)
+        return {Range::Above, Range::At, Range::Below};
+    return {Range::Below, Range::At, Range::Above};
+}
+
 } // namespace nash2x2

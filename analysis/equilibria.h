@@ -51,4 +51,9 @@ struct Piece {
 // two equal pieces the first is kept.
 std::vector<Piece> EquilibriumPieces(const GameState& state, Range range);
 
+// The ranges of the three q(p) views, in the order of their buttons: the
+// middle one is always n = B21; the first is n < B21 unless B12 > B11, when
+// it is n > B21, and the last is the remaining one.
+std::array<Range, 3> ViewRanges(const GameState& state);
+
 } // namespace nash2x2

@@ -6,15 +6,6 @@
 
 namespace nash2x2 {
 
-namespace {
-
-int Sign(std::int64_t v)
-{
-    return (v > 0) - (v < 0);
-}
-
-} // namespace
-
 void ReadPayoffs(GameState& state, const PayoffTexts& texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -65,25 +56,6 @@ std::int64_t QPixels(const GameState& state)
     // |100 * numerator| < 2^42: no overflow, and integer division truncates
     // toward zero, so 3/10 gives 30.
     return 100 * q->numerator / q->denominator;
-}
-
-std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator)
-{
-    // The general format of QPixels / 100, written from the integer: at most
-    // 12 significant digits, so the format never rounds; no trailing zeros
-    // and no separator for a whole number.
-    const std::int64_t pixels = QPixels(state);
-    const std::int64_t magnitude = pixels < 0 ? -pixels : pixels;
-    std::string text = pixels < 0 ? "-" : "";
-    text += IntToStr(magnitude / 100);
-    const std::int64_t hundredths = magnitude % 100;
-    if (hundredths != 0) {
-        text += decimalSeparator;
-        text += static_cast<char>('0' + hundredths / 10);
-        if (hundredths % 10 != 0)
-            text += static_cast<char>('0' + hundredths % 10);
-    }
-    return text;
 }
 
 Regime PlayerOneRegime(const GameState& state)

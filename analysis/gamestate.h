@@ -29,7 +29,6 @@ struct GameState {
 // texts and the tests all go by this order.
 inline constexpr std::array<std::int32_t GameState::*, 7> PayoffFields = {&GameState::A11, &GameState::B11,
     &GameState::A12, &GameState::B12, &GameState::A21, &GameState::B21, &GameState::A22};
-inline constexpr std::array<const char*, 7> PayoffNames = {"A11", "B11", "A12", "B12", "A21", "B21", "A22"};
 
 // The texts of the seven payoff fields, in PayoffFields order.
 using PayoffTexts = std::array<std::string_view, 7>;
@@ -38,6 +37,12 @@ using PayoffTexts = std::array<std::string_view, 7>;
 // next, so a failure leaves the earlier fields updated and the rest as they
 // were. Throws ConversionError, which names the field that failed.
 void ReadPayoffs(GameState& state, const PayoffTexts& texts);
+
+// -1, 0 or 1.
+constexpr int Sign(std::int64_t v)
+{
+    return (v > 0) - (v < 0);
+}
 
 // All derived integers are exact in 64 bits for any 32-bit payoffs.
 std::int64_t QNumerator(const GameState& state); // c = A22 - A12
@@ -68,9 +73,6 @@ std::optional<Fraction> QStar(const GameState& state);
 
 // 100 q*, truncated toward zero, computed exactly; 0 when q* is undefined.
 std::int64_t QPixels(const GameState& state);
-
-// QPixels / 100 as text, with the given decimal separator.
-std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator);
 
 // Player 1's regime: how A11 compares with A21.
 enum class Regime { Greater, Equal, Less };

@@ -8,7 +8,6 @@
 #include "window/mainwindow.h"
 
 #include <QLocale>
-#include <QString>
 
 #include <iostream>
 #include <string>
@@ -29,12 +28,8 @@ int RunWindow(const nash2x2::cli::Options& options, char* programName)
 
     nash2x2::Application application(qtArgc, qtArgv.data());
     nash2x2::MainWindow window;
-    if (options.run == nash2x2::cli::Run::Explore) {
-        // PLACEHOLDER until the explorer window: the main window with the
-        // payoffs typed in.
-        for (std::size_t i = 0; i < options.payoffs.size() && i < window.payoffEdits.size(); ++i)
-            window.payoffEdits[i]->setText(QString::fromStdString(options.payoffs[i]));
-    }
+    // PLACEHOLDER until the explorer window: --explore opens the main window
+    // as it always opens; the game and n in `options` are for the explorer.
     window.show();
     return nash2x2::Application::exec();
 }

@@ -2,7 +2,7 @@
 // One whole calculation: the seven texts in, the listing lines out, for each
 // kind of game. Every one of them must stay under 2 µs.
 #include "analysis/gamestate.h"
-#include "analysis/listing.h"
+#include "analysis/texts.h"
 
 #include <benchmark/benchmark.h>
 

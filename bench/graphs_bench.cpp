@@ -26,7 +26,7 @@ void BM_FramesAndViews(benchmark::State& run, const nash2x2::GameState& state)
     for (auto _ : run) {
         for (nash2x2::Canvas& image : images)
             nash2x2::DrawFrames(image);
-        nash2x2::DrawPOfQ(images[0], state);
+        nash2x2::DrawPOfQ(images[0], state, 1);
         nash2x2::DrawResponsesView(images[1], state, nash2x2::Range::Below);
         nash2x2::DrawResponsesView(images[2], state, nash2x2::Range::At);
         nash2x2::DrawResponsesView(images[3], state, nash2x2::Range::Above);

@@ -3,6 +3,8 @@
 #include "window/application.h"
 #include "window/mainwindow.h"
 
+#include <QLineEdit>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -10,8 +12,9 @@ namespace {
 void BM_CalculateAndViews(benchmark::State& run)
 {
     nash2x2::MainWindow window;
-    window.payoffEdits[0]->setText(QStringLiteral("11"));
-    window.payoffEdits[6]->setText(QStringLiteral("3"));
+    // Typed in as a user would, into the fields found by their names.
+    window.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("11"));
+    window.findChild<QLineEdit*>(QStringLiteral("Edit7"))->setText(QStringLiteral("3"));
     for (auto _ : run) {
         window.OnCalculate();
         window.OnShowPlayerOneView();

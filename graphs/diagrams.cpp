@@ -8,35 +8,42 @@
 
 namespace nash2x2 {
 
+namespace {
+
+constexpr int Unit = 100; // pixels from 0 to 1 on either axis
+
+} // namespace
+
 void DrawFrames(Canvas& canvas)
 {
     const int m = Margin;
+    const int f = FrameSize;
     canvas.Reset();
     canvas.MoveTo(m, m); // axes: q downward, then p to the right
-    canvas.LineTo(m, 200 - m);
-    canvas.LineTo(200 - m, 200 - m);
+    canvas.LineTo(m, f - m);
+    canvas.LineTo(f - m, f - m);
     canvas.MoveTo(m, m); // arrowhead of the q axis
     canvas.LineTo(m + 5, m + 5);
     canvas.MoveTo(m, m);
     canvas.LineTo(m - 5, m + 5);
     canvas.TextOut(m - 15, m, QStringLiteral("q"));
-    canvas.MoveTo(200 - m, 200 - m); // arrowhead of the p axis
-    canvas.LineTo(195 - m, 195 - m);
-    canvas.MoveTo(200 - m, 200 - m);
-    canvas.LineTo(195 - m, 205 - m);
-    canvas.TextOut(200 - m, 205 - m, QStringLiteral("p"));
-    canvas.TextOut(m, 205 - m, QStringLiteral("0"));
-    canvas.TextOut(m - 10, 195 - m, QStringLiteral("0"));
-    canvas.MoveTo(m + 5, 100 - m); // tick at q = 1
-    canvas.LineTo(m - 5, 100 - m);
-    canvas.TextOut(m - 10, 85 - m, QStringLiteral("1"));
-    canvas.MoveTo(m + 100, 205 - m); // tick at p = 1
-    canvas.LineTo(m + 100, 195 - m);
-    canvas.TextOut(m + 100, 205 - m, QStringLiteral("1"));
+    canvas.MoveTo(f - m, f - m); // arrowhead of the p axis
+    canvas.LineTo(f - 5 - m, f - 5 - m);
+    canvas.MoveTo(f - m, f - m);
+    canvas.LineTo(f - 5 - m, f + 5 - m);
+    canvas.TextOut(f - m, f + 5 - m, QStringLiteral("p"));
+    canvas.TextOut(m, f + 5 - m, QStringLiteral("0"));
+    canvas.TextOut(m - 10, f - 5 - m, QStringLiteral("0"));
+    canvas.MoveTo(m + 5, f - m - Unit); // tick at q = 1
+    canvas.LineTo(m - 5, f - m - Unit);
+    canvas.TextOut(m - 10, f - m - Unit - 15, QStringLiteral("1"));
+    canvas.MoveTo(m + Unit, f + 5 - m); // tick at p = 1
+    canvas.LineTo(m + Unit, f - 5 - m);
+    canvas.TextOut(m + Unit, f + 5 - m, QStringLiteral("1"));
     canvas.SetPenStyle(PenStyle::psDot); // top and right sides of the unit square
-    canvas.MoveTo(m, 100 - m);
-    canvas.LineTo(m + 100, 100 - m);
-    canvas.LineTo(m + 100, 200 - m);
+    canvas.MoveTo(m, f - m - Unit);
+    canvas.LineTo(m + Unit, f - m - Unit);
+    canvas.LineTo(m + Unit, f - m);
     canvas.SetPenStyle(PenStyle::psSolid);
 }
 
@@ -49,6 +56,13 @@ constexpr CurvePoint P(End p, End q)
 constexpr End O = End::Zero;
 constexpr End R = End::Root;
 constexpr End I = End::One;
+
+// The row or column of a sign in the curve tables; any value maps to its
+// sign, so no index can leave a table.
+std::size_t SignIndex(int value)
+{
+    return static_cast<std::size_t>(Sign(value) + 1);
+}
 
 } // namespace
 
@@ -63,7 +77,7 @@ std::vector<CurvePoint> PlayerOneCurve(int a, int c)
         // a > 0
         {{P(I, O), P(I, I)}, {P(O, O), P(I, O), P(I, I)}, {P(O, O), P(O, R), P(I, R), P(I, I)}},
     };
-    return curves[a + 1][c + 1];
+    return curves[SignIndex(a)][SignIndex(c)];
 }
 
 std::vector<CurvePoint> PlayerTwoCurve(int e, int d)
@@ -77,7 +91,7 @@ std::vector<CurvePoint> PlayerTwoCurve(int e, int d)
         // e > 0
         {{P(O, I), P(R, I), P(R, O), P(I, O)}, {P(O, I), P(I, I), P(I, O)}, {P(I, I), P(O, I)}},
     };
-    return curves[e + 1][d + 1];
+    return curves[SignIndex(e)][SignIndex(d)];
 }
 
 QPoint CurvePixel(const GameState& state, CurvePoint point)
@@ -87,13 +101,13 @@ QPoint CurvePixel(const GameState& state, CurvePoint point)
         case End::Zero:
             return 0;
         case End::One:
-            return 100;
+            return Unit;
         case End::Root:
             break;
         }
         return inP ? 65 : static_cast<int>(QPixels(state));
     };
-    return {Margin + offset(point.p, true), 200 - Margin - offset(point.q, false)};
+    return {Margin + offset(point.p, true), FrameSize - Margin - offset(point.q, false)};
 }
 
 namespace {
@@ -110,11 +124,12 @@ void DrawPolyline(Canvas& canvas, const GameState& state, const std::vector<Curv
 
 } // namespace
 
-void DrawPOfQ(Canvas& canvas, const GameState& state)
+void DrawPOfQ(Canvas& canvas, const GameState& state, int penWidth)
 {
     const int m = Margin;
     const Signs signs = SignsOf(state);
     canvas.SetPenColor(clBlue);
+    canvas.SetPenWidth(penWidth);
     if (signs.a != 0 && signs.a == signs.c) {
         // 0 < q* < 1: the fraction stands 15 pixels above the step, against
         // the q axis. A numerator wider than the 20 pixels left of the axis
@@ -125,16 +140,15 @@ void DrawPOfQ(Canvas& canvas, const GameState& state)
         const QString denominator = QString::fromStdString(IntToStr(std::abs(QDenominator(state))));
         const int width = Canvas::TextWidth(numerator);
         const int x = width <= 20 ? m - 20 : std::max(0, m - width);
-        canvas.TextOut(x, 185 - m - t, numerator);
-        canvas.TextOut(std::max(m, x + width), 185 - m - t, denominator);
+        canvas.TextOut(x, FrameSize - 15 - m - t, numerator);
+        canvas.TextOut(std::max(m, x + width), FrameSize - 15 - m - t, denominator);
     }
     DrawPolyline(canvas, state, PlayerOneCurve(signs.a, signs.c));
 }
 
 void DrawResponsesView(Canvas& canvas, const GameState& state, Range range)
 {
-    canvas.SetPenWidth(3);
-    DrawPOfQ(canvas, state);
+    DrawPOfQ(canvas, state, 3);
     canvas.SetPenWidth(1);
     canvas.SetPenColor(clRed);
     DrawPolyline(canvas, state, PlayerTwoCurve(ESign(range), SignsOf(state).d));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The four diagrams: the unit square of mixed strategies with p (player 1's
 // probability of S11) to the right and q (player 2's probability of S21)
-// upward. The point (p, q) lies at x = Margin + 100 p, y = 200 - Margin - 100 q;
+// upward. The point (p, q) lies at x = Margin + 100 p, y = FrameSize - Margin - 100 q;
 // q* sits at the height QPixels and p* at the fixed x = Margin + 65, its value
 // being written beside the view.
 #pragma once
@@ -16,7 +16,11 @@
 
 namespace nash2x2 {
 
-// Distance of the axes from the raster's left and top edges.
+// The side of the square frame the diagrams are laid out in; the raster
+// itself is the panel's client area, a little smaller.
+inline constexpr int FrameSize = 200;
+
+// Distance of the axes from the frame's left and top edges.
 inline constexpr int Margin = 25;
 
 // A fresh raster with the empty frame: axes, arrowheads, ticks, the letters
@@ -42,9 +46,9 @@ std::vector<CurvePoint> PlayerTwoCurve(int e, int d);
 // The pixel of a curve point.
 QPoint CurvePixel(const GameState& state, CurvePoint point);
 
-// Player 1's best response p(q) in blue, in the pen width the canvas has,
-// with q* written as a fraction when 0 < q* < 1.
-void DrawPOfQ(Canvas& canvas, const GameState& state);
+// Player 1's best response p(q) in blue, `penWidth` pixels wide, with q*
+// written as a fraction when 0 < q* < 1.
+void DrawPOfQ(Canvas& canvas, const GameState& state, int penWidth);
 
 // One view of player 2's best response q(p) for a range of n: player 1's
 // curve 3 pixels wide, then player 2's in thin red.

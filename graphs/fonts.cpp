@@ -41,4 +41,13 @@ QFont TitleFont()
     return font;
 }
 
+QFont CreditFont()
+{
+    static const QString family
+        = InstalledFamily({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), WindowFont().family()});
+    QFont font(family);
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace nash2x2

@@ -14,4 +14,8 @@ QFont WindowFont();
 // "Times New Roman", 19 pixels: the window's heading.
 QFont TitleFont();
 
+// The about panel's credit: its lines were set for a narrower font than the
+// window's stand-in; Arial's metric twin fits them unwrapped.
+QFont CreditFont();
+
 } // namespace nash2x2

@@ -2,12 +2,12 @@
 #include "window/mainwindow.h"
 
 #include "analysis/errors.h"
-#include "analysis/listing.h"
-#include "analysis/regimetexts.h"
+#include "analysis/texts.h"
 #include "graphs/diagrams.h"
 #include "graphs/fonts.h"
 #include "window/application.h"
-#include "window/layout.h"
+#include "window/controltexts.h"
+#include "window/imagebox.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -65,9 +65,10 @@ MainWindow::MainWindow(QWidget* parent)
     setPalette(ReadablePalette(palette()));
     move(192, 112);
     resize(636, 640);
-    BuildLayout(*this);
+    BuildLayout(*this, controls_, [this](Action action) { OnAction(action); });
+    WindowControls& c = controls_;
 
-    for (QLineEdit* edit : payoffEdits) {
+    for (QLineEdit* edit : c.payoffEdits) {
         // Enter in a payoff field calculates; a field without focus shows
         // the beginning of its number, sign included.
         connect(edit, &QLineEdit::returnPressed, this, &MainWindow::OnCalculate);
@@ -77,9 +78,9 @@ MainWindow::MainWindow(QWidget* parent)
     // Keys are looked at before any control of the window gets them: Enter
     // on a button, and Alt+X under any keyboard layout.
     QCoreApplication::instance()->installEventFilter(this);
-    listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // the listing scrolls rather than hide a line
-    listingMemo->setReadOnly(true);
-    listingMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    c.listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // the listing scrolls rather than hide a line
+    c.listingMemo->setReadOnly(true);
+    c.listingMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     ClearDiagrams();
 }
@@ -124,25 +125,48 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (modifiers == Qt::AltModifier && IsXKey(*key)) {
         // The caption's Alt+X did not match: another layout is active.
-        exitButton->animateClick();
+        controls_.exitButton->animateClick();
         return true;
     }
     return false;
 }
 
-std::array<QPushButton*, 4> MainWindow::ViewButtons() const
+void MainWindow::OnAction(Action action)
 {
-    return {playerOneViewButton, responseViewButtons[0], responseViewButtons[1], responseViewButtons[2]};
-}
-
-std::array<QLabel*, 4> MainWindow::PStarLabels() const
-{
-    return {pStarPrefix, pStarBar, pStarNumerator, pStarDenominator};
+    switch (action) {
+    case Action::ShowPlayerOneView:
+        OnShowPlayerOneView();
+        return;
+    case Action::ShowFirstResponseView:
+        OnShowResponseView(0);
+        return;
+    case Action::ShowSecondResponseView:
+        OnShowResponseView(1);
+        return;
+    case Action::ShowThirdResponseView:
+        OnShowResponseView(2);
+        return;
+    case Action::ShowAbout:
+        OnShowAbout();
+        return;
+    case Action::HideAbout:
+        OnHideAbout();
+        return;
+    case Action::Exit:
+        OnExit();
+        return;
+    case Action::Calculate:
+        OnCalculate();
+        return;
+    case Action::ChangeData:
+        OnChangeData();
+        return;
+    }
 }
 
 void MainWindow::ClearDiagrams()
 {
-    for (ImageBox* diagram : diagrams) {
+    for (ImageBox* diagram : controls_.diagrams) {
         nash2x2::DrawFrames(diagram->Drawing());
         diagram->update();
     }
@@ -150,35 +174,35 @@ void MainWindow::ClearDiagrams()
 
 void MainWindow::OnShowPlayerOneView()
 {
-    DrawPOfQ(diagrams[0]->Drawing(), state_);
-    diagrams[0]->update();
+    DrawPOfQ(controls_.diagrams[0]->Drawing(), state_, 1);
+    controls_.diagrams[0]->update();
 }
 
 void MainWindow::OnShowResponseView(std::size_t view)
 {
     const Range range = ViewRanges(state_).at(view);
-    ImageBox* diagram = diagrams.at(view + 1);
-    SetLabelText(rangeLabels.at(view), FromStd(RangeText(state_, range)));
+    ImageBox* diagram = controls_.diagrams.at(view + 1);
+    SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state_, range)));
     DrawResponsesView(diagram->Drawing(), state_, range);
     diagram->update();
-    if (view + 1 < rangeLabels.size())
+    if (view + 1 < controls_.rangeLabels.size())
         return;
     // The last view also names its switching point p*.
     const PStarFraction fraction = PStarTexts(state_);
-    SetLabelText(pStarNumerator, FromStd(fraction.numerator));
-    SetLabelText(pStarDenominator, FromStd(fraction.denominator));
-    for (QLabel* label : PStarLabels())
+    SetLabelText(controls_.pStarNumerator, FromStd(fraction.numerator));
+    SetLabelText(controls_.pStarDenominator, FromStd(fraction.denominator));
+    for (QLabel* label : controls_.PStarLabels())
         label->show();
 }
 
 void MainWindow::OnShowAbout()
 {
-    aboutPanel->show();
+    controls_.aboutPanel->show();
 }
 
 void MainWindow::OnHideAbout()
 {
-    aboutPanel->hide();
+    controls_.aboutPanel->hide();
 }
 
 void MainWindow::OnExit()
@@ -188,11 +212,12 @@ void MainWindow::OnExit()
 
 void MainWindow::OnCalculate()
 {
-    const bool typing = std::find(payoffEdits.begin(), payoffEdits.end(), focusWidget()) != payoffEdits.end();
+    const bool typing = std::find(controls_.payoffEdits.begin(), controls_.payoffEdits.end(), focusWidget())
+        != controls_.payoffEdits.end();
     std::array<std::string, 7> texts;
     PayoffTexts views;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = payoffEdits[i]->text().toStdString();
+        texts[i] = controls_.payoffEdits[i]->text().toStdString();
         views[i] = texts[i];
     }
     try {
@@ -200,25 +225,25 @@ void MainWindow::OnCalculate()
     } catch (const ConversionError& error) {
         Application::ShowError(FromStd(error.Message()));
         // Straight back to the field that failed, ready to be retyped.
-        if (error.Field() < payoffEdits.size()) {
-            QLineEdit* edit = payoffEdits[error.Field()];
+        if (error.Field() < controls_.payoffEdits.size()) {
+            QLineEdit* edit = controls_.payoffEdits[error.Field()];
             edit->setFocus(Qt::OtherFocusReason);
             edit->selectAll();
         }
         return;
     }
 
-    listingPanel->show();
-    for (QLineEdit* edit : payoffEdits)
+    controls_.listingPanel->show();
+    for (QLineEdit* edit : controls_.payoffEdits)
         edit->setEnabled(false);
     const std::array<Range, 3> ranges = ViewRanges(state_);
     for (std::size_t view = 0; view < ranges.size(); ++view) {
-        responseViewButtons[view]->setText(FromStd(RangeCaption(state_, ranges[view])));
-        UpdateToolTip(responseViewButtons[view]);
+        controls_.responseViewButtons[view]->setText(RangeCaption(state_, ranges[view]));
+        UpdateToolTip(controls_.responseViewButtons[view]);
     }
-    for (QPushButton* button : ViewButtons())
+    for (QPushButton* button : controls_.ViewButtons())
         button->setEnabled(true);
-    for (QPushButton* button : ViewButtons())
+    for (QPushButton* button : controls_.ViewButtons())
         button->show();
 
     QString listing;
@@ -227,27 +252,27 @@ void MainWindow::OnCalculate()
             listing += QLatin1Char('\n');
         listing += FromStd(line);
     }
-    listingMemo->setPlainText(listing);
+    controls_.listingMemo->setPlainText(listing);
     // Enter in a field calculated: the next Enter shows the first diagram,
     // rather than whatever follows the now greyed fields.
     if (typing)
-        playerOneViewButton->setFocus(Qt::OtherFocusReason);
+        controls_.playerOneViewButton->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::OnChangeData()
 {
-    listingPanel->hide();
+    controls_.listingPanel->hide();
     ClearDiagrams();
-    for (QLabel* label : PStarLabels())
+    for (QLabel* label : controls_.PStarLabels())
         label->hide();
     // The range labels describe the diagrams just cleared.
-    for (QLabel* label : rangeLabels)
+    for (QLabel* label : controls_.rangeLabels)
         SetLabelText(label, QString());
-    for (QLineEdit* edit : payoffEdits)
+    for (QLineEdit* edit : controls_.payoffEdits)
         edit->setEnabled(true);
-    for (QPushButton* button : ViewButtons())
+    for (QPushButton* button : controls_.ViewButtons())
         button->hide();
-    payoffEdits[0]->setFocus(Qt::OtherFocusReason); // ready for the new payoffs
+    controls_.payoffEdits[0]->setFocus(Qt::OtherFocusReason); // ready for the new payoffs
 }
 
 } // namespace nash2x2

@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The program's window. Map of the program:
 //   analysis/  the game, reading the payoffs, the equilibrium pieces, the
-//              listing and the range texts (plain C++);
+//              game at a concrete n, and texts.h, the one home of every text
+//              the analysis writes (plain C++);
 //   graphs/    the diagrams' canvas, the empty frame and the best-response
 //              curves (Qt Gui);
 //   window/    this window: its controls (one table in layout.cpp, the only
-//              place that knows the controls' object names), the handlers
-//              that tie analysis and graphs to them, and start-up.
+//              place that knows the controls' object names), the texts and
+//              hints they show (controltexts.cpp), and the handlers that tie
+//              analysis and graphs to them;
+//   cli/       the command line's Qt-free core: arguments, JSON, batch;
+//   app/       the one main(): command line or window, decided before any
+//              widget exists.
 // The window has two modes, expressed only by the controls' states: input
 // (payoff fields enabled, listing and view buttons hidden) and result.
 #pragma once
 
 #include "analysis/gamestate.h"
-#include "window/imagebox.h"
+#include "window/layout.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QWidget>
 
-#include <array>
 #include <cstddef>
 
 namespace nash2x2 {
@@ -44,39 +43,14 @@ public:
     // Gives the four diagrams fresh rasters with empty frames.
     void ClearDiagrams();
 
-    // The controls by role; layout.cpp creates them and names them.
-    QLabel* heading = nullptr;
-    std::array<QLabel*, 4> strategyLabels{}; // S11, S12, S21, S22
-    std::array<QLineEdit*, 7> payoffEdits{}; // in PayoffFields order
-    QLineEdit* parameterEdit = nullptr; // the symbolic n, never read
-    QPushButton* playerOneViewButton = nullptr;
-    std::array<QPushButton*, 3> responseViewButtons{};
-    std::array<QFrame*, 4> diagramPanels{};
-    std::array<ImageBox*, 4> diagrams{}; // player 1's view, then the three q(p) views
-    std::array<QLabel*, 3> rangeLabels{}; // over the three q(p) views
-    QLabel* pStarPrefix = nullptr; // "p=" beside the last view
-    QLabel* pStarBar = nullptr;
-    QLabel* pStarNumerator = nullptr;
-    QLabel* pStarDenominator = nullptr;
-    QPushButton* aboutButton = nullptr;
-    QPushButton* exitButton = nullptr;
-    QPushButton* calculateButton = nullptr;
-    QPushButton* changeDataButton = nullptr;
-    QFrame* aboutPanel = nullptr;
-    QPlainTextEdit* creditMemo = nullptr;
-    QPushButton* aboutOkButton = nullptr;
-    QFrame* listingPanel = nullptr;
-    QLabel* listingHeading = nullptr;
-    QPlainTextEdit* listingMemo = nullptr;
-
-    [[nodiscard]] std::array<QPushButton*, 4> ViewButtons() const;
-    [[nodiscard]] std::array<QLabel*, 4> PStarLabels() const;
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void OnAction(Action action);
+
+    WindowControls controls_; // created and named by the layout
     GameState state_;
     bool framePlaced_ = false;
 };

@@ -95,35 +95,5 @@ TEST(IntToStrTest, PlainDecimal)
     EXPECT_EQ(IntToStr(-4294967296LL), "-4294967296");
 }
 
-TEST(FloatToStrTest, GeneralFormatWithCallersSeparator)
-{
-    struct Case {
-        double value;
-        const char* dot;
-        const char* comma;
-    };
-    const Case cases[] = {
-        {0.75, "0.75", "0,75"},
-        {1, "1", "1"},
-        {2.5, "2.5", "2,5"},
-        {-0.33, "-0.33", "-0,33"},
-        {0.3, "0.3", "0,3"},
-        {0.29, "0.29", "0,29"},
-        {0, "0", "0"},
-        {0.01, "0.01", "0,01"},
-        {42949672.95, "42949672.95", "42949672,95"},
-        {-2147483648.0, "-2147483648", "-2147483648"},
-        {1.0 / 3.0, "0.333333333333333", "0,333333333333333"},
-        {0.00001, "0.00001", "0,00001"},
-        {0.000001, "1E-6", "1E-6"},
-        {123456789012345.0, "123456789012345", "123456789012345"},
-        {1234567890123456.0, "1.23456789012346E15", "1,23456789012346E15"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FloatToStr(c.value, "."), c.dot) << c.value;
-        EXPECT_EQ(FloatToStr(c.value, ","), c.comma) << c.value;
-    }
-}
-
 } // namespace
 } // namespace nash2x2

@@ -10,8 +10,7 @@
 // from the definition, with exact rationals, without the analysis code.
 #include "analysis/conversions.h"
 #include "analysis/equilibria.h"
-#include "analysis/listing.h"
-#include "analysis/regimetexts.h"
+#include "analysis/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -416,13 +415,6 @@ TEST(EquilibriumPiecesTest, SamplesCoverEverySignCase)
     EXPECT_TRUE(full);
 }
 
-TEST(ESignTest, SignOfB21MinusN)
-{
-    EXPECT_EQ(ESign(Range::Below), 1);
-    EXPECT_EQ(ESign(Range::At), 0);
-    EXPECT_EQ(ESign(Range::Above), -1);
-}
-
 // What each classic row says, read off its text, as pieces.
 struct Claim {
     Range range;
@@ -487,30 +479,149 @@ TEST(ClassicRowsTest, ClaimExactlyTheEquilibria)
     EXPECT_EQ(checked, 3 * 4 * 25 * 15);
 }
 
-// The listing's lines: the classic rows in the family, else per range
-// "E=  " and the pieces joined by ",  ", then ",  " and the range. The q*
-// shown is 100 q* truncated, in hundredths.
-TEST(ListingLinesTest, WrittenFromRowsOrPieces)
+// One end as the every-game lines write it: 0, 1, or the root's text.
+std::optional<End> ReadEnd(std::string_view text, std::string_view root)
 {
+    if (text == "0")
+        return End::Zero;
+    if (text == "1")
+        return End::One;
+    if (text == root)
+        return End::Root;
+    return std::nullopt;
+}
+
+// "=end" or "[low;high]".
+std::optional<Interval> ReadInterval(std::string_view text, std::string_view root)
+{
+    if (text.size() > 1 && text[0] == '=') {
+        const std::optional<End> end = ReadEnd(text.substr(1), root);
+        return end ? std::optional<Interval>(Interval{*end, *end}) : std::nullopt;
+    }
+    const std::size_t semicolon = text.find(';');
+    if (text.size() < 5 || text.front() != '[' || text.back() != ']' || semicolon == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<End> low = ReadEnd(text.substr(1, semicolon - 1), root);
+    const std::optional<End> high = ReadEnd(text.substr(semicolon + 1, text.size() - semicolon - 2), root);
+    if (!low || !high)
+        return std::nullopt;
+    return Interval{*low, *high};
+}
+
+// One piece, "(s12;q*s21+(1-q)*s22, q[0;0.5])", read back: pure strategies
+// by name, a mixed one by the interval that follows it.
+std::optional<Piece> ReadPiece(std::string_view text, std::string_view pRoot, std::string_view qRoot)
+{
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')')
+        return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+    std::vector<std::string_view> parts;
+    for (std::size_t comma = text.find(", "); comma != std::string_view::npos; comma = text.find(", ")) {
+        parts.push_back(text.substr(0, comma));
+        text.remove_prefix(comma + 2);
+    }
+    parts.push_back(text);
+    const std::size_t semicolon = parts[0].find(';');
+    if (semicolon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view first = parts[0].substr(0, semicolon);
+    const std::string_view second = parts[0].substr(semicolon + 1);
+    Piece piece;
+    std::size_t next = 1;
+    const auto strategy = [&](std::string_view name, std::string_view s1, std::string_view s2, std::string_view mixed,
+                              char letter, std::string_view root) -> std::optional<Interval> {
+        if (name == s1)
+            return Interval{End::One, End::One};
+        if (name == s2)
+            return Interval{End::Zero, End::Zero};
+        if (name != mixed || next >= parts.size() || parts[next].empty() || parts[next][0] != letter)
+            return std::nullopt;
+        return ReadInterval(parts[next++].substr(1), root);
+    };
+    const std::optional<Interval> p = strategy(first, "s11", "s12", "p*s11+(1-p)*s12", 'p', pRoot);
+    const std::optional<Interval> q = strategy(second, "s21", "s22", "q*s21+(1-q)*s22", 'q', qRoot);
+    if (!p || !q || next != parts.size())
+        return std::nullopt;
+    return Piece{*p, *q};
+}
+
+// The listing's lines outside the family, read back as pieces, claim
+// exactly the equilibria of their range; in the family, each line is its
+// classic row (whose claims ClassicRowsTest checks).
+TEST(ListingLinesTest, ClaimExactlyTheEquilibria)
+{
+    int read = 0;
     for (const GameState& g : Games()) {
-        std::vector<std::string> expected;
+        const std::vector<std::string> lines = ListingLines(g, ",");
+        ASSERT_EQ(lines.size(), 3U) << Describe(g);
         if (InListingFamily(g)) {
-            for (const ListingRow row : ClassicRows(g))
-                expected.push_back(ClassicRowText(g, row, ","));
-        } else {
-            for (const Range range : AllRanges) {
-                std::string line = "E=  ";
-                for (const Piece& piece : EquilibriumPieces(g, range))
-                    line += PieceText(g, piece, ",") + ",  ";
-                expected.push_back(line + RangeText(g, range));
+            const std::vector<ListingRow> rows = ClassicRows(g);
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(lines[i], ClassicRowText(g, rows[i], ",")) << Describe(g);
+            continue;
+        }
+        const std::string pRoot = PStarText(g);
+        const std::string qRoot = DisplayedQ(g, ",");
+        for (std::size_t i = 0; i < AllRanges.size(); ++i) {
+            std::string_view line = lines[i];
+            const std::string ending = ",  " + RangeText(g, AllRanges[i]);
+            ASSERT_TRUE(line.substr(0, 4) == "E=  " && line.size() > ending.size()
+                && line.substr(line.size() - ending.size()) == ending)
+                << lines[i];
+            line = line.substr(4, line.size() - 4 - ending.size());
+            std::vector<Piece> pieces;
+            for (std::size_t cut = line.find("),  "); !line.empty(); cut = line.find("),  ")) {
+                const std::string_view text = line.substr(0, cut == std::string_view::npos ? line.size() : cut + 1);
+                const std::optional<Piece> piece = ReadPiece(text, pRoot, qRoot);
+                ASSERT_TRUE(piece) << "cannot read " << text << " in " << lines[i];
+                pieces.push_back(*piece);
+                line = cut == std::string_view::npos ? std::string_view() : line.substr(cut + 4);
+            }
+            for (const Rational n : SampleNs(g)) {
+                if (RangeOf(g, n) == AllRanges[i]) {
+                    EXPECT_TRUE(ListsExactlyTheEquilibria(g, n, pieces)) << lines[i] << ", n = " << Text(n);
+                    ++read;
+                }
             }
         }
-        EXPECT_EQ(ListingLines(g, ","), expected) << Describe(g);
+    }
+    EXPECT_GT(read, 0);
+}
 
+// q* as the listing shows it, read back as a decimal: 100 q* truncated, over
+// 100; below 0.01 (and above 0), truncated at its first non-zero digit.
+TEST(DisplayedQTest, TruncatedValueOfQStar)
+{
+    for (const GameState& g : Games()) {
         const std::optional<Rational> q = PlayerOneIndifference(g);
         const std::int64_t pixels = q ? static_cast<std::int64_t>(100 * q->num / q->den) : 0;
         EXPECT_EQ(QPixels(g), pixels) << Describe(g);
-        EXPECT_EQ(DisplayedQ(g, ","), FloatToStr(static_cast<double>(pixels) / 100.0, ",")) << Describe(g);
+
+        const std::string text = DisplayedQ(g, ",");
+        const bool negative = !text.empty() && text[0] == '-';
+        const std::size_t comma = text.find(',');
+        std::string digits = text.substr(negative ? 1 : 0);
+        Int128 scale = 1;
+        if (comma != std::string::npos) {
+            digits.erase(comma - (negative ? 1 : 0), 1);
+            for (std::size_t i = comma + 1; i < text.size(); ++i)
+                scale *= 10;
+            EXPECT_NE(text.back(), '0') << text;
+        }
+        Int128 value = 0;
+        for (const char digit : digits) {
+            ASSERT_TRUE(digit >= '0' && digit <= '9') << text;
+            value = Plus(Times(value, 10), digit - '0');
+        }
+        const Rational shown = Make(negative ? -value : value, scale);
+        if (q && Compare(*q, Rational{0, 1}) > 0 && Compare(*q, Rational{1, 100}) < 0) {
+            // Truncated: shown <= q* < shown + one unit of the last digit.
+            EXPECT_LE(Compare(shown, *q), 0) << text << " for " << Describe(g);
+            EXPECT_LT(Compare(*q, Make(Plus(Times(shown.num, scale), shown.den), Times(shown.den, scale))), 0)
+                << text << " for " << Describe(g);
+        } else {
+            EXPECT_EQ(Compare(shown, Make(pixels, 100)), 0) << text << " for " << Describe(g);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/errors.h"
 #include "analysis/gamestate.h"
+#include "analysis/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(ReadPayoffsTest, FailureUpdatesOnlyTheFieldsBeforeIt)
         for (std::size_t i = 0; i < 7; ++i)
             EXPECT_EQ(state.*PayoffFields[i],
                 i < failing ? static_cast<std::int32_t>(10 * (i + 1)) : static_cast<std::int32_t>(i + 1))
-                << "failing field " << failing << ", field " << PayoffNames[i];
+                << "failing field " << failing << ", field " << i;
     }
 }
 
@@ -68,13 +69,11 @@ TEST(ConversionErrorTest, NoFieldUntilOneIsSet)
 }
 
 // The fields' order is the order the payoffs are typed in.
-TEST(PayoffFieldsTest, OrderAndNames)
+TEST(PayoffFieldsTest, Order)
 {
     const GameState state = Game(1, 2, 3, 4, 5, 6, 7);
     for (std::size_t i = 0; i < PayoffFields.size(); ++i)
-        EXPECT_EQ(state.*PayoffFields[i], static_cast<std::int32_t>(i + 1)) << PayoffNames[i];
-    EXPECT_STREQ(PayoffNames[0], "A11");
-    EXPECT_STREQ(PayoffNames[6], "A22");
+        EXPECT_EQ(state.*PayoffFields[i], static_cast<std::int32_t>(i + 1)) << "field " << i;
 }
 
 // a + c = 0 leaves q* undefined: no value, and 0 wherever it is displayed.
@@ -168,8 +167,12 @@ INSTANTIATE_TEST_SUITE_P(Quotients, QPixelsTest,
     testing::Values(QCase{"ThreeTenths", 3, 7, 30, "0.3"}, QCase{"ThreeFifths", 3, 2, 60, "0.6"},
         QCase{"ThreeQuarters", 3, 1, 75, "0.75"}, QCase{"Half", 1, 1, 50, "0.5"}, QCase{"One", 15, 0, 100, "1"},
         QCase{"TwoAndAHalf", 5, -3, 250, "2.5"}, QCase{"MinusOneThird", -1, 4, -33, "-0.33"},
-        QCase{"BelowOneHundredth", 1, 999, 0, "0"}, QCase{"SevenHundredths", 7, 93, 7, "0.07"},
-        QCase{"JustBelowOne", 999, 1, 99, "0.99"}, QCase{"NegativeDenominator", -3, -7, 30, "0.3"},
+        QCase{"OneThousandth", 1, 999, 0, "0.001"},
+        // Below 0.01 the digits run to the first non-zero one, never "0".
+        QCase{"OneIn201", 1, 200, 0, "0.004"}, QCase{"ThreeThousandths", 3, 997, 0, "0.003"},
+        QCase{"TinyQ", 1, 2147483647, 0, "0.0000000004"}, QCase{"MinusTiny", -1, 1001, 0, "0"},
+        QCase{"SevenHundredths", 7, 93, 7, "0.07"}, QCase{"JustBelowOne", 999, 1, 99, "0.99"},
+        QCase{"NegativeDenominator", -3, -7, 30, "0.3"},
         QCase{"Large", 2147483647, -2147483646, 214748364700, "2147483647"},
         QCase{"LargeNegativeDenominator", INT32_MIN, INT32_MAX, 214748364800, "2147483648"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "graphs/diagrams.h"
 #include "tests/graphs/rasters.h"
+#include "tests/support/game.h"
 
 #include <gtest/gtest.h>
 
@@ -226,13 +227,7 @@ TEST(CurvesTest, CurvesMeetInTheEquilibria)
     }
 }
 
-GameState Game(const std::array<std::int32_t, 7>& payoffs)
-{
-    GameState state;
-    for (std::size_t i = 0; i < payoffs.size(); ++i)
-        state.*PayoffFields[i] = payoffs[i];
-    return state;
-}
+using testsupport::Game;
 
 // Player 1's payoffs giving q* = numerator / denominator (c = numerator,
 // a + c = denominator); player 2's are all 0.
@@ -296,7 +291,8 @@ TEST_P(DrawPOfQTest, BlueCurveAndFraction)
 {
     const POfQCase& c = GetParam();
     Canvas canvas = EmptyFrame();
-    DrawPOfQ(canvas, c.state);
+    canvas.SetPenWidth(3); // whatever the canvas had, the curve takes the width it is given
+    DrawPOfQ(canvas, c.state, 1);
     EXPECT_EQ(canvas.CurrentPen().color, clBlue);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
 
@@ -456,7 +452,7 @@ TEST_P(FractionTest, NumeratorAndDenominatorStandWhole)
         if (view)
             DrawResponsesView(canvas, c.state, Range::Below);
         else
-            DrawPOfQ(canvas, c.state);
+            DrawPOfQ(canvas, c.state, 1);
         const auto curves = Union({PixelsOf(canvas.Image(), clBlue), PixelsOf(canvas.Image(), clRed)});
         EXPECT_EQ(Minus(TextMismatches(canvas.Image(), x, c.y, c.numerator), curves), std::vector<Pixel>{})
             << (view ? "view" : "p(q)");
@@ -483,7 +479,7 @@ TEST(DrawFramesTest, RedrawingGivesBackTheEmptyFrame)
     const QImage empty = EmptyFrame().Image();
     Canvas canvas = EmptyFrame();
     const GameState state = GameWithQ(1, 3);
-    DrawPOfQ(canvas, state);
+    DrawPOfQ(canvas, state, 1);
     for (const Range range : AllRanges)
         DrawResponsesView(canvas, state, range);
     ASSERT_NE(canvas.Image(), empty);

@@ -48,11 +48,11 @@ TEST_F(AccessibilityTest, EveryControlHasARussianNameOrItsText)
         }
         EXPECT_TRUE(HasCyrillic(spoken)) << spoken.toStdString();
     }
-    EXPECT_EQ(AccessibleName(window_->payoffEdits[0]), QStringLiteral("S11, S21: выигрыш игрока 1"));
-    EXPECT_EQ(AccessibleName(window_->parameterEdit), QStringLiteral("S12, S22: выигрыш игрока 2, параметр n"));
-    EXPECT_EQ(AccessibleName(window_->exitButton), QStringLiteral("Выход"));
-    EXPECT_EQ(AccessibleName(window_->calculateButton), QStringLiteral("Расчет"));
-    for (ImageBox* image : window_->diagrams) {
+    EXPECT_EQ(AccessibleName(c_.payoffEdits[0]), QStringLiteral("S11, S21: выигрыш игрока 1"));
+    EXPECT_EQ(AccessibleName(c_.parameterEdit), QStringLiteral("S12, S22: выигрыш игрока 2, параметр n"));
+    EXPECT_EQ(AccessibleName(c_.exitButton), QStringLiteral("Выход"));
+    EXPECT_EQ(AccessibleName(c_.calculateButton), QStringLiteral("Расчет"));
+    for (ImageBox* image : c_.diagrams) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
         ASSERT_NE(accessible, nullptr);
         EXPECT_TRUE(accessible->text(QAccessible::Description).contains(QStringLiteral("наилучший ответ")));
@@ -66,9 +66,9 @@ TEST_F(AccessibilityTest, TabReachesEveryControlInOrder)
     const auto walk = [this] {
         window_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QWidget* first = window_->isEnabled() && window_->payoffEdits[0]->isEnabled()
-            ? static_cast<QWidget*>(window_->payoffEdits[0])
-            : window_->playerOneViewButton;
+        QWidget* first = window_->isEnabled() && c_.payoffEdits[0]->isEnabled()
+            ? static_cast<QWidget*>(c_.payoffEdits[0])
+            : c_.playerOneViewButton;
         first->setFocus(Qt::TabFocusReason);
         std::vector<QString> visited = {QApplication::focusWidget()->objectName()};
         for (int i = 0; i < 40; ++i) {
@@ -79,11 +79,11 @@ TEST_F(AccessibilityTest, TabReachesEveryControlInOrder)
         }
         return visited;
     };
-    Click(window_->aboutButton); // the about panel's button joins in
+    Click(c_.aboutButton); // the about panel's button joins in
     const std::vector<QString> input = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button5",
         "Button6", "Button7", "Button8", "Button9"};
     EXPECT_EQ(walk(), input);
-    Click(window_->calculateButton);
+    Click(c_.calculateButton);
     const std::vector<QString> result
         = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Memo2"};
     EXPECT_EQ(walk(), result);
@@ -93,9 +93,9 @@ using CopyTest = testsupport::WindowFixture;
 
 TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
 {
-    Click(window_->calculateButton);
-    Click(window_->responseViewButtons[2]);
-    ImageBox* diagram = window_->diagrams[3];
+    Click(c_.calculateButton);
+    Click(c_.responseViewButtons[2]);
+    ImageBox* diagram = c_.diagrams[3];
     EXPECT_EQ(diagram->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> actions = diagram->actions();
     ASSERT_EQ(actions.size(), 1);
@@ -117,7 +117,7 @@ TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
             }
         }
     }
-    for (QLabel* label : {window_->rangeLabels[2], window_->pStarNumerator, window_->pStarDenominator}) {
+    for (QLabel* label : {c_.rangeLabels[2], c_.pStarNumerator, c_.pStarDenominator}) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QRect area = label->geometry().translated(-diagram->pos());
         const QImage text = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -129,9 +129,9 @@ TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
         EXPECT_GT(dark, 5); // the text's own pixels
     }
     // Another diagram copies itself, not this one.
-    window_->diagrams[0]->actions()[0]->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-        window_->diagrams[0]->Drawing().Image());
+    c_.diagrams[0]->actions()[0]->trigger();
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), c_.diagrams[0]->Drawing().Image());
 }
 
 TEST_F(CopyTest, WindowHasTheProgramsIcon)

@@ -25,10 +25,10 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
     if (!factor.isEmpty()) {
         EXPECT_EQ(ratio, factor.toDouble());
     }
-    Click(window_->calculateButton);
-    Click(window_->responseViewButtons[2]);
-    const QImage raster = window_->diagrams[3]->Drawing().Image();
-    const QImage shown = window_->diagrams[3]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Click(c_.calculateButton);
+    Click(c_.responseViewButtons[2]);
+    const QImage raster = c_.diagrams[3]->Drawing().Image();
+    const QImage shown = c_.diagrams[3]->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(qRound(198 * ratio), qRound(198 * ratio)));
     const bool whole = ratio == std::floor(ratio);
     for (int y = 0; y < shown.height(); ++y) {
@@ -48,13 +48,13 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
     }
     // A copied diagram is what the screen shows, at the screen's scale: the
     // raster's pixels wherever no label lies over them.
-    window_->diagrams[3]->CopyToClipboard();
+    c_.diagrams[3]->CopyToClipboard();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), shown.size());
     QRegion labels;
-    for (QLabel* label : window_->diagramPanels[3]->findChildren<QLabel*>()) {
+    for (QLabel* label : c_.diagramPanels[3]->findChildren<QLabel*>()) {
         if (label->isVisible()) {
-            const QRectF area = QRectF(label->geometry().translated(-window_->diagrams[3]->pos()));
+            const QRectF area = QRectF(label->geometry().translated(-c_.diagrams[3]->pos()));
             labels += QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
         }
     }
@@ -66,7 +66,7 @@ TEST_F(HighDpiTest, DiagramsStaySharp)
         }
     }
     // The layout scales with the screen, in logical pixels.
-    EXPECT_EQ(window_->diagramPanels[3]->geometry(), QRect(240, 392, 200, 200));
+    EXPECT_EQ(c_.diagramPanels[3]->geometry(), QRect(240, 392, 200, 200));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // The window as a student uses it: the keyboard alone, explanations on
 // hover, long numbers and readable greys.
 #include "tests/window/windowfixture.h"
-#include "window/layout.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -28,35 +27,35 @@ using ContrastTest = KeyboardTest;
 TEST_F(KeyboardTest, EnterInAPayoffFieldCalculates)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        Click(window_->changeDataButton);
-        QLineEdit* edit = window_->payoffEdits[3];
+        Click(c_.changeDataButton);
+        QLineEdit* edit = c_.payoffEdits[3];
         edit->setFocus();
         QTest::keyClick(edit, key);
         EXPECT_TRUE(InResultMode());
         // The next Enter draws the first diagram; changing the data goes
         // back to the first field.
-        EXPECT_EQ(QApplication::focusWidget(), window_->playerOneViewButton);
-        QTest::keyClick(window_->playerOneViewButton, key);
-        EXPECT_NE(window_->diagrams[0]->Drawing().Image(), window_->diagrams[1]->Drawing().Image());
+        EXPECT_EQ(QApplication::focusWidget(), c_.playerOneViewButton);
+        QTest::keyClick(c_.playerOneViewButton, key);
+        EXPECT_NE(c_.diagrams[0]->Drawing().Image(), c_.diagrams[1]->Drawing().Image());
     }
-    Click(window_->changeDataButton);
-    EXPECT_EQ(QApplication::focusWidget(), window_->payoffEdits[0]);
+    Click(c_.changeDataButton);
+    EXPECT_EQ(QApplication::focusWidget(), c_.payoffEdits[0]);
     EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonClicksIt)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        window_->calculateButton->setFocus();
-        QTest::keyClick(window_->calculateButton, key);
+        c_.calculateButton->setFocus();
+        QTest::keyClick(c_.calculateButton, key);
         EXPECT_TRUE(InResultMode()) << key;
-        window_->changeDataButton->setFocus();
-        QTest::keyClick(window_->changeDataButton, key);
+        c_.changeDataButton->setFocus();
+        QTest::keyClick(c_.changeDataButton, key);
         EXPECT_FALSE(InResultMode()) << key;
     }
-    window_->aboutButton->setFocus();
-    QTest::keyClick(window_->aboutButton, Qt::Key_Return);
-    EXPECT_TRUE(Shown(window_->aboutPanel));
+    c_.aboutButton->setFocus();
+    QTest::keyClick(c_.aboutButton, Qt::Key_Return);
+    EXPECT_TRUE(Shown(c_.aboutPanel));
 }
 
 // Alt+X quits whatever the keyboard layout: a Russian layout reports the
@@ -79,7 +78,7 @@ TEST_F(KeyboardTest, AltXQuitsUnderAnyLayout)
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-        QLineEdit* edit = window_->payoffEdits[0];
+        QLineEdit* edit = c_.payoffEdits[0];
         edit->setFocus();
         const QString before = edit->text();
         if (press.scanCode == 0) {
@@ -98,16 +97,16 @@ TEST_F(KeyboardTest, AltXQuitsUnderAnyLayout)
     }
     // Another letter with Alt is left to the field.
     window_->show();
-    window_->payoffEdits[0]->setFocus();
+    c_.payoffEdits[0]->setFocus();
     QKeyEvent other(QEvent::KeyPress, Qt::Key_Y, Qt::AltModifier, 29, 0, 0, QStringLiteral("y"));
-    QApplication::sendEvent(window_->payoffEdits[0], &other);
+    QApplication::sendEvent(c_.payoffEdits[0], &other);
     QApplication::processEvents();
     EXPECT_TRUE(window_->isVisible());
 }
 
 TEST_F(HoverTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
 {
-    QLineEdit* edit = window_->payoffEdits[0];
+    QLineEdit* edit = c_.payoffEdits[0];
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "-2147483648");
@@ -120,16 +119,16 @@ TEST_F(HoverTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
         QApplication::sendEvent(edit, &away);
         EXPECT_EQ(edit->selectedText(), QStringLiteral("214")) << reason;
     }
-    window_->payoffEdits[1]->setFocus(); // leaving the field for another shows its beginning
+    c_.payoffEdits[1]->setFocus(); // leaving the field for another shows its beginning
     EXPECT_EQ(edit->cursorPosition(), 0);
     EXPECT_TRUE(edit->toolTip().startsWith(QStringLiteral("-2147483648\n"))) << edit->toolTip().toStdString();
-    EXPECT_TRUE(edit->toolTip().contains(HintOf(edit)));
+    EXPECT_TRUE(edit->toolTip().contains(edit->accessibleDescription()));
     // A number that fits keeps just the explanation.
-    EXPECT_EQ(window_->payoffEdits[1]->toolTip(), HintOf(window_->payoffEdits[1]));
+    EXPECT_EQ(c_.payoffEdits[1]->toolTip(), c_.payoffEdits[1]->accessibleDescription());
 
-    window_->payoffEdits[5]->setText(QStringLiteral("-2147483648"));
-    Click(window_->calculateButton);
-    for (QPushButton* button : window_->responseViewButtons) {
+    c_.payoffEdits[5]->setText(QStringLiteral("-2147483648"));
+    Click(c_.calculateButton);
+    for (QPushButton* button : c_.responseViewButtons) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_TRUE(button->toolTip().startsWith(button->text() + QLatin1Char('\n')));
     }
@@ -137,20 +136,20 @@ TEST_F(HoverTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
 
 TEST_F(HoverTest, EveryFieldDiagramAndViewButtonExplainsItself)
 {
-    EXPECT_EQ(window_->payoffEdits[0]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S11, S21)"));
-    EXPECT_EQ(window_->payoffEdits[3]->toolTip(), QStringLiteral("Выигрыш игрока 2 при (S11, S22)"));
-    EXPECT_EQ(window_->payoffEdits[6]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S12, S22)"));
-    EXPECT_TRUE(window_->parameterEdit->toolTip().contains(QStringLiteral("(S12, S22)")));
-    for (QLineEdit* edit : window_->payoffEdits)
+    EXPECT_EQ(c_.payoffEdits[0]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S11, S21)"));
+    EXPECT_EQ(c_.payoffEdits[3]->toolTip(), QStringLiteral("Выигрыш игрока 2 при (S11, S22)"));
+    EXPECT_EQ(c_.payoffEdits[6]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S12, S22)"));
+    EXPECT_TRUE(c_.parameterEdit->toolTip().contains(QStringLiteral("(S12, S22)")));
+    for (QLineEdit* edit : c_.payoffEdits)
         EXPECT_EQ(edit->toolTip(), edit->accessibleDescription());
-    for (ImageBox* diagram : window_->diagrams) {
+    for (ImageBox* diagram : c_.diagrams) {
         EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("Синяя линия")));
         EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("вероятность стратегии S11")));
         EXPECT_EQ(diagram->toolTip(), diagram->accessibleDescription());
     }
-    for (std::size_t i = 1; i < window_->diagrams.size(); ++i)
-        EXPECT_TRUE(window_->diagrams[i]->toolTip().contains(QStringLiteral("красная линия")));
-    for (QPushButton* button : window_->ViewButtons())
+    for (std::size_t i = 1; i < c_.diagrams.size(); ++i)
+        EXPECT_TRUE(c_.diagrams[i]->toolTip().contains(QStringLiteral("красная линия")));
+    for (QPushButton* button : c_.ViewButtons())
         EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Рисует"))) << button->objectName().toStdString();
 }
 
@@ -170,10 +169,10 @@ double Contrast(QColor a, QColor b)
 
 TEST_F(ContrastTest, GreyedTextIsReadable)
 {
-    Click(window_->calculateButton); // greys the payoff fields
-    std::vector<QWidget*> greyed(window_->payoffEdits.begin(), window_->payoffEdits.end());
-    greyed.push_back(window_->parameterEdit);
-    greyed.push_back(window_->creditMemo);
+    Click(c_.calculateButton); // greys the payoff fields
+    std::vector<QWidget*> greyed(c_.payoffEdits.begin(), c_.payoffEdits.end());
+    greyed.push_back(c_.parameterEdit);
+    greyed.push_back(c_.creditMemo);
     for (QWidget* control : greyed) {
         SCOPED_TRACE(control->objectName().toStdString());
         ASSERT_FALSE(control->isEnabled());

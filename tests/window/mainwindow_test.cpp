@@ -16,31 +16,19 @@ namespace {
 
 using testsupport::WindowFixture;
 
-// The controls the window's code works with, by role.
-std::vector<QWidget*> RoleControls(const MainWindow& w)
-{
-    std::vector<QWidget*> all = {w.heading, w.parameterEdit, w.playerOneViewButton, w.pStarPrefix, w.pStarBar,
-        w.pStarNumerator, w.pStarDenominator, w.aboutButton, w.exitButton, w.calculateButton, w.changeDataButton,
-        w.aboutPanel, w.creditMemo, w.aboutOkButton, w.listingPanel, w.listingHeading, w.listingMemo};
-    all.insert(all.end(), w.strategyLabels.begin(), w.strategyLabels.end());
-    all.insert(all.end(), w.payoffEdits.begin(), w.payoffEdits.end());
-    all.insert(all.end(), w.responseViewButtons.begin(), w.responseViewButtons.end());
-    all.insert(all.end(), w.diagramPanels.begin(), w.diagramPanels.end());
-    all.insert(all.end(), w.diagrams.begin(), w.diagrams.end());
-    all.insert(all.end(), w.rangeLabels.begin(), w.rangeLabels.end());
-    return all;
-}
-
 using LayoutTest = WindowFixture;
 
-TEST_F(LayoutTest, EveryRoleIsAControlWithItsOwnFormName)
+TEST_F(LayoutTest, EveryNamedControlHasOneRole)
 {
-    const QRegularExpression formName(QStringLiteral("^(Label|Edit|Button|Panel|Image|Memo)\\d+$"));
-    std::set<QString> names;
-    for (QWidget* control : RoleControls(*window_)) {
-        ASSERT_NE(control, nullptr);
-        EXPECT_TRUE(formName.match(control->objectName()).hasMatch()) << control->objectName().toStdString();
-        EXPECT_TRUE(names.insert(control->objectName()).second) << control->objectName().toStdString();
+    // Each role found by its name is a different control, and no named
+    // control is left without a role.
+    const std::vector<QWidget*> roles = testsupport::AllControls(c_);
+    const std::set<QWidget*> distinct(roles.begin(), roles.end());
+    EXPECT_EQ(distinct.size(), roles.size());
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+        if (testsupport::FormNamePattern().match(control->objectName()).hasMatch()) {
+            EXPECT_TRUE(distinct.count(control)) << control->objectName().toStdString();
+        }
     }
     EXPECT_EQ(window_->objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Form1"));
@@ -50,10 +38,9 @@ TEST_F(LayoutTest, EveryRoleIsAControlWithItsOwnFormName)
 // see them.
 std::vector<QWidget*> NamedControls(const MainWindow& w)
 {
-    const QRegularExpression formName(QStringLiteral("^(Label|Edit|Button|Panel|Image|Memo)\\d+$"));
     std::vector<QWidget*> all;
     for (QWidget* control : w.findChildren<QWidget*>()) {
-        if (formName.match(control->objectName()).hasMatch())
+        if (testsupport::FormNamePattern().match(control->objectName()).hasMatch())
             all.push_back(control);
     }
     return all;
@@ -64,10 +51,10 @@ std::vector<QWidget*> NamedControls(const MainWindow& w)
 TEST_F(LayoutTest, NoOverlapEverythingInsideEveryTextFits)
 {
     const std::vector<QWidget*> controls = NamedControls(*window_);
-    EXPECT_EQ(controls.size(), RoleControls(*window_).size()); // each one has its role
+    EXPECT_EQ(controls.size(), testsupport::AllControls(c_).size()); // each one has its role
     const auto overDiagram = [this](const QWidget* control) {
         return qobject_cast<const QLabel*>(control)
-            && std::count(window_->diagramPanels.begin(), window_->diagramPanels.end(), control->parentWidget());
+            && std::count(c_.diagramPanels.begin(), c_.diagramPanels.end(), control->parentWidget());
     };
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -87,7 +74,7 @@ TEST_F(LayoutTest, NoOverlapEverythingInsideEveryTextFits)
         }
     }
     // Labels over a diagram lie on top of it.
-    for (QLabel* label : window_->rangeLabels)
+    for (QLabel* label : c_.rangeLabels)
         EXPECT_TRUE(label->parentWidget()->children().indexOf(label)
             > label->parentWidget()->children().indexOf(label->parentWidget()->findChild<ImageBox*>()));
 }
@@ -97,14 +84,14 @@ TEST_F(LayoutTest, FontsAndPanels)
     // The families or their stand-ins on this system.
     EXPECT_EQ(window_->font().family(), QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family());
     EXPECT_EQ(window_->font().pixelSize(), 11);
-    EXPECT_EQ(window_->heading->font().family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
-    EXPECT_EQ(window_->heading->font().pixelSize(), 19);
-    for (QFrame* panel : window_->diagramPanels) {
+    EXPECT_EQ(c_.heading->font().family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+    EXPECT_EQ(c_.heading->font().pixelSize(), 19);
+    for (QFrame* panel : c_.diagramPanels) {
         EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
         EXPECT_EQ(panel->lineWidth(), 1);
         EXPECT_EQ(panel->size(), QSize(200, 200));
     }
-    for (ImageBox* diagram : window_->diagrams)
+    for (ImageBox* diagram : c_.diagrams)
         EXPECT_EQ(diagram->geometry(), QRect(1, 1, 198, 198));
 }
 
@@ -113,13 +100,13 @@ TEST_F(LayoutTest, TabOrderFollowsTheRoles)
     // Disabled and hidden controls are skipped by the keyboard, so read the
     // chain itself.
     std::vector<QWidget*> chain;
-    QWidget* w = window_->payoffEdits[0];
+    QWidget* w = c_.payoffEdits[0];
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             chain.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != window_->payoffEdits[0]);
-    const MainWindow& m = *window_;
+    } while (w != c_.payoffEdits[0]);
+    const WindowControls& m = c_;
     std::vector<QWidget*> expected(m.payoffEdits.begin(), m.payoffEdits.end());
     expected.push_back(m.parameterEdit);
     for (QPushButton* button : m.ViewButtons())
@@ -135,17 +122,17 @@ using StartUpTest = WindowFixture;
 TEST_F(StartUpTest, InputModeWithTheInitialGameAndEmptyFrames)
 {
     EXPECT_FALSE(InResultMode());
-    EXPECT_FALSE(Shown(window_->aboutPanel));
-    EXPECT_EQ(window_->parameterEdit->text(), QStringLiteral("n"));
+    EXPECT_FALSE(Shown(c_.aboutPanel));
+    EXPECT_EQ(c_.parameterEdit->text(), QStringLiteral("n"));
     Canvas empty;
     DrawFrames(empty);
-    for (ImageBox* diagram : window_->diagrams) {
+    for (ImageBox* diagram : c_.diagrams) {
         EXPECT_EQ(diagram->Drawing().Image(), empty.Image());
         // Shown unscaled at the top-left.
         EXPECT_EQ(diagram->grab().toImage().convertToFormat(QImage::Format_RGB32), empty.Image());
     }
     // Empty range labels paint nothing over their diagrams.
-    for (QLabel* label : window_->rangeLabels) {
+    for (QLabel* label : c_.rangeLabels) {
         EXPECT_TRUE(label->text().isEmpty());
         EXPECT_FALSE(label->autoFillBackground());
     }
@@ -153,7 +140,7 @@ TEST_F(StartUpTest, InputModeWithTheInitialGameAndEmptyFrames)
 
 TEST_F(StartUpTest, AboutTextAndMemos)
 {
-    const QStringList lines = window_->creditMemo->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = c_.creditMemo->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], QStringLiteral("Программу разработал"));
     EXPECT_FALSE(lines[1].isEmpty());
@@ -161,46 +148,46 @@ TEST_F(StartUpTest, AboutTextAndMemos)
     EXPECT_EQ(lines[3], QStringLiteral("программ обращайтесь"));
     EXPECT_EQ(lines[4], QStringLiteral("         на почту "));
     EXPECT_TRUE(lines[5].contains(QLatin1Char('@')));
-    EXPECT_FALSE(window_->creditMemo->isEnabled());
-    for (QPlainTextEdit* memo : {window_->creditMemo, window_->listingMemo}) {
+    EXPECT_FALSE(c_.creditMemo->isEnabled());
+    for (QPlainTextEdit* memo : {c_.creditMemo, c_.listingMemo}) {
         EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
     // The whole credit shows: no line is wrapped away or scrolled out.
-    Click(window_->aboutButton);
+    Click(c_.aboutButton);
     QApplication::processEvents();
-    EXPECT_EQ(window_->creditMemo->document()->lineCount(), 6);
-    EXPECT_EQ(window_->creditMemo->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(c_.creditMemo->document()->lineCount(), 6);
+    EXPECT_EQ(c_.creditMemo->verticalScrollBar()->maximum(), 0);
 }
 
 using CalculateTest = WindowFixture;
 
 TEST_F(CalculateTest, InitialTextsGiveTheListingAndResultMode)
 {
-    Click(window_->calculateButton);
+    Click(c_.calculateButton);
     EXPECT_TRUE(errors_.empty());
     EXPECT_TRUE(InResultMode());
-    EXPECT_EQ(window_->listingMemo->toPlainText(),
+    EXPECT_EQ(c_.listingMemo->toPlainText(),
         QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0,1]),                            n<19\n"
                        "E=  (p*s11+(1-p)*s12;s21, p[0,1]),(s12;q*s21+(1-q)*s22, q[0,1)) n=19\n"
                        "E=  (s12;s22), (p*s11+(1-p)*s12;s21,   p [(n-19)/(n+1);1]),           n>19"));
-    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
-    EXPECT_EQ(window_->responseViewButtons[1]->text(), QStringLiteral("Показать q(p) n=19"));
-    EXPECT_EQ(window_->responseViewButtons[2]->text(), QStringLiteral("Показать q(p) n>19"));
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
+    EXPECT_EQ(c_.responseViewButtons[1]->text(), QStringLiteral("Показать q(p) n=19"));
+    EXPECT_EQ(c_.responseViewButtons[2]->text(), QStringLiteral("Показать q(p) n>19"));
     const GameState expected{10, 20, 0, 0, 10, 19, 15};
     EXPECT_EQ(window_->State(), expected);
 
     // Again in result mode: same texts, same listing, still result mode.
-    window_->listingMemo->setPlainText(QStringLiteral("edited"));
-    Click(window_->calculateButton);
+    c_.listingMemo->setPlainText(QStringLiteral("edited"));
+    Click(c_.calculateButton);
     EXPECT_TRUE(InResultMode());
-    EXPECT_TRUE(window_->listingMemo->toPlainText().startsWith(QStringLiteral("E=  (p*s11")));
+    EXPECT_TRUE(c_.listingMemo->toPlainText().startsWith(QStringLiteral("E=  (p*s11")));
 }
 
 TEST_F(CalculateTest, ListingIsReadOnlySelectableAndScrollsWhenLong)
 {
-    QPlainTextEdit* memo = window_->listingMemo;
-    Click(window_->calculateButton);
+    QPlainTextEdit* memo = c_.listingMemo;
+    Click(c_.calculateButton);
     QApplication::processEvents();
     EXPECT_FALSE(memo->verticalScrollBar()->isVisible()); // three short lines fit
     EXPECT_TRUE(memo->isReadOnly());
@@ -208,9 +195,9 @@ TEST_F(CalculateTest, ListingIsReadOnlySelectableAndScrollsWhenLong)
     EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 
     // A listing with long fractions: its end is out of sight until scrolled to.
-    Click(window_->changeDataButton);
+    Click(c_.changeDataButton);
     SetPayoffs({"2147483647", "-1", "-1000000000", "0", "2147483647", "-2147483647", "-1000000000"});
-    Click(window_->calculateButton);
+    Click(c_.calculateButton);
     QApplication::processEvents();
     QScrollBar* bar = memo->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
@@ -227,14 +214,13 @@ TEST_F(CalculateTest, QStarInTheUsersLocale)
 {
     const QString separator = Separator();
     SetPayoffs({"8", "5", "0", "2", "1", "4", "3"}); // in the family, q* = 3/10
-    Click(window_->calculateButton);
-    EXPECT_TRUE(
-        window_->listingMemo->toPlainText().contains(QStringLiteral("q [0;0") + separator + QStringLiteral("3]")))
-        << window_->listingMemo->toPlainText().toStdString();
-    Click(window_->changeDataButton);
+    Click(c_.calculateButton);
+    EXPECT_TRUE(c_.listingMemo->toPlainText().contains(QStringLiteral("q [0;0") + separator + QStringLiteral("3]")))
+        << c_.listingMemo->toPlainText().toStdString();
+    Click(c_.changeDataButton);
     SetPayoffs({"1", "-1", "-1", "1", "-1", "1", "1"}); // matching pennies
-    Click(window_->calculateButton);
-    EXPECT_TRUE(window_->listingMemo->toPlainText().contains(QStringLiteral("q=0") + separator + QStringLiteral("5)")));
+    Click(c_.calculateButton);
+    EXPECT_TRUE(c_.listingMemo->toPlainText().contains(QStringLiteral("q=0") + separator + QStringLiteral("5)")));
     const QByteArray locale = qgetenv("LC_ALL");
     if (locale.startsWith("ru")) {
         EXPECT_EQ(separator, QStringLiteral(","));
@@ -257,17 +243,17 @@ TEST_F(CalculateTest, EveryWholeNumberGameIsCalculated)
     };
     for (const auto& game : games) {
         SCOPED_TRACE(game[0]);
-        Click(window_->changeDataButton);
+        Click(c_.changeDataButton);
         SetPayoffs(game);
-        Click(window_->calculateButton);
+        Click(c_.calculateButton);
         EXPECT_TRUE(errors_.empty());
         EXPECT_TRUE(InResultMode());
-        EXPECT_EQ(window_->listingMemo->toPlainText().count(QLatin1Char('\n')), 2);
+        EXPECT_EQ(c_.listingMemo->toPlainText().count(QLatin1Char('\n')), 2);
     }
     SetPayoffs({"0", "2", "0", "1", "1", "0", "1"});
-    Click(window_->changeDataButton);
-    Click(window_->calculateButton);
-    EXPECT_TRUE(window_->listingMemo->toPlainText().startsWith(QStringLiteral("E=  (s12; s21),")));
+    Click(c_.changeDataButton);
+    Click(c_.calculateButton);
+    EXPECT_TRUE(c_.listingMemo->toPlainText().startsWith(QStringLiteral("E=  (s12; s21),")));
 }
 
 struct FailureCase {
@@ -284,24 +270,24 @@ TEST_P(CalculateFailureTest, ShowsTheMessageAndPointsAtTheField)
 {
     const FailureCase& c = GetParam();
     SetPayoffs(c.texts);
-    window_->listingMemo->setPlainText(QStringLiteral("before"));
-    Click(window_->calculateButton);
+    c_.listingMemo->setPlainText(QStringLiteral("before"));
+    Click(c_.calculateButton);
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_[0].message, QString::fromUtf8(c.message));
     EXPECT_EQ(errors_[0].caption, QStringLiteral("Window_tests"));
     EXPECT_FALSE(InResultMode());
-    EXPECT_EQ(window_->listingMemo->toPlainText(), QStringLiteral("before"));
-    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Button2"));
+    EXPECT_EQ(c_.listingMemo->toPlainText(), QStringLiteral("before"));
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Button2"));
     // The field that failed has the focus, its whole text selected for
     // retyping.
-    QLineEdit* failed = window_->payoffEdits[c.field];
+    QLineEdit* failed = c_.payoffEdits[c.field];
     EXPECT_EQ(window_->focusWidget(), failed);
     EXPECT_EQ(failed->selectedText(), failed->text());
     // Payoffs before the failing field are read, the rest keep their values.
     const GameState& s = window_->State();
     for (std::size_t i = 0; i < PayoffFields.size(); ++i) {
-        const std::int32_t expected = i < c.field ? window_->payoffEdits[i]->text().toInt() : 0;
-        EXPECT_EQ(s.*PayoffFields[i], expected) << PayoffNames[i];
+        const std::int32_t expected = i < c.field ? c_.payoffEdits[i]->text().toInt() : 0;
+        EXPECT_EQ(s.*PayoffFields[i], expected) << "field " << i;
     }
 }
 
@@ -319,44 +305,60 @@ using ChangeDataTest = WindowFixture;
 
 TEST_F(ChangeDataTest, AfterAllViewsGivesEmptyFramesAndInputMode)
 {
-    Click(window_->calculateButton);
-    for (QPushButton* button : window_->ViewButtons())
+    Click(c_.calculateButton);
+    for (QPushButton* button : c_.ViewButtons())
         Click(button);
-    ASSERT_TRUE(Shown(window_->pStarNumerator));
-    ASSERT_EQ(window_->rangeLabels[0]->text(), QStringLiteral("n<19"));
-    Click(window_->changeDataButton);
+    ASSERT_TRUE(Shown(c_.pStarNumerator));
+    ASSERT_EQ(c_.rangeLabels[0]->text(), QStringLiteral("n<19"));
+    Click(c_.changeDataButton);
 
     EXPECT_FALSE(InResultMode());
     Canvas empty;
     DrawFrames(empty);
-    for (ImageBox* diagram : window_->diagrams)
+    for (ImageBox* diagram : c_.diagrams)
         EXPECT_EQ(diagram->Drawing().Image(), empty.Image());
     // Nothing on screen describes the game just left: the range labels are
     // empty and paint nothing over the empty frames.
-    for (QLabel* label : window_->rangeLabels) {
+    for (QLabel* label : c_.rangeLabels) {
         EXPECT_TRUE(label->text().isEmpty());
-        const QRect area = label->geometry().intersected(window_->diagrams[0]->geometry());
+        const QRect area = label->geometry().intersected(c_.diagrams[0]->geometry());
         const QImage shown = label->parentWidget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, empty.Image().copy(area.translated(-1, -1))) << label->objectName().toStdString();
     }
-    EXPECT_FALSE(window_->listingMemo->toPlainText().isEmpty()); // kept, only hidden
-    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
+    EXPECT_FALSE(c_.listingMemo->toPlainText().isEmpty()); // kept, only hidden
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
 
     // A new calculation with other payoffs shows the new listing and
     // captions, and no old label.
-    window_->payoffEdits[5]->setText(QStringLiteral("-2"));
-    Click(window_->calculateButton);
+    c_.payoffEdits[5]->setText(QStringLiteral("-2"));
+    Click(c_.calculateButton);
     EXPECT_TRUE(InResultMode());
-    EXPECT_TRUE(window_->listingMemo->toPlainText().endsWith(QStringLiteral("n>-2")));
-    EXPECT_EQ(window_->responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<-2"));
-    EXPECT_TRUE(window_->rangeLabels[0]->text().isEmpty());
+    EXPECT_TRUE(c_.listingMemo->toPlainText().endsWith(QStringLiteral("n>-2")));
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<-2"));
+    EXPECT_TRUE(c_.rangeLabels[0]->text().isEmpty());
 }
 
 TEST_F(ChangeDataTest, InInputModeOnlyRedraws)
 {
-    Click(window_->changeDataButton);
+    // Every diagram gets a fresh raster with the empty frame, shown on
+    // screen; the typed payoffs and everything else stay as they were.
+    c_.payoffEdits[2]->setText(QStringLiteral("abc"));
+    std::vector<qint64> before;
+    for (ImageBox* diagram : c_.diagrams)
+        before.push_back(diagram->Drawing().Image().cacheKey());
+    Click(c_.changeDataButton);
+
     EXPECT_FALSE(InResultMode());
     EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(c_.payoffEdits[2]->text(), QStringLiteral("abc"));
+    Canvas empty;
+    DrawFrames(empty);
+    for (std::size_t i = 0; i < c_.diagrams.size(); ++i) {
+        ImageBox* diagram = c_.diagrams[i];
+        EXPECT_NE(diagram->Drawing().Image().cacheKey(), before[i]) << "not redrawn: " << i;
+        const QImage shown = diagram->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, empty.Image().convertToFormat(QImage::Format_RGB32)) << i;
+    }
 }
 
 using AboutTest = WindowFixture;
@@ -365,12 +367,12 @@ TEST_F(AboutTest, ShowsAndHidesThePanelWhateverTheMode)
 {
     for (const bool calculate : {false, true}) {
         if (calculate)
-            Click(window_->calculateButton);
-        Click(window_->aboutButton);
-        EXPECT_TRUE(Shown(window_->aboutPanel));
+            Click(c_.calculateButton);
+        Click(c_.aboutButton);
+        EXPECT_TRUE(Shown(c_.aboutPanel));
         EXPECT_EQ(InResultMode(), calculate);
-        Click(window_->aboutOkButton);
-        EXPECT_FALSE(Shown(window_->aboutPanel));
+        Click(c_.aboutOkButton);
+        EXPECT_FALSE(Shown(c_.aboutPanel));
         EXPECT_EQ(InResultMode(), calculate);
     }
 }
@@ -379,8 +381,8 @@ using ExitTest = WindowFixture;
 
 TEST_F(ExitTest, ExitButtonClosesTheWindow)
 {
-    EXPECT_EQ(window_->exitButton->text(), QStringLiteral("Вы&xод"));
-    Click(window_->exitButton);
+    EXPECT_EQ(c_.exitButton->text(), QStringLiteral("Вы&xод"));
+    Click(c_.exitButton);
     EXPECT_FALSE(window_->isVisible());
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One whole session for valgrind: start, calculate, draw every view, change
 // the data, calculate and draw again, fail a calculation, quit with Alt+X.
+#include "tests/support/controls.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
 
@@ -16,18 +17,19 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    const nash2x2::WindowControls c = nash2x2::testsupport::FindControls(window);
     const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
     for (const char* a22 : {"15", "3", "-4"}) {
-        window.payoffEdits[6]->setText(QString::fromLatin1(a22));
-        click(window.calculateButton);
-        for (QWidget* view : window.ViewButtons())
+        c.payoffEdits[6]->setText(QString::fromLatin1(a22));
+        click(c.calculateButton);
+        for (QWidget* view : c.ViewButtons())
             click(view);
-        click(window.changeDataButton);
+        click(c.changeDataButton);
     }
-    window.payoffEdits[2]->setText(QStringLiteral("abc"));
-    click(window.calculateButton);
-    click(window.aboutButton);
-    click(window.aboutOkButton);
+    c.payoffEdits[2]->setText(QStringLiteral("abc"));
+    click(c.calculateButton);
+    click(c.aboutButton);
+    click(c.aboutOkButton);
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return 1;

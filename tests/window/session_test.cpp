@@ -5,8 +5,7 @@
 //   NASH2X2_SESSION_EVENTS  how many events (default 3000)
 #include "analysis/errors.h"
 #include "analysis/gamestate.h"
-#include "analysis/listing.h"
-#include "analysis/regimetexts.h"
+#include "analysis/texts.h"
 #include "graphs/diagrams.h"
 #include "tests/window/windowfixture.h"
 
@@ -93,7 +92,7 @@ protected:
         }
     }
 
-    QLineEdit* Edit(int i) const { return window_->payoffEdits.at(static_cast<std::size_t>(i)); }
+    QLineEdit* Edit(int i) const { return c_.payoffEdits.at(static_cast<std::size_t>(i)); }
 
     // The model's side of a click on Calculate.
     void Calculate(Model& model)
@@ -113,7 +112,8 @@ protected:
         }
         model.result = true;
         for (std::size_t view = 0; view < 3; ++view)
-            model.captions[view] = QString::fromStdString(RangeCaption(model.state, ViewRanges(model.state)[view]));
+            model.captions[view] = QStringLiteral("Показать q(p) ")
+                + QString::fromStdString(RangeText(model.state, ViewRanges(model.state)[view]));
         model.listing = Join(ListingLines(model.state, QLocale::system().decimalPoint().toStdString()));
     }
 
@@ -125,18 +125,18 @@ protected:
             ASSERT_EQ(errors_.back().message, model.lastError);
         }
         ASSERT_EQ(InResultMode(), model.result);
-        ASSERT_EQ(Shown(window_->aboutPanel), model.about);
-        ASSERT_EQ(Shown(window_->pStarNumerator), model.fraction);
-        ASSERT_EQ(window_->listingMemo->toPlainText(), model.listing);
+        ASSERT_EQ(Shown(c_.aboutPanel), model.about);
+        ASSERT_EQ(Shown(c_.pStarNumerator), model.fraction);
+        ASSERT_EQ(c_.listingMemo->toPlainText(), model.listing);
         for (std::size_t view = 0; view < 3; ++view)
-            ASSERT_EQ(window_->responseViewButtons[view]->text(), model.captions[view]);
-        const QLabel* labels[] = {window_->rangeLabels[0], window_->rangeLabels[1], window_->rangeLabels[2],
-            window_->pStarNumerator, window_->pStarDenominator};
+            ASSERT_EQ(c_.responseViewButtons[view]->text(), model.captions[view]);
+        const QLabel* labels[]
+            = {c_.rangeLabels[0], c_.rangeLabels[1], c_.rangeLabels[2], c_.pStarNumerator, c_.pStarDenominator};
         for (int i = 0; i < 5; ++i)
             ASSERT_EQ(labels[i]->text(), model.labels[i]) << labels[i]->objectName().toStdString();
         ASSERT_EQ(window_->State(), model.state);
         for (std::size_t i = 0; i < 4; ++i)
-            ASSERT_EQ(window_->diagrams[i]->Drawing().Image(), model.images[i].Image()) << "diagram " << i;
+            ASSERT_EQ(c_.diagrams[i]->Drawing().Image(), model.images[i].Image()) << "diagram " << i;
     }
 };
 
@@ -149,7 +149,7 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
     SCOPED_TRACE(::testing::Message() << "NASH2X2_SESSION_SEED=" << seed);
 
     Model model;
-    const MainWindow& w = *window_;
+    const WindowControls& w = c_;
     QPushButton* buttons[] = {w.playerOneViewButton, w.responseViewButtons[0], w.responseViewButtons[1],
         w.responseViewButtons[2], w.aboutButton, w.calculateButton, w.changeDataButton, w.aboutOkButton};
     Check(model, 0);
@@ -178,7 +178,7 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
             } else if (button == w.aboutOkButton) {
                 m.about = false;
             } else if (button == w.playerOneViewButton) {
-                DrawPOfQ(m.images[0], m.state);
+                DrawPOfQ(m.images[0], m.state, 1);
             } else {
                 const auto view = static_cast<std::size_t>(
                     std::find(w.responseViewButtons.begin(), w.responseViewButtons.end(), button)

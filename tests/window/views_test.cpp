@@ -2,7 +2,7 @@
 // The view buttons draw with the diagram functions (checked pixel by pixel in
 // the diagram tests) onto their own diagram, for the range their caption
 // names, and set their labels.
-#include "analysis/regimetexts.h"
+#include "analysis/texts.h"
 #include "graphs/diagrams.h"
 #include "tests/window/windowfixture.h"
 
@@ -28,7 +28,7 @@ QImage Expected(const GameState& state, std::size_t view)
     Canvas canvas;
     DrawFrames(canvas);
     if (view == 0)
-        DrawPOfQ(canvas, state);
+        DrawPOfQ(canvas, state, 1);
     else
         DrawResponsesView(canvas, state, ViewRanges(state)[view - 1]);
     return canvas.Image();
@@ -38,38 +38,38 @@ TEST_P(ViewButtonsTest, EachDrawsOnItsDiagramAndSetsItsLabels)
 {
     const ViewButtonCase& c = GetParam();
     SetPayoffs(c.payoffs);
-    Click(window_->calculateButton);
+    Click(c_.calculateButton);
     ASSERT_TRUE(errors_.empty());
     const GameState& state = window_->State();
 
-    for (QPushButton* button : window_->ViewButtons())
+    for (QPushButton* button : c_.ViewButtons())
         Click(button);
     for (std::size_t view = 0; view < 4; ++view)
-        EXPECT_EQ(window_->diagrams[view]->Drawing().Image(), Expected(state, view)) << "view " << view;
+        EXPECT_EQ(c_.diagrams[view]->Drawing().Image(), Expected(state, view)) << "view " << view;
     // What the user sees is the raster itself.
-    EXPECT_EQ(window_->diagrams[3]->grab().toImage().convertToFormat(QImage::Format_RGB32),
-        window_->diagrams[3]->Drawing().Image());
+    EXPECT_EQ(
+        c_.diagrams[3]->grab().toImage().convertToFormat(QImage::Format_RGB32), c_.diagrams[3]->Drawing().Image());
 
     for (std::size_t view = 0; view < 3; ++view) {
-        EXPECT_EQ(window_->rangeLabels[view]->text(), QString::fromUtf8(c.labels[view]));
+        EXPECT_EQ(c_.rangeLabels[view]->text(), QString::fromUtf8(c.labels[view]));
         // The caption names the same range as the label.
-        EXPECT_TRUE(window_->responseViewButtons[view]->text().endsWith(QString::fromUtf8(c.labels[view])));
+        EXPECT_TRUE(c_.responseViewButtons[view]->text().endsWith(QString::fromUtf8(c.labels[view])));
     }
-    EXPECT_EQ(window_->pStarNumerator->text(), QString::fromUtf8(c.numerator));
-    EXPECT_EQ(window_->pStarDenominator->text(), QString::fromUtf8(c.denominator));
-    for (QLabel* label : window_->PStarLabels()) {
+    EXPECT_EQ(c_.pStarNumerator->text(), QString::fromUtf8(c.numerator));
+    EXPECT_EQ(c_.pStarDenominator->text(), QString::fromUtf8(c.denominator));
+    for (QLabel* label : c_.PStarLabels()) {
         EXPECT_TRUE(Shown(label)) << label->objectName().toStdString();
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
     }
     // Labels lie over the diagram and hide what is under them.
-    QLabel* last = window_->rangeLabels[2];
+    QLabel* last = c_.rangeLabels[2];
     EXPECT_TRUE(last->autoFillBackground());
     EXPECT_EQ(last->parentWidget()->childAt(last->geometry().center()), last);
 
     // Drawing again draws the same on top.
-    const QImage once = window_->diagrams[2]->Drawing().Image();
-    Click(window_->responseViewButtons[1]);
-    EXPECT_EQ(window_->diagrams[2]->Drawing().Image(), once);
+    const QImage once = c_.diagrams[2]->Drawing().Image();
+    Click(c_.responseViewButtons[1]);
+    EXPECT_EQ(c_.diagrams[2]->Drawing().Image(), once);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ViewButtonsTest,

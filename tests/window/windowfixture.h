@@ -3,6 +3,7 @@
 // by a recorder so that an error never opens a modal box.
 #pragma once
 
+#include "tests/support/controls.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
 
@@ -29,6 +30,8 @@ protected:
             errors_.push_back({caption, message});
         });
         window_ = std::make_unique<MainWindow>();
+        c_ = FindControls(*window_);
+        ASSERT_TRUE(AllFound(c_)) << "a control is missing its name";
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -45,7 +48,7 @@ protected:
     void SetPayoffs(const std::array<const char*, 7>& texts)
     {
         for (std::size_t i = 0; i < texts.size(); ++i)
-            window_->payoffEdits[i]->setText(QString::fromUtf8(texts[i]));
+            c_.payoffEdits[i]->setText(QString::fromUtf8(texts[i]));
     }
 
     [[nodiscard]] bool Shown(const QWidget* control) const { return control->isVisibleTo(window_.get()); }
@@ -54,7 +57,7 @@ protected:
     // when they say neither.
     [[nodiscard]] bool InResultMode() const
     {
-        const MainWindow& w = *window_;
+        const WindowControls& w = c_;
         const bool result = Shown(w.listingPanel);
         for (QLineEdit* edit : w.payoffEdits)
             EXPECT_EQ(edit->isEnabled(), !result) << edit->objectName().toStdString();
@@ -78,6 +81,7 @@ protected:
     static QString Separator() { return QLocale::system().decimalPoint(); }
 
     std::unique_ptr<MainWindow> window_;
+    WindowControls c_; // the window's controls, found by their names
     std::vector<ShownError> errors_;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "analysis/listing.h"
-#include "analysis/regimetexts.h"
+#include "analysis/gameatn.h"
+#include "analysis/texts.h"
+#include "tests/support/game.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@
 namespace nash2x2 {
 namespace {
 
-GameState Game(const std::array<std::int32_t, 7>& payoffs)
-{
-    GameState state;
-    for (std::size_t i = 0; i < payoffs.size(); ++i)
-        state.*PayoffFields[i] = payoffs[i];
-    return state;
-}
+using testsupport::Game;
 
 struct ListingCase {
     const char* name;
@@ -306,6 +301,26 @@ const ListingCase pieceCases[] = {
 INSTANTIATE_TEST_SUITE_P(
     Pieces, ListingTest, testing::ValuesIn(pieceCases), [](const auto& info) { return std::string(info.param.name); });
 
+// A q* below 0.01 reads as the mixed value it is, never as 0.
+TEST(ListingTest, SmallQStarIsNotZero)
+{
+    const std::vector<std::string> lines = ListingLines(Game({200, 1, 0, 0, 0, 4, 1}), ","); // q* = 1/201
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1], "E=  (s11;s21),  (s12;qs21+(1-q)s22,q [0;0,004]), n=4");
+    EXPECT_NE(lines[2].find(",q=0,004),"), std::string::npos) << lines[2];
+}
+
+// The line at a concrete n, written from the pieces for every game.
+TEST(LineAtNTest, ExactFractionsAndN)
+{
+    const GameState pennies = Game({1, -1, -1, 1, -1, 1, 1});
+    EXPECT_EQ(LineAtN(EvaluateAt(pennies, 0)), "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0");
+    EXPECT_EQ(LineAtN(EvaluateAt(pennies, 1)), "E=  (s12;q*s21+(1-q)*s22, q[0;1/2]),  n=1");
+    const GameState initial = Game({10, 20, 0, 0, 10, 19, 15});
+    EXPECT_EQ(LineAtN(EvaluateAt(initial, 25)), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25");
+    EXPECT_EQ(LineAtN(EvaluateAt(initial, Rational(-7, 2))), "E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=-7/2");
+}
+
 // No set of valid payoffs makes the listing fail: every corner of the 32-bit
 // range, and the games whose q* is undefined (a + c = 0).
 TEST(ListingTest, EveryGameGetsItsListing)
@@ -340,6 +355,53 @@ TEST(ListingTest, EveryGameGetsItsListing)
             EXPECT_TRUE(lines[r].starts_with("E=  ") && lines[r].ends_with(RangeText(state, AllRanges[r]))) << lines[r];
     }
 }
+
+struct RegimeCase {
+    const char* name;
+    std::int32_t b11, b12, b21; // K = B11 - B21 - B12
+    std::array<Range, 3> views;
+    const char* below; // RangeText for n < B21, n = B21, n > B21
+    const char* at;
+    const char* above;
+    const char* numerator;
+    const char* denominator;
+
+    friend void PrintTo(const RegimeCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class RegimeTextsTest : public testing::TestWithParam<RegimeCase> { };
+
+TEST_P(RegimeTextsTest, ViewsRangesAndFraction)
+{
+    const RegimeCase& c = GetParam();
+    GameState state;
+    state.B11 = c.b11;
+    state.B12 = c.b12;
+    state.B21 = c.b21;
+    EXPECT_EQ(ViewRanges(state), c.views);
+    EXPECT_EQ(RangeText(state, Range::Below), c.below);
+    EXPECT_EQ(RangeText(state, Range::At), c.at);
+    EXPECT_EQ(RangeText(state, Range::Above), c.above);
+    const PStarFraction fraction = PStarTexts(state);
+    EXPECT_EQ(fraction.numerator, c.numerator);
+    EXPECT_EQ(fraction.denominator, c.denominator);
+}
+
+constexpr std::array<Range, 3> belowFirst = {Range::Below, Range::At, Range::Above};
+constexpr std::array<Range, 3> aboveFirst = {Range::Above, Range::At, Range::Below};
+
+INSTANTIATE_TEST_SUITE_P(Orientations, RegimeTextsTest,
+    testing::Values(RegimeCase{"InitialGame", 20, 0, 19, belowFirst, "n<19", "n=19", "n>19", "n-19", "n+1"},
+        RegimeCase{"B12AboveB11", 0, 20, 19, aboveFirst, "n<19", "n=19", "n>19", "n-19", "n-39"},
+        // Equal payoffs read like B12 < B11.
+        RegimeCase{"B12EqualsB11", 3, 3, -4, belowFirst, "n<-4", "n=-4", "n>-4", "n+4", "n+4"},
+        RegimeCase{"NegativeB21NegativeK", 1, 12, -4, aboveFirst, "n<-4", "n=-4", "n>-4", "n+4", "n-7"},
+        RegimeCase{"ZeroB21ZeroK", 5, 5, 0, belowFirst, "n<0", "n=0", "n>0", "n", "n"},
+        RegimeCase{"Extremes", INT32_MAX, INT32_MIN, INT32_MIN, belowFirst, "n<-2147483648", "n=-2147483648",
+            "n>-2147483648", "n+2147483648", "n+6442450943"},
+        RegimeCase{"ExtremeNegativeK", INT32_MIN, INT32_MAX, INT32_MAX, aboveFirst, "n<2147483647", "n=2147483647",
+            "n>2147483647", "n-2147483647", "n-6442450942"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace nash2x2

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The window tests run inside the program's own application object, on the
+// The GUI tests run inside the program's own application object, on the
 // offscreen platform, so no display is needed. CTest runs some of them again
 // with "--set-env=NAME=VALUE" arguments (a locale, a scale factor), which
 // take effect before the application reads its environment.
