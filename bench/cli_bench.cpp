@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     const std::string hello = (folder / "cli_hello").string();
 
     const std::string input = Games(games);
-    const std::string smallInput = input.substr(0, input.size() / 10);
+    const std::string smallInput = input.substr(0, input.find('\n', input.size() / 10) + 1);
     const auto file = std::filesystem::temp_directory_path() / ("bench_cli_" + std::to_string(getpid()));
     const auto smallFile = file.string() + "_small";
     std::ofstream(file, std::ios::binary) << input;
