@@ -12,9 +12,7 @@ namespace {
 
 constexpr int Unit = 100; // pixels from 0 to 1 on either axis
 
-} // namespace
-
-void DrawFrames(Canvas& canvas)
+void DrawEmptyFrame(Canvas& canvas)
 {
     const int m = Margin;
     const int f = FrameSize;
@@ -45,6 +43,20 @@ void DrawFrames(Canvas& canvas)
     canvas.LineTo(m + Unit, f - m - Unit);
     canvas.LineTo(m + Unit, f - m);
     canvas.SetPenStyle(PenStyle::psSolid);
+}
+
+} // namespace
+
+void DrawFrames(Canvas& canvas)
+{
+    // Every empty frame is the same picture: drawn once, then shared by
+    // each fresh raster until something is drawn on it.
+    static const Canvas empty = [] {
+        Canvas frame;
+        DrawEmptyFrame(frame);
+        return frame;
+    }();
+    canvas = empty;
 }
 
 namespace {

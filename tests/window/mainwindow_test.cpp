@@ -11,6 +11,10 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 namespace nash2x2 {
 namespace {
 
@@ -338,15 +342,34 @@ TEST_F(ChangeDataTest, AfterAllViewsGivesEmptyFramesAndInputMode)
     EXPECT_TRUE(c_.rangeLabels[0]->text().isEmpty());
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 TEST_F(ChangeDataTest, InInputModeOnlyRedraws)
 {
-    // Every diagram gets a fresh raster with the empty frame, shown on
-    // screen; the typed payoffs and everything else stay as they were.
+    // Every diagram is painted again with the empty frame; the typed payoffs
+    // and everything else stay as they were.
     c_.payoffEdits[2]->setText(QStringLiteral("abc"));
-    std::vector<qint64> before;
-    for (ImageBox* diagram : c_.diagrams)
-        before.push_back(diagram->Drawing().Image().cacheKey());
+    QCoreApplication::processEvents();
+    std::vector<std::unique_ptr<PaintCounter>> counters;
+    for (ImageBox* diagram : c_.diagrams) {
+        counters.push_back(std::make_unique<PaintCounter>());
+        diagram->installEventFilter(counters.back().get());
+    }
     Click(c_.changeDataButton);
+    QCoreApplication::processEvents();
 
     EXPECT_FALSE(InResultMode());
     EXPECT_TRUE(errors_.empty());
@@ -354,9 +377,8 @@ TEST_F(ChangeDataTest, InInputModeOnlyRedraws)
     Canvas empty;
     DrawFrames(empty);
     for (std::size_t i = 0; i < c_.diagrams.size(); ++i) {
-        ImageBox* diagram = c_.diagrams[i];
-        EXPECT_NE(diagram->Drawing().Image().cacheKey(), before[i]) << "not redrawn: " << i;
-        const QImage shown = diagram->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GE(counters[i]->count, 1) << "not redrawn: " << i;
+        const QImage shown = c_.diagrams[i]->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, empty.Image().convertToFormat(QImage::Format_RGB32)) << i;
     }
 }
