@@ -20,8 +20,9 @@ PENNIES = ["1", "-1", "-1", "1", "-1", "1", "1"]
 INITIAL = ["10", "20", "0", "0", "10", "19", "15"]
 
 
-def run(arguments, stdin=b""):
-    done = subprocess.run([program, *arguments], input=stdin, capture_output=True, env=environment, timeout=60)
+def run(arguments, stdin=b"", locale=None):
+    env = dict(environment, LC_ALL=locale) if locale else environment
+    done = subprocess.run([program, *arguments], input=stdin, capture_output=True, env=env, timeout=60)
     return done.returncode, done.stdout, done.stderr
 
 
@@ -58,6 +59,14 @@ def examples():
            b"E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(n-1)/(n-3), q=0.5),  n<1\n"
            b"E=  (s12;q*s21+(1-q)*s22, q[0;0.5]),  n=1\n"
            b"E=  (s12;s22),  n>1\n")
+    # The plain listing takes the locale's separator; JSON keeps the point.
+    if "ru_ru.utf8" in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower():
+        _, out, _ = run(PENNIES, locale="ru_RU.UTF-8")
+        if b"q=0,5),  n<1\n" not in out:
+            failures.append(f"Russian plain listing: {out!r}")
+        _, out, _ = run(["--json", *PENNIES], locale="ru_RU.UTF-8")
+        if b"q=0.5)" not in out:
+            failures.append(f"Russian JSON listing: {out!r}")
     expect("version", ["--version"], b"nash2x2 1.0.0\n")
     status, out, err = run(["--help"])
     text = out.decode("utf-8")
