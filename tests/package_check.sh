@@ -30,6 +30,15 @@ for size in 16x16 32x32 48x48 256x256; do
 done
 test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
 
+# The manual page, and the command line of the unpacked program with no
+# display at all.
+test -s "$root/usr/share/man/man1/nash2x2.1.gz" || { echo "no manual page"; exit 1; }
+gzip -t "$root/usr/share/man/man1/nash2x2.1.gz"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nash2x2" --n 0 1 -1 -1 1 -1 1 1)
+expected='E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0'
+[ "$answer" = "$expected" ] || { echo "the installed command line answered: $answer"; exit 1; }
+echo "the installed command line answered without a display"
+
 command=$(sed -n 's/^Exec=//p' "$desktop")
 set +e
 PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 3 $command >"$work/run.log" 2>&1

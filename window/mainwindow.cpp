@@ -294,9 +294,9 @@ void MainWindow::OnExplore()
     explorer_->activateWindow();
 }
 
-bool MainWindow::ExploreGame(const std::array<QString, 7>& payoffs, const std::optional<Rational>& n)
+bool MainWindow::ExploreGame(const std::vector<QString>& payoffs, const std::optional<Rational>& n)
 {
-    for (std::size_t i = 0; i < payoffs.size(); ++i)
+    for (std::size_t i = 0; i < payoffs.size() && i < controls_.payoffEdits.size(); ++i)
         controls_.payoffEdits[i]->setText(payoffs[i]);
     OnCalculate();
     if (!controls_.exploreButton->isVisibleTo(this))

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace nash2x2 {
 
@@ -47,10 +48,11 @@ public:
     void OnChangeData();
     void OnExplore(); // "Исследовать n…": opens the explorer, or raises it
 
-    // Types the payoffs in, calculates, and opens the explorer at n (at
-    // B21 - 1 when none is given), as "--explore" asks. False, with the
-    // error shown, when a payoff does not convert.
-    bool ExploreGame(const std::array<QString, 7>& payoffs, const std::optional<Rational>& n);
+    // Types the payoffs in (none: keeps the fields' texts), calculates, and
+    // opens the explorer at n (at B21 - 1 when none is given), as
+    // "--explore" asks. False, with the error shown, when a payoff does not
+    // convert.
+    bool ExploreGame(const std::vector<QString>& payoffs, const std::optional<Rational>& n);
 
     // The explorer, once it has been opened; null before.
     [[nodiscard]] ExploreWindow* Explorer() const { return explorer_; }

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+// The command line's speed and memory.
+//   1. --batch over one million random games, as a whole process reading a
+//      file, without and with --n: games per second and peak memory
+//      (targets: at least 300,000 and 150,000 games per second). The same
+//      batch on a tenth of the games shows that memory stays flat.
+//   2. The batch core streaming from memory, without the process around it.
+//   3. One --json call as a whole process against a program linked with the
+//      same Qt libraries that prints one line (target: at most 1.2 times),
+//      run alternately; fastest and median.
+//   bench_cli [games] [runs]       (defaults 1000000 and 31)
+#include "cli/batch.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double seconds;
+    double peakMegabytes;
+};
+
+// Runs a program with standard input from a file (or /dev/null) and output
+// thrown away.
+Run Start(const std::vector<std::string>& command, const std::string& input = "/dev/null")
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : command)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int in = open(input.c_str(), O_RDONLY);
+        const int out = open("/dev/null", O_WRONLY);
+        dup2(in, 0);
+        dup2(out, 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", command[0].c_str());
+        std::exit(1);
+    }
+    return {std::chrono::duration<double>(end - begin).count(), usage.ru_maxrss / 1024.0};
+}
+
+std::string Games(std::size_t count)
+{
+    std::mt19937_64 random(15);
+    std::uniform_int_distribution<int> payoff(-100, 100);
+    std::string text;
+    text.reserve(count * 30);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int field = 0; field < 7; ++field) {
+            text += std::to_string(payoff(random));
+            text += field == 6 ? '\n' : ' ';
+        }
+    }
+    return text;
+}
+
+// An output stream that counts and forgets.
+class NullBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::size_t games = argc > 1 ? std::max(1000L, std::atol(argv[1])) : 1000000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 31;
+    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::string program = (folder / "../app/nash2x2").lexically_normal().string();
+    const std::string hello = (folder / "cli_hello").string();
+
+    const std::string input = Games(games);
+    const std::string smallInput = input.substr(0, input.find('\n', input.size() / 10) + 1);
+    const auto file = std::filesystem::temp_directory_path() / ("bench_cli_" + std::to_string(getpid()));
+    const auto smallFile = file.string() + "_small";
+    std::ofstream(file, std::ios::binary) << input;
+    std::ofstream(smallFile, std::ios::binary) << smallInput;
+
+    std::printf("--batch over %zu random games (payoffs -100..100), whole process\n", games);
+    std::printf("                 games/s        peak memory   peak memory at a tenth\n");
+    for (const auto& [name, extra, target] : {std::tuple{"without --n", std::vector<std::string>{}, 300000.0},
+             std::tuple{"with --n 5/2", std::vector<std::string>{"--n", "5/2"}, 150000.0}}) {
+        std::vector<std::string> command = {program, "--batch"};
+        command.insert(command.end(), extra.begin(), extra.end());
+        Start(command, smallFile); // warm the caches
+        const Run whole = Start(command, file.string());
+        const Run tenth = Start(command, smallFile);
+        std::printf("  %-13s %9.0f      %6.1f MB      %6.1f MB      (target: at least %.0f games/s)\n", name,
+            static_cast<double>(games) / whole.seconds, whole.peakMegabytes, tenth.peakMegabytes, target);
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(smallFile);
+
+    std::printf("the batch core streaming from memory\n");
+    for (const bool withN : {false, true}) {
+        std::istringstream in(input);
+        NullBuffer sink;
+        std::ostream out(&sink);
+        std::optional<nash2x2::Rational> n;
+        if (withN)
+            n = nash2x2::Rational(5, 2);
+        const auto begin = std::chrono::steady_clock::now();
+        nash2x2::cli::RunBatch(in, out, n);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        std::printf(
+            "  %-13s %9.0f games/s\n", withN ? "with --n 5/2" : "without --n", static_cast<double>(games) / seconds);
+    }
+
+    const std::vector<std::string> json = {program, "--json", "10", "20", "0", "0", "10", "19", "15"};
+    const std::vector<std::string> plain = {hello};
+    std::vector<double> time[2];
+    Start(json);
+    Start(plain);
+    for (int i = 0; i < runs; ++i) {
+        time[0].push_back(Start(json).seconds * 1000);
+        time[1].push_back(Start(plain).seconds * 1000);
+    }
+    std::printf("one --json call as a whole process, %d runs each\n", runs);
+    std::printf("                 fastest     median\n");
+    std::printf("  nash2x2 --json %6.2f ms   %6.2f ms\n", Fastest(time[0]), Median(time[0]));
+    std::printf("  one line (Qt)  %6.2f ms   %6.2f ms\n", Fastest(time[1]), Median(time[1]));
+    std::printf("  ratio          %6.2f      %6.2f      (target: at most 1.2)\n", Fastest(time[0]) / Fastest(time[1]),
+        Median(time[0]) / Median(time[1]));
+    return 0;
+}

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+#include "cli/batch.h"
+
+#include "analysis/conversions.h"
+#include "analysis/errors.h"
+#include "cli/json.h"
+#include "cli/options.h"
+
+#include <cstring>
+#include <string>
+
+namespace nash2x2::cli {
+
+namespace {
+
+// Large enough for a whole longest line and its "\r\n" many times over.
+constexpr std::size_t BlockBytes = 1 << 16;
+
+// Output is gathered and written in blocks of about this size.
+constexpr std::size_t FlushBytes = 1 << 15;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+LineReader::LineReader(std::istream& in)
+    : source_(in.rdbuf())
+    , block_(BlockBytes)
+{
+}
+
+void LineReader::Fill()
+{
+    // Keep the unread part of the block and read behind it.
+    const std::size_t pending = end_ - begin_;
+    if (begin_ != 0 && pending != 0)
+        std::memmove(block_.data(), block_.data() + begin_, pending);
+    begin_ = 0;
+    end_ = pending;
+    if (source_ == nullptr) {
+        exhausted_ = true;
+        return;
+    }
+    const std::streamsize got
+        = source_->sgetn(block_.data() + end_, static_cast<std::streamsize>(block_.size() - end_));
+    if (got <= 0)
+        exhausted_ = true;
+    else
+        end_ += static_cast<std::size_t>(got);
+}
+
+void LineReader::SkipRest()
+{
+    for (;;) {
+        const auto* start = block_.data() + begin_;
+        if (const void* newline = std::memchr(start, '\n', end_ - begin_)) {
+            begin_ = static_cast<std::size_t>(static_cast<const char*>(newline) - block_.data()) + 1;
+            return;
+        }
+        begin_ = end_;
+        if (exhausted_)
+            return;
+        Fill();
+    }
+}
+
+bool LineReader::Next(std::string_view& line, bool& tooLong)
+{
+    tooLong = false;
+    for (;;) {
+        const char* start = block_.data() + begin_;
+        const std::size_t pending = end_ - begin_;
+        const void* newline = std::memchr(start, '\n', pending);
+        std::size_t length = 0;
+        if (newline != nullptr) {
+            length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
+            begin_ += length + 1;
+        } else if (pending > MaxLineBytes + 1) {
+            // Longer than any line with its "\r" could be.
+            tooLong = true;
+            line = {};
+            SkipRest();
+            return true;
+        } else if (exhausted_) {
+            if (pending == 0)
+                return false;
+            length = pending;
+            begin_ = end_;
+        } else {
+            Fill();
+            continue;
+        }
+        line = {start, length};
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.size() > MaxLineBytes) {
+            tooLong = true;
+            line = {};
+        }
+        return true;
+    }
+}
+
+std::size_t SplitFields(std::string_view line, std::array<std::string_view, 7>& fields)
+{
+    std::size_t count = 0;
+    const auto store = [&](std::string_view field) {
+        if (count < fields.size())
+            fields[count] = field;
+        ++count;
+    };
+    std::size_t i = 0;
+    const std::size_t size = line.size();
+    while (i < size && IsBlank(line[i]))
+        ++i;
+    if (i == size)
+        return 0;
+    for (;;) {
+        const std::size_t first = i;
+        while (i < size && !IsBlank(line[i]) && line[i] != ',')
+            ++i;
+        store(line.substr(first, i - first));
+        while (i < size && IsBlank(line[i]))
+            ++i;
+        if (i == size)
+            return count;
+        if (line[i] == ',') {
+            ++i;
+            while (i < size && IsBlank(line[i]))
+                ++i;
+            if (i == size) {
+                store({}); // a trailing comma ends in an empty field
+                return count;
+            }
+        }
+    }
+}
+
+bool IsSkipped(std::string_view line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && IsBlank(line[i]))
+        ++i;
+    return i == line.size() || line[i] == '#';
+}
+
+int RunBatch(std::istream& in, std::ostream& out, const std::optional<Rational>& n)
+{
+    LineReader reader(in);
+    std::string buffer;
+    buffer.reserve(FlushBytes + 2 * MaxLineBytes);
+    std::array<std::string_view, 7> fields;
+    std::string_view line;
+    bool tooLong = false;
+    std::int64_t number = 0;
+    bool failed = false;
+    const auto fail = [&](std::string_view error) {
+        failed = true;
+        buffer += "{\"line\":";
+        AppendJsonInteger(buffer, number);
+        buffer += ",\"error\":";
+        AppendJsonString(buffer, error);
+        buffer += "}\n";
+    };
+    while (reader.Next(line, tooLong)) {
+        ++number;
+        if (tooLong) {
+            fail("line too long.");
+        } else if (!IsSkipped(line)) {
+            const std::size_t count = SplitFields(line, fields);
+            if (count != fields.size()) {
+                fail(PayoffCountError(count));
+            } else {
+                GameState state;
+                try {
+                    for (std::size_t i = 0; i < fields.size(); ++i)
+                        state.*PayoffFields[i] = StrToInt(fields[i]);
+                } catch (const ConversionError& error) {
+                    fail(error.Message() + ".");
+                    continue;
+                }
+                buffer += "{\"line\":";
+                AppendJsonInteger(buffer, number);
+                buffer += ',';
+                if (n)
+                    AppendGameAtNMembers(buffer, state, EvaluateAt(state, *n));
+                else
+                    AppendGameMembers(buffer, state);
+                buffer += "}\n";
+            }
+        }
+        if (buffer.size() >= FlushBytes) {
+            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            buffer.clear();
+        }
+    }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out.flush();
+    return failed ? 1 : 0;
+}
+
+} // namespace nash2x2::cli

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+#include "cli/json.h"
+
+#include "analysis/texts.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <numeric>
+
+namespace nash2x2::cli {
+
+namespace {
+
+constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or,
+// when there is none, minus the length of its maximal ill-formed part (at
+// least one byte), as Unicode's table of well-formed byte sequences says.
+int Utf8Sequence(std::string_view text)
+{
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    int length = 0;
+    unsigned char low = 0x80; // the second byte's range; the later ones are 80..BF
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return -1;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at >= text.size())
+            return -i;
+        const unsigned char lowest = i == 1 ? low : 0x80;
+        const unsigned char highest = i == 1 ? high : 0xBF;
+        if (byte(at) < lowest || byte(at) > highest)
+            return -i;
+    }
+    return length;
+}
+
+void AppendEndName(std::string& out, End end, char root)
+{
+    switch (end) {
+    case End::Zero:
+        out += "\"0\"";
+        return;
+    case End::One:
+        out += "\"1\"";
+        return;
+    case End::Root:
+        break;
+    }
+    out += '"';
+    out += root;
+    out += "*\"";
+}
+
+void AppendInterval(std::string& out, std::string_view name, const ExactInterval& interval)
+{
+    out += '"';
+    out += name;
+    out += "\":[";
+    AppendJsonRational(out, interval.low);
+    out += ',';
+    AppendJsonRational(out, interval.high);
+    out += ']';
+}
+
+void AppendPayoffs(std::string& out, const GameState& state)
+{
+    out += "\"payoffs\":[";
+    for (std::size_t i = 0; i < PayoffFields.size(); ++i) {
+        if (i != 0)
+            out += ',';
+        AppendJsonInteger(out, state.*PayoffFields[i]);
+    }
+    out += ']';
+}
+
+constexpr std::string_view RangeSymbol(Range range)
+{
+    switch (range) {
+    case Range::Below:
+        return "<";
+    case Range::At:
+        return "=";
+    case Range::Above:
+        break;
+    }
+    return ">";
+}
+
+} // namespace
+
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    while (!text.empty()) {
+        // Plain ASCII that needs no escape goes in one run.
+        std::size_t plain = 0;
+        while (plain < text.size()) {
+            const auto c = static_cast<unsigned char>(text[plain]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+                break;
+            ++plain;
+        }
+        out.append(text.data(), plain);
+        text.remove_prefix(plain);
+        if (text.empty())
+            break;
+        const auto c = static_cast<unsigned char>(text.front());
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            text.remove_prefix(1);
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+            text.remove_prefix(1);
+        } else {
+            const int length = Utf8Sequence(text);
+            if (length > 0) {
+                out.append(text.data(), static_cast<std::size_t>(length));
+                text.remove_prefix(static_cast<std::size_t>(length));
+            } else {
+                out += Replacement;
+                text.remove_prefix(static_cast<std::size_t>(-length));
+            }
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonInteger(std::string& out, std::int64_t value)
+{
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), result.ptr);
+}
+
+void AppendJsonRational(std::string& out, const Rational& value)
+{
+    // Straight into the output: mpz_get_str writes the digits and a NUL, for
+    // which mpz_sizeinbase leaves room enough (it may count one digit more).
+    const auto appendInteger = [&out](const mpz_class& integer) {
+        const std::size_t start = out.size();
+        out.resize(start + mpz_sizeinbase(integer.get_mpz_t(), 10) + 2);
+        mpz_get_str(out.data() + start, 10, integer.get_mpz_t());
+        out.resize(start + std::strlen(out.data() + start));
+    };
+    out += '"';
+    appendInteger(value.get_num());
+    if (value.get_den() != 1) {
+        out += '/';
+        appendInteger(value.get_den());
+    }
+    out += '"';
+}
+
+void AppendGameMembers(std::string& out, const GameState& state)
+{
+    AppendPayoffs(out, state);
+    out += ",\"q_star\":";
+    if (const std::optional<Fraction> q = QStar(state)) {
+        const std::int64_t divisor = std::gcd(q->numerator, q->denominator);
+        out += '"';
+        AppendJsonInteger(out, q->numerator / divisor);
+        if (q->denominator != divisor) {
+            out += '/';
+            AppendJsonInteger(out, q->denominator / divisor);
+        }
+        out += '"';
+    } else {
+        out += "null";
+    }
+    const PStarFraction pStar = PStarTexts(state);
+    out += ",\"p_star\":{\"numerator\":";
+    AppendJsonString(out, pStar.numerator);
+    out += ",\"denominator\":";
+    AppendJsonString(out, pStar.denominator);
+    out += "},\"ranges\":[";
+    for (const Range range : AllRanges) {
+        if (range != Range::Below)
+            out += ',';
+        out += "{\"range\":\"";
+        out += RangeSymbol(range);
+        out += "\",\"equilibria\":[";
+        bool first = true;
+        for (const Piece& piece : EquilibriumPieces(state, range)) {
+            out += first ? "{\"p\":[" : ",{\"p\":[";
+            first = false;
+            AppendEndName(out, piece.p.low, 'p');
+            out += ',';
+            AppendEndName(out, piece.p.high, 'p');
+            out += "],\"q\":[";
+            AppendEndName(out, piece.q.low, 'q');
+            out += ',';
+            AppendEndName(out, piece.q.high, 'q');
+            out += "]}";
+        }
+        out += "]}";
+    }
+    out += "],\"listing\":[";
+    bool first = true;
+    for (const std::string& line : ListingLines(state, ".")) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, line);
+    }
+    out += ']';
+}
+
+void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAtN& game)
+{
+    AppendPayoffs(out, state);
+    out += ",\"n\":";
+    AppendJsonRational(out, game.n);
+    out += ",\"range\":\"";
+    out += RangeSymbol(game.range);
+    out += "\",\"equilibria\":[";
+    bool first = true;
+    for (const ExactPiece& piece : game.pieces) {
+        out += first ? "{" : ",{";
+        first = false;
+        AppendInterval(out, "p", piece.p);
+        out += ',';
+        AppendInterval(out, "q", piece.q);
+        out += ',';
+        AppendInterval(out, "u1", piece.u1);
+        out += ',';
+        AppendInterval(out, "u2", piece.u2);
+        out += '}';
+    }
+    out += ']';
+}
+
+} // namespace nash2x2::cli

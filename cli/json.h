@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// JSON as the command line writes it: one object per line, valid UTF-8 for
+// any input bytes.
+#pragma once
+
+#include "analysis/gameatn.h"
+#include "analysis/gamestate.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace nash2x2::cli {
+
+// Appends `text` as a JSON string, quotes included. Quotes, backslashes and
+// control characters are escaped; every byte sequence that is not UTF-8
+// (stray continuation bytes, overlong forms, surrogates, values past
+// U+10FFFF, a sequence cut short) is written as U+FFFD, one for each
+// maximal ill-formed part.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// Appends a whole number.
+void AppendJsonInteger(std::string& out, std::int64_t value);
+
+// Appends an exact rational as a JSON string: "0", "-3", "5/2".
+void AppendJsonRational(std::string& out, const Rational& value);
+
+// The members of a game's object, without the braces:
+//   "payoffs":[…],"q_star":…,"p_star":{…},"ranges":[…],"listing":[…]
+// The listing is written with a decimal point.
+void AppendGameMembers(std::string& out, const GameState& state);
+
+// The members of a game's object at n, without the braces:
+//   "payoffs":[…],"n":"…","range":"…","equilibria":[{"p","q","u1","u2"}…]
+void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAtN& game);
+
+} // namespace nash2x2::cli

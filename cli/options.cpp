@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+#include "cli/options.h"
+
+#include "analysis/conversions.h"
+#include "analysis/errors.h"
+#include "analysis/gamestate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace nash2x2::cli {
+
+namespace {
+
+// Whether an option makes a command-line run or belongs to the window.
+enum class Kind { CommandLine, Window };
+
+struct OptionRow {
+    std::string_view name;
+    bool takesValue;
+    Kind kind;
+    void (*apply)(Options& options, std::string_view value);
+};
+
+// Our options. A new one is one row here (and its text in --help).
+constexpr std::array ourOptions = {
+    OptionRow{"--json", false, Kind::CommandLine, [](Options& o, std::string_view) { o.json = true; }},
+    OptionRow{"--n", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.n = std::string(value); }},
+    OptionRow{"--batch", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Batch; }},
+    OptionRow{"--explore", false, Kind::Window, [](Options& o, std::string_view) { o.run = Run::Explore; }},
+    OptionRow{"--help", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Help; }},
+    OptionRow{"--version", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Version; }},
+};
+
+struct QtOptionRow {
+    std::string_view name;
+    bool takesValue; // as "-name value" or "-name=value"
+};
+
+// The options QGuiApplication and QApplication take for themselves.
+constexpr std::array qtOptions = {
+    QtOptionRow{"-platform", true},
+    QtOptionRow{"-platformpluginpath", true},
+    QtOptionRow{"-platformtheme", true},
+    QtOptionRow{"-plugin", true},
+    QtOptionRow{"-qwindowgeometry", true},
+    QtOptionRow{"-qwindowicon", true},
+    QtOptionRow{"-qwindowtitle", true},
+    QtOptionRow{"-session", true},
+    QtOptionRow{"-display", true},
+    QtOptionRow{"-geometry", true},
+    QtOptionRow{"-style", true},
+    QtOptionRow{"-stylesheet", true},
+    QtOptionRow{"-qmljsdebugger", true},
+    QtOptionRow{"-dialogs", true},
+    QtOptionRow{"-fontengine", true},
+    QtOptionRow{"-reverse", false},
+    QtOptionRow{"-widgetcount", false},
+    QtOptionRow{"-nograb", false},
+    QtOptionRow{"-dograb", false},
+    QtOptionRow{"-sync", false},
+};
+
+bool IsPayoff(std::string_view argument)
+{
+    try {
+        StrToInt(argument);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+Options UsageError(std::string error)
+{
+    Options options;
+    options.run = Run::UsageError;
+    options.error = std::move(error);
+    return options;
+}
+
+} // namespace
+
+std::string PayoffCountError(std::size_t found)
+{
+    return std::to_string(PayoffFields.size()) + " payoffs expected, " + std::to_string(found) + " found.";
+}
+
+std::string_view UsageLine()
+{
+    return "usage: nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 | --batch [--n VALUE] | --explore "
+           "[--n VALUE] [A11 … A22] | --help | --version";
+}
+
+Options ParseArguments(std::span<const std::string_view> arguments)
+{
+    Options options;
+    bool commandLine = false;
+    bool helpOrVersion = false;
+    std::vector<std::string_view> seen;
+    bool positionalOnly = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (positionalOnly || !argument.starts_with('-') || IsPayoff(argument)) {
+            options.payoffs.emplace_back(argument);
+            commandLine = true;
+            continue;
+        }
+        if (argument == "--") {
+            positionalOnly = true;
+            continue;
+        }
+        if (argument.starts_with("--")) {
+            const std::size_t equals = argument.find('=');
+            const std::string_view name = argument.substr(0, equals);
+            const auto row = std::find_if(
+                ourOptions.begin(), ourOptions.end(), [name](const OptionRow& r) { return r.name == name; });
+            if (row == ourOptions.end())
+                return UsageError("unknown option '" + std::string(argument) + "'");
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                return UsageError("option '" + std::string(name) + "' given twice");
+            seen.push_back(name);
+            std::string_view value;
+            if (row->takesValue) {
+                if (equals != std::string_view::npos)
+                    value = argument.substr(equals + 1);
+                else if (i + 1 < arguments.size())
+                    value = arguments[++i];
+                else
+                    return UsageError("option '" + std::string(name) + "' needs a value");
+            } else if (equals != std::string_view::npos) {
+                return UsageError("option '" + std::string(name) + "' takes no value");
+            }
+            const Run before = options.run;
+            row->apply(options, value);
+            // The first of --help and --version wins over everything else.
+            if (helpOrVersion)
+                options.run = before;
+            helpOrVersion = helpOrVersion || options.run == Run::Help || options.run == Run::Version;
+            commandLine = commandLine || row->kind == Kind::CommandLine;
+            continue;
+        }
+        const std::string_view name = argument.substr(0, argument.find('='));
+        const auto qt
+            = std::find_if(qtOptions.begin(), qtOptions.end(), [name](const QtOptionRow& r) { return r.name == name; });
+        if (qt == qtOptions.end()) {
+            // Neither Qt's nor a valid number: a payoff that fails, quoting itself.
+            options.payoffs.emplace_back(argument);
+            commandLine = true;
+            continue;
+        }
+        options.qtArguments.emplace_back(argument);
+        if (qt->takesValue && name.size() == argument.size() && i + 1 < arguments.size())
+            options.qtArguments.emplace_back(arguments[++i]);
+    }
+
+    if (helpOrVersion)
+        return options;
+    const bool explore = std::find(seen.begin(), seen.end(), "--explore") != seen.end();
+    const bool batch = options.run == Run::Batch;
+    if (explore && (batch || options.json))
+        return UsageError("--explore opens the window and does not go with --json or --batch");
+    if (batch) {
+        if (!options.payoffs.empty())
+            return UsageError("--batch reads the games from standard input, not from the arguments");
+        return options;
+    }
+    if (explore && options.payoffs.empty())
+        return options;
+    if (explore || commandLine) {
+        if (options.payoffs.size() != 7) {
+            Options count = UsageError(PayoffCountError(options.payoffs.size()));
+            count.showUsage = false;
+            return count;
+        }
+        if (!explore)
+            options.run = Run::Game;
+    }
+    return options;
+}
+
+} // namespace nash2x2::cli

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The program's arguments: which run they ask for (the window, the explorer
+// window, one game, a batch, help or the version), the payoffs and n as
+// typed, and the arguments that belong to Qt.
+//
+// A payoff is any argument that the window's conversion accepts, so
+// negative payoffs need no "--"; Qt's own single-dash options (with their
+// values) go on to Qt; any other argument that starts with "--" and is not
+// in the table of options is a usage error. Every other argument is a payoff
+// that will fail to convert, quoting itself.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nash2x2::cli {
+
+enum class Run {
+    Window, // no arguments of ours: the main window, as always
+    Explore, // the window, opened on the game typed in (and n)
+    Game, // one game on standard output
+    Batch, // games from standard input, JSON Lines on standard output
+    Help,
+    Version,
+    UsageError,
+};
+
+struct Options {
+    Run run = Run::Window;
+    bool json = false;
+    std::optional<std::string> n; // as typed
+    std::vector<std::string> payoffs; // as typed, in field order
+    std::vector<std::string> qtArguments; // Qt's own options with their values, in order
+    std::string error; // for UsageError: what is wrong, one line without newline
+    bool showUsage = true; // whether the synopsis follows the error
+};
+
+// Reads the arguments after the program's name.
+Options ParseArguments(std::span<const std::string_view> arguments);
+
+// "7 payoffs expected, N found.": the error of a game with too few or too
+// many payoffs, on the command line and in a batch alike.
+std::string PayoffCountError(std::size_t found);
+
+// The one-line synopsis written after a usage error.
+std::string_view UsageLine();
+
+} // namespace nash2x2::cli

@@ -1,0 +1,408 @@
+// SPDX-License-Identifier: MIT
+// The game at a concrete n against the game itself.
+//
+// The model here finds, from the definition and with exact rationals, each
+// player's point of indifference and whether a profile is an equilibrium,
+// and writes each expected payoff as the plain sum over the four cells. The
+// pieces at n must be exactly the equilibria (checked at 0, 1, the points of
+// indifference and the midpoints between them, which is exact for unions of
+// rectangles with those corners), and each payoff interval must be the least
+// and greatest payoff over the piece's four corners.
+#include "analysis/errors.h"
+#include "analysis/gameatn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nash2x2 {
+namespace {
+
+using Q = mpq_class;
+
+Q Whole(std::int64_t value)
+{
+    // Through text, so the model shares no conversion with the code under test.
+    return Q(std::to_string(value));
+}
+
+std::string Describe(const GameState& g)
+{
+    std::string text = "game";
+    for (const auto field : PayoffFields)
+        text += " " + std::to_string(g.*field);
+    return text;
+}
+
+// One player's payoffs in the cells (S11,S21), (S11,S22), (S12,S21), (S12,S22).
+struct Cells {
+    Q w11, w12, w21, w22;
+};
+
+Cells First(const GameState& g)
+{
+    return {Whole(g.A11), Whole(g.A12), Whole(g.A21), Whole(g.A22)};
+}
+
+Cells Second(const GameState& g, const Q& n)
+{
+    return {Whole(g.B11), Whole(g.B12), Whole(g.B21), n};
+}
+
+Q Expected(const Cells& w, const Q& p, const Q& q)
+{
+    const Q notP = 1 - p;
+    const Q notQ = 1 - q;
+    return Q(p * q * w.w11) + Q(p * notQ * w.w12) + Q(notP * q * w.w21) + Q(notP * notQ * w.w22);
+}
+
+bool IsNashEquilibrium(const GameState& g, const Q& n, const Q& p, const Q& q)
+{
+    const Cells first = First(g);
+    const Cells second = Second(g, n);
+    const Q u1 = Expected(first, p, q);
+    const Q u2 = Expected(second, p, q);
+    return u1 >= Expected(first, 1, q) && u1 >= Expected(first, 0, q) && u2 >= Expected(second, p, 1)
+        && u2 >= Expected(second, p, 0);
+}
+
+// q A11 + (1 - q) A12 = q A21 + (1 - q) A22.
+std::optional<Q> PlayerOneIndifference(const GameState& g)
+{
+    const Q slope = Whole(g.A11) - Whole(g.A12) - Whole(g.A21) + Whole(g.A22);
+    if (slope == 0)
+        return std::nullopt;
+    return Q((Whole(g.A22) - Whole(g.A12)) / slope);
+}
+
+// p B11 + (1 - p) B21 = p B12 + (1 - p) n.
+std::optional<Q> PlayerTwoIndifference(const GameState& g, const Q& n)
+{
+    const Q slope = Whole(g.B11) - Whole(g.B21) - Whole(g.B12) + n;
+    if (slope == 0)
+        return std::nullopt;
+    return Q((n - Whole(g.B21)) / slope);
+}
+
+bool StrictlyInside(const std::optional<Q>& x)
+{
+    return x && *x > 0 && *x < 1;
+}
+
+std::vector<Q> Grid(const std::optional<Q>& root)
+{
+    std::vector<Q> knots = {0};
+    if (StrictlyInside(root))
+        knots.push_back(*root);
+    knots.push_back(1);
+    std::vector<Q> grid;
+    for (std::size_t i = 0; i < knots.size(); ++i) {
+        grid.push_back(knots[i]);
+        if (i + 1 < knots.size())
+            grid.push_back((knots[i] + knots[i + 1]) / 2);
+    }
+    return grid;
+}
+
+testing::AssertionResult SameInterval(const char* what, const ExactInterval& got, const Q& low, const Q& high)
+{
+    if (got.low == low && got.high == high)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << what << " is [" << got.low.get_str() << ";" << got.high.get_str()
+                                       << "], expected [" << low.get_str() << ";" << high.get_str() << "]";
+}
+
+testing::AssertionResult AgreesWithModel(const GameState& g, const Q& n)
+{
+    const GameAtN game = EvaluateAt(g, n);
+    const int side = cmp(n, Whole(g.B21));
+    const Range range = side < 0 ? Range::Below : (side == 0 ? Range::At : Range::Above);
+    if (game.n != n || game.range != range)
+        return testing::AssertionFailure() << "wrong n or range";
+    const std::optional<Q> pRoot = PlayerTwoIndifference(g, n);
+    const std::optional<Q> qRoot = PlayerOneIndifference(g);
+    if (game.qStar != qRoot)
+        return testing::AssertionFailure() << "q* differs";
+    if (game.pStar != pRoot)
+        return testing::AssertionFailure() << "p* differs";
+
+    const std::vector<Piece> shapes = EquilibriumPieces(g, range);
+    if (game.pieces.size() != shapes.size())
+        return testing::AssertionFailure() << game.pieces.size() << " pieces, the range has " << shapes.size();
+    const auto value = [](End end, const std::optional<Q>& root) -> std::optional<Q> {
+        if (end == End::Zero)
+            return Q(0);
+        if (end == End::One)
+            return Q(1);
+        return StrictlyInside(root) ? root : std::nullopt;
+    };
+    const Cells first = First(g);
+    const Cells second = Second(g, n);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const ExactPiece& piece = game.pieces[i];
+        if (!(piece.shape == shapes[i]))
+            return testing::AssertionFailure() << "piece " << i << " has another shape";
+        const std::optional<Q> pLow = value(shapes[i].p.low, pRoot);
+        const std::optional<Q> pHigh = value(shapes[i].p.high, pRoot);
+        const std::optional<Q> qLow = value(shapes[i].q.low, qRoot);
+        const std::optional<Q> qHigh = value(shapes[i].q.high, qRoot);
+        if (!pLow || !pHigh || !qLow || !qHigh)
+            return testing::AssertionFailure() << "piece " << i << " ends at a root outside (0, 1)";
+        if (auto same = SameInterval("p", piece.p, *pLow, *pHigh); !same)
+            return same << " in piece " << i;
+        if (auto same = SameInterval("q", piece.q, *qLow, *qHigh); !same)
+            return same << " in piece " << i;
+        for (const auto& [name, cells, got] :
+            {std::tuple{"u1", &first, &piece.u1}, std::tuple{"u2", &second, &piece.u2}}) {
+            std::vector<Q> corners = {Expected(*cells, *pLow, *qLow), Expected(*cells, *pLow, *qHigh),
+                Expected(*cells, *pHigh, *qLow), Expected(*cells, *pHigh, *qHigh)};
+            const auto [low, high] = std::minmax_element(corners.begin(), corners.end());
+            if (auto same = SameInterval(name, *got, *low, *high); !same)
+                return same << " in piece " << i;
+        }
+    }
+
+    for (const Q& p : Grid(pRoot)) {
+        for (const Q& q : Grid(qRoot)) {
+            const bool equilibrium = IsNashEquilibrium(g, n, p, q);
+            const bool listed = std::any_of(game.pieces.begin(), game.pieces.end(), [&](const ExactPiece& piece) {
+                return piece.p.low <= p && p <= piece.p.high && piece.q.low <= q && q <= piece.q.high;
+            });
+            if (equilibrium != listed)
+                return testing::AssertionFailure()
+                    << (equilibrium ? "equilibrium not listed" : "listed, no equilibrium") << ": p = " << p.get_str()
+                    << ", q = " << q.get_str();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Small payoffs, anywhere in 32 bits, or at the ends of the range.
+enum class Scale { Small, Full, Corners };
+
+std::int32_t Draw(std::mt19937_64& random, Scale scale)
+{
+    switch (scale) {
+    case Scale::Small:
+        return std::uniform_int_distribution<std::int32_t>(-6, 6)(random);
+    case Scale::Full:
+        return std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(random);
+    case Scale::Corners:
+        break;
+    }
+    static constexpr std::int32_t corners[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+    return corners[std::uniform_int_distribution<std::size_t>(0, std::size(corners) - 1)(random)];
+}
+
+std::pair<std::int32_t, std::int32_t> Apart(int sign, std::mt19937_64& random, Scale scale)
+{
+    for (;;) {
+        std::int32_t x = Draw(random, scale);
+        std::int32_t y = Draw(random, scale);
+        if (sign == 0)
+            return {x, x};
+        if (x == y)
+            continue;
+        if ((x > y) != (sign > 0))
+            std::swap(x, y);
+        return {x, y};
+    }
+}
+
+// Every sign case of a = A11 - A21, c = A22 - A12, d = B11 - B12, at every scale.
+std::vector<GameState> SampleGames()
+{
+    std::vector<GameState> games;
+    std::mt19937_64 random(20261501);
+    for (int a = -1; a <= 1; ++a) {
+        for (int c = -1; c <= 1; ++c) {
+            for (int d = -1; d <= 1; ++d) {
+                for (const Scale scale : {Scale::Small, Scale::Full, Scale::Corners}) {
+                    for (int i = 0; i < 6; ++i) {
+                        GameState g;
+                        std::tie(g.A11, g.A21) = Apart(a, random, scale);
+                        std::tie(g.A22, g.A12) = Apart(c, random, scale);
+                        std::tie(g.B11, g.B12) = Apart(d, random, scale);
+                        g.B21 = Draw(random, scale);
+                        games.push_back(g);
+                    }
+                }
+            }
+        }
+    }
+    return games;
+}
+
+bool Fits64(const Q& value)
+{
+    static const mpz_class lowest(std::to_string(std::numeric_limits<std::int64_t>::min()));
+    static const mpz_class highest(std::to_string(std::numeric_limits<std::int64_t>::max()));
+    return lowest <= value.get_num() && value.get_num() <= highest && value.get_den() <= highest;
+}
+
+// Values of n in all three ranges and on both sides of -K (where p* has no
+// value), whole and fractional, near and far, and at the 64-bit ends.
+std::vector<Q> SampleNs(const GameState& g)
+{
+    const Q b = Whole(g.B21);
+    const Q minusK = Whole(g.B21) + Whole(g.B12) - Whole(g.B11);
+    const Q d = Whole(g.B11) - Whole(g.B12);
+    const Q big("4294967296"); // 2^32
+    const Q max64(std::to_string(std::numeric_limits<std::int64_t>::max()));
+    const Q min64(std::to_string(std::numeric_limits<std::int64_t>::min()));
+    std::vector<Q> ns = {max64, -max64, min64, Q(max64 / (max64 - 1)), Q(-1 / max64), Q(b + 1 / max64)};
+    for (const Q& offset : {Q(-2 * big), Q(-7), Q(-1), Q(-1, 3), Q(0), Q(1, 2), Q(1), Q(3), Q((7 * big + 1) / 7)})
+        ns.push_back(b + offset);
+    for (const Q& offset : {Q(-1), Q(-1, 4), Q(0), Q(1, 4), Q(1)})
+        ns.push_back(minusK + offset);
+    ns.push_back(b + d);
+    for (Q& n : ns)
+        n.canonicalize();
+    std::erase_if(ns, [](const Q& n) { return !Fits64(n); });
+    return ns;
+}
+
+// n as the user may type it: as a fraction always, as an integer when it is
+// whole, and as a decimal when its denominator divides 10^18.
+std::vector<std::string> Texts(const Q& n)
+{
+    std::vector<std::string> texts = {n.get_num().get_str() + "/" + n.get_den().get_str()};
+    if (n.get_den() == 1) {
+        texts.push_back(n.get_num().get_str());
+        if (n >= 0)
+            texts.push_back("+" + n.get_num().get_str());
+    }
+    mpz_class scale = 1;
+    for (int digits = 1; digits <= 18; ++digits) {
+        scale *= 10;
+        if (scale % n.get_den() != 0)
+            continue;
+        const mpz_class magnitude = abs(n.get_num()) * (scale / n.get_den());
+        std::string digitsText = magnitude.get_str();
+        digitsText.insert(0, static_cast<std::size_t>(std::max<int>(0, digits + 1 - int(digitsText.size()))), '0');
+        digitsText.insert(digitsText.size() - static_cast<std::size_t>(digits), ".");
+        texts.push_back((n < 0 ? "-" : "") + digitsText);
+        break;
+    }
+    return texts;
+}
+
+TEST(GameAtNTest, AgreesWithTheModel)
+{
+    int checked = 0;
+    for (const GameState& g : SampleGames()) {
+        for (const Q& n : SampleNs(g)) {
+            for (const std::string& text : Texts(n)) {
+                Q parsed;
+                EXPECT_NO_THROW(parsed = ParseN(text)) << text;
+                EXPECT_EQ(parsed, n) << text;
+            }
+            EXPECT_TRUE(AgreesWithModel(g, n)) << Describe(g) << ", n = " << n.get_str();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 27 * 3 * 6 * 15);
+}
+
+// Every payoff at a 32-bit end and n at a 64-bit end: the payoffs at (p*, q*)
+// need more than 128 bits.
+TEST(GameAtNTest, ExactAtTheLimits)
+{
+    const std::int32_t ends[] = {INT32_MIN, INT32_MAX};
+    const Q max64(std::to_string(std::numeric_limits<std::int64_t>::max()));
+    for (unsigned bits = 0; bits < 128; ++bits) {
+        GameState g;
+        for (std::size_t i = 0; i < PayoffFields.size(); ++i)
+            g.*PayoffFields[i] = ends[(bits >> i) & 1u];
+        for (const Q& n : {max64, Q(-max64), Q(max64 / (max64 - 1)), Q((max64 - 1) / max64)})
+            EXPECT_TRUE(AgreesWithModel(g, n)) << Describe(g) << ", n = " << n.get_str();
+    }
+}
+
+struct Example {
+    GameState game;
+    const char* n;
+    std::size_t piece;
+    std::vector<std::string> p, q, u1, u2;
+};
+
+TEST(GameAtNTest, WritesTheExamplesAsFractions)
+{
+    const GameState pennies{1, -1, -1, 1, -1, 1, 1};
+    const GameState initial{10, 20, 0, 0, 10, 19, 15};
+    const Example examples[] = {
+        {pennies, "0", 0, {"1/3", "1/3"}, {"1/2", "1/2"}, {"0", "0"}, {"1/3", "1/3"}},
+        {pennies, "1", 0, {"0", "0"}, {"0", "1/2"}, {"0", "1"}, {"1", "1"}},
+        {initial, "25", 1, {"3/13", "1"}, {"1", "1"}, {"10", "10"}, {"250/13", "20"}},
+    };
+    for (const Example& e : examples) {
+        const GameAtN game = EvaluateAt(e.game, ParseN(e.n));
+        ASSERT_LT(e.piece, game.pieces.size()) << e.n;
+        const ExactPiece& piece = game.pieces[e.piece];
+        const auto texts = [](const ExactInterval& i) {
+            return std::vector<std::string>{RationalText(i.low), RationalText(i.high)};
+        };
+        EXPECT_EQ(texts(piece.p), e.p) << e.n;
+        EXPECT_EQ(texts(piece.q), e.q) << e.n;
+        EXPECT_EQ(texts(piece.u1), e.u1) << e.n;
+        EXPECT_EQ(texts(piece.u2), e.u2) << e.n;
+    }
+}
+
+TEST(ParseNTest, AcceptsIntegersDecimalsAndFractions)
+{
+    const std::pair<std::string, std::string> accepted[] = {
+        {"0", "0"},
+        {"-0", "0"},
+        {"+5", "5"},
+        {"-5", "-5"},
+        {"007", "7"},
+        {"-2.5", "-5/2"},
+        {"0.125", "1/8"},
+        {"5.0", "5"},
+        {"1.000000000000000001", "1000000000000000001/1000000000000000000"},
+        {"7/3", "7/3"},
+        {"-7/3", "-7/3"},
+        {"+14/6", "7/3"},
+        {"0/5", "0"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"18446744073709551614/2", "9223372036854775807"}, // fits once reduced
+        {"1/9223372036854775807", "1/9223372036854775807"},
+    };
+    for (const auto& [text, value] : accepted) {
+        try {
+            EXPECT_EQ(RationalText(ParseN(text)), value) << text;
+        } catch (const NValueError& error) {
+            ADD_FAILURE() << error.Message();
+        }
+    }
+    EXPECT_EQ(RationalText(ParseN("2,5", ',')), "5/2");
+    EXPECT_EQ(RationalText(ParseN("2.5", ',')), "5/2");
+}
+
+TEST(ParseNTest, RefusesEverythingElseQuotingTheText)
+{
+    const std::string refused[] = {"", " 5", "5 ", "\t5", ".5", "5.", "-.5", "1/0", "0/0", "7/-3", "-7/-3", "7/+3",
+        "+-5", "--5", "-", "+", "/", "1/", "/2", "1e3", "0x10", "$10", "1.5/2", "1/2/3", "1.2.3", "2,5",
+        "1.0000000000000000000", "9223372036854775808", "-9223372036854775809", "1/9223372036854775808", "\xd9\xa3",
+        std::string("5\0", 2), "five"};
+    for (const std::string& text : refused) {
+        try {
+            const Q value = ParseN(text);
+            ADD_FAILURE() << "'" << text << "' read as " << value.get_str();
+        } catch (const NValueError& error) {
+            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid value of n");
+        }
+    }
+}
+
+} // namespace
+} // namespace nash2x2

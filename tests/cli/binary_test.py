@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# The real program on the command line, with no display: output byte for
+# byte, errors and exit statuses, and every JSON line parsed back.
+#   binary_test.py PROGRAM GROUP      (GROUP: examples, errors, batch, json)
+import json
+import os
+import subprocess
+import sys
+
+program = sys.argv[1]
+group = sys.argv[2]
+failures = []
+
+# No X, no Wayland, no Qt platform chosen: a command-line run needs none.
+environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+environment["LC_ALL"] = "C.UTF-8"
+
+PENNIES = ["1", "-1", "-1", "1", "-1", "1", "1"]
+INITIAL = ["10", "20", "0", "0", "10", "19", "15"]
+
+
+def run(arguments, stdin=b"", locale=None):
+    env = dict(environment, LC_ALL=locale) if locale else environment
+    done = subprocess.run([program, *arguments], input=stdin, capture_output=True, env=env, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+def expect(name, arguments, out, err=b"", status=0, stdin=b""):
+    got = run(arguments, stdin)
+    if got != (status, out, err):
+        failures.append(f"{name}: expected {(status, out, err)!r}, got {got!r}")
+
+
+def parse_lines(name, out):
+    objects = []
+    text = out.decode("utf-8")  # fails on anything but UTF-8
+    if not text.endswith("\n"):
+        failures.append(f"{name}: output does not end in a newline")
+    for line in text.splitlines():
+        try:
+            value = json.loads(line)
+        except json.JSONDecodeError as error:
+            failures.append(f"{name}: not JSON ({error}): {line!r}")
+            continue
+        if not isinstance(value, dict):
+            failures.append(f"{name}: not an object: {line!r}")
+        objects.append(value)
+    return objects
+
+
+def examples():
+    expect("pennies at 0", ["--n", "0", *PENNIES],
+           b"E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0\n")
+    expect("pennies at 1", ["--n", "1", *PENNIES], b"E=  (s12;q*s21+(1-q)*s22, q[0;1/2]),  n=1\n")
+    expect("initial at 25", ["--n", "25", *INITIAL], b"E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25\n")
+    expect("--n=", ["--n=25", *INITIAL], b"E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25\n")
+    expect("plain listing", PENNIES,
+           b"E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(n-1)/(n-3), q=0.5),  n<1\n"
+           b"E=  (s12;q*s21+(1-q)*s22, q[0;0.5]),  n=1\n"
+           b"E=  (s12;s22),  n>1\n")
+    # The plain listing takes the locale's separator; JSON keeps the point.
+    if "ru_ru.utf8" in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower():
+        _, out, _ = run(PENNIES, locale="ru_RU.UTF-8")
+        if b"q=0,5),  n<1\n" not in out:
+            failures.append(f"Russian plain listing: {out!r}")
+        _, out, _ = run(["--json", *PENNIES], locale="ru_RU.UTF-8")
+        if b"q=0.5)" not in out:
+            failures.append(f"Russian JSON listing: {out!r}")
+    expect("version", ["--version"], b"nash2x2 1.0.0\n")
+    status, out, err = run(["--help"])
+    text = out.decode("utf-8")
+    if status != 0 or err or "Использование" not in text:
+        failures.append(f"help: {status} {out!r} {err!r}")
+    for option in ("--json", "--n", "--batch", "--explore", "--help", "--version"):
+        if option not in text:
+            failures.append(f"help does not name {option}")
+
+
+def errors():
+    expect("bad payoff", ["abc", "1", "2", "3", "4", "5", "6"], b"", b"'abc' is not a valid integer value.\n", 2)
+    expect("too few", ["1", "2", "3"], b"", b"7 payoffs expected, 3 found.\n", 2)
+    expect("too many", [*PENNIES, "1"], b"", b"7 payoffs expected, 8 found.\n", 2)
+    expect("json alone", ["--json"], b"", b"7 payoffs expected, 0 found.\n", 2)
+    for value in (".5", "5.", "1/0", "7/-3", "1e3", " 5", "", "9223372036854775808"):
+        expect(f"n {value!r}", ["--n", value, *PENNIES], b"",
+               b"'" + value.encode() + b"' is not a valid value of n.\n", 2)
+    for arguments in (["--bogus", *PENNIES], ["--json=yes", *PENNIES], [*PENNIES, "--n"], ["--batch", "1"]):
+        status, out, err = run(arguments)
+        lines = err.decode().splitlines()
+        if status != 2 or out or len(lines) != 2 or not lines[1].startswith("usage: nash2x2"):
+            failures.append(f"usage error {arguments}: {status} {out!r} {err!r}")
+    expect("bad n in batch", ["--batch", "--n", "x"], b"", b"'x' is not a valid value of n.\n", 2, b"1 2 3 4 5 6 7\n")
+
+
+def batch():
+    lines = [
+        b"# homework, week 3",
+        b"",
+        b"1 -1 -1 1 -1 1 1",
+        b"  \t",
+        b"10,20,0,0,10,19,15\r",
+        b"1,,2,3,4,5,6",
+        b"1 2 3",
+        b"1 2 3 4 5 6 \xff\xfe\"\\",
+        b"9" * 5000,
+        b"   # indented comment",
+        b"1\t2\t3\t4\t5\t6\t7",
+    ]
+    stdin = b"\n".join(lines)  # the last line has no newline
+    for extra in ([], ["--n", "5/2"]):
+        status, out, err = run(["--batch", *extra], stdin)
+        name = f"batch {extra}"
+        if status != 1 or err:
+            failures.append(f"{name}: status {status}, stderr {err!r}")
+        objects = parse_lines(name, out)
+        got = [(o.get("line"), o.get("error")) for o in objects]
+        want = [(3, None), (5, None), (6, "'' is not a valid integer value."), (7, "7 payoffs expected, 3 found."),
+                (8, "'\ufffd\ufffd\"\\' is not a valid integer value."), (9, "line too long."), (11, None)]
+        if got != want:
+            failures.append(f"{name}: lines and errors {got}")
+        if objects and objects[1].get("payoffs") != [10, 20, 0, 0, 10, 19, 15]:
+            failures.append(f"{name}: payoffs {objects[1]}")
+    status, out, err = run(["--batch"], b"# only a comment\n1 2 3 4 5 6 7\n")
+    if status != 0 or err or len(parse_lines("good batch", out)) != 1:
+        failures.append(f"good batch: {status} {out!r} {err!r}")
+    expect("empty batch", ["--batch"], b"", b"", 0, b"")
+
+
+def check_json_game(name, value, with_n):
+    keys = {"payoffs", "n", "range", "equilibria"} if with_n else {"payoffs", "q_star", "p_star", "ranges", "listing"}
+    if set(value) != keys:
+        failures.append(f"{name}: keys {sorted(value)}")
+
+
+def json_output():
+    status, out, err = run(["--json", *PENNIES])
+    [value] = parse_lines("json", out) or [{}]
+    check_json_game("json", value, False)
+    want = {
+        "payoffs": [1, -1, -1, 1, -1, 1, 1],
+        "q_star": "1/2",
+        "p_star": {"numerator": "n-1", "denominator": "n-3"},
+        "ranges": [
+            {"range": "<", "equilibria": [{"p": ["p*", "p*"], "q": ["q*", "q*"]}]},
+            {"range": "=", "equilibria": [{"p": ["0", "0"], "q": ["0", "q*"]}]},
+            {"range": ">", "equilibria": [{"p": ["0", "0"], "q": ["0", "0"]}]},
+        ],
+        "listing": [
+            "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(n-1)/(n-3), q=0.5),  n<1",
+            "E=  (s12;q*s21+(1-q)*s22, q[0;0.5]),  n=1",
+            "E=  (s12;s22),  n>1",
+        ],
+    }
+    if (status, err, value) != (0, b"", want):
+        failures.append(f"json: {status} {err!r} {value}")
+
+    status, out, err = run(["--json", "--n", "0", *PENNIES])
+    [value] = parse_lines("json at 0", out) or [{}]
+    want = {"payoffs": [1, -1, -1, 1, -1, 1, 1], "n": "0", "range": "<",
+            "equilibria": [{"p": ["1/3", "1/3"], "q": ["1/2", "1/2"], "u1": ["0", "0"], "u2": ["1/3", "1/3"]}]}
+    if (status, err, value) != (0, b"", want):
+        failures.append(f"json at 0: {status} {err!r} {value}")
+    status, out, err = run(["--json", "--n", "1", *PENNIES])
+    [value] = parse_lines("json at 1", out) or [{}]
+    if value.get("equilibria") != [{"p": ["0", "0"], "q": ["0", "1/2"], "u1": ["0", "1"], "u2": ["1", "1"]}]:
+        failures.append(f"json at 1: {value}")
+    status, out, err = run(["--json", "--n", "25", *INITIAL])
+    [value] = parse_lines("json at 25", out) or [{}]
+    check_json_game("json at 25", value, True)
+    if value.get("equilibria", [{}, {}])[1] != {"p": ["3/13", "1"], "q": ["1", "1"], "u1": ["10", "10"],
+                                                 "u2": ["250/13", "20"]}:
+        failures.append(f"json at 25: {value}")
+    # No q* when a + c = 0: null.
+    status, out, err = run(["--json", "2", "0", "2", "0", "1", "0", "1"])
+    [value] = parse_lines("json without q*", out) or [{}]
+    if value.get("q_star", "missing") is not None:
+        failures.append(f"json without q*: {value}")
+
+
+groups = {"examples": examples, "errors": errors, "batch": batch, "json": json_output}
+groups[group]()
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)

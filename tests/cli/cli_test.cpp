@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: MIT
+// The command line's core without a process and without Qt: arguments,
+// fields, lines, JSON strings, and whole runs on string streams.
+#include "cli/batch.h"
+#include "cli/commandline.h"
+#include "cli/json.h"
+#include "cli/options.h"
+#include "tests/cli/strictjson.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace nash2x2::cli {
+namespace {
+
+using testsupport::StrictJson;
+
+const std::vector<std::string> pennies = {"1", "-1", "-1", "1", "-1", "1", "1"};
+
+std::vector<std::string> Join(std::vector<std::string> front, const std::vector<std::string>& back)
+{
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+}
+
+Options Parse(const std::vector<std::string>& arguments)
+{
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return ParseArguments(views);
+}
+
+struct ArgumentsCase {
+    std::vector<std::string> arguments;
+    Run run;
+    std::vector<std::string> payoffs = {};
+    std::optional<std::string> n = std::nullopt;
+    bool json = false;
+    std::vector<std::string> qt = {};
+    std::string error = {};
+};
+
+TEST(ParseArgumentsTest, DecidesTheRun)
+{
+    const ArgumentsCase cases[] = {
+        {{}, Run::Window},
+        {{"-platform", "offscreen", "-style=fusion", "-reverse"}, Run::Window, {}, {}, false,
+            {"-platform", "offscreen", "-style=fusion", "-reverse"}},
+        {pennies, Run::Game, pennies},
+        {{"-$FF", "-x1", "0x2", "+3", "4", "5", "6"}, Run::Game, {"-$FF", "-x1", "0x2", "+3", "4", "5", "6"}},
+        {Join({"--json", "--n", "-5"}, pennies), Run::Game, pennies, "-5", true},
+        {Join({"--n=7/3"}, pennies), Run::Game, pennies, "7/3"},
+        {Join({"--n="}, pennies), Run::Game, pennies, ""},
+        {Join({"-platform", "xcb"}, pennies), Run::Game, pennies, {}, false, {"-platform", "xcb"}},
+        {Join({"--"}, pennies), Run::Game, pennies},
+        {{"-abc", "1", "2", "3", "4", "5", "6"}, Run::Game, {"-abc", "1", "2", "3", "4", "5", "6"}},
+        {{"--batch"}, Run::Batch},
+        {{"--batch", "--n", "0", "--json"}, Run::Batch, {}, "0", true},
+        {{"--explore"}, Run::Explore},
+        {Join({"--explore", "--n", "5"}, pennies), Run::Explore, pennies, "5"},
+        {{"--version", "1"}, Run::Version, {"1"}},
+        {{"--help", "--version"}, Run::Help},
+        {{"--json"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 0 found."},
+        {{"1", "2", "3"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 3 found."},
+        {Join(pennies, {"8"}), Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 8 found."},
+        {{"--explore", "1"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 1 found."},
+        {{"--x"}, Run::UsageError, {}, {}, false, {}, "unknown option '--x'"},
+        {Join({"--json=1"}, pennies), Run::UsageError, {}, {}, false, {}, "option '--json' takes no value"},
+        {Join(pennies, {"--n"}), Run::UsageError, {}, {}, false, {}, "option '--n' needs a value"},
+        {Join({"--json", "--json"}, pennies), Run::UsageError, {}, {}, false, {}, "option '--json' given twice"},
+        {{"--batch", "1"}, Run::UsageError, {}, {}, false, {},
+            "--batch reads the games from standard input, not from the arguments"},
+        {Join({"--explore", "--json"}, pennies), Run::UsageError, {}, {}, false, {},
+            "--explore opens the window and does not go with --json or --batch"},
+    };
+    for (const ArgumentsCase& c : cases) {
+        std::string name;
+        for (const std::string& argument : c.arguments)
+            name += " " + argument;
+        const Options options = Parse(c.arguments);
+        EXPECT_EQ(options.run, c.run) << name;
+        EXPECT_EQ(options.error, c.error) << name;
+        if (c.run == Run::UsageError) {
+            EXPECT_EQ(options.showUsage, !c.error.ends_with(" found.")) << name;
+            continue;
+        }
+        EXPECT_EQ(options.payoffs, c.payoffs) << name;
+        EXPECT_EQ(options.n, c.n) << name;
+        EXPECT_EQ(options.json, c.json) << name;
+        EXPECT_EQ(options.qtArguments, c.qt) << name;
+    }
+}
+
+TEST(SplitFieldsTest, BlanksTabsOrOneComma)
+{
+    const std::pair<std::string_view, std::vector<std::string_view>> cases[] = {
+        {"1 2 3 4 5 6 7", {"1", "2", "3", "4", "5", "6", "7"}},
+        {"1,2,3,4,5,6,7", {"1", "2", "3", "4", "5", "6", "7"}},
+        {"  1, 2 ,3\t4 ,\t5  6\t\t7  ", {"1", "2", "3", "4", "5", "6", "7"}},
+        {"1,,2", {"1", "", "2"}},
+        {"1 , , 2", {"1", "", "2"}},
+        {",1", {"", "1"}},
+        {"1,", {"1", ""}},
+        {"", {}},
+        {" \t ", {}},
+        {"1 2 3 4 5 6 7 8 9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+    };
+    for (const auto& [line, expected] : cases) {
+        std::array<std::string_view, 7> fields;
+        const std::size_t count = SplitFields(line, fields);
+        ASSERT_EQ(count, expected.size()) << "'" << line << "'";
+        for (std::size_t i = 0; i < std::min(count, fields.size()); ++i)
+            EXPECT_EQ(fields[i], expected[i]) << "'" << line << "' field " << i;
+    }
+}
+
+// The lines a reader gives, "<too long>" for a line over the limit.
+std::vector<std::string> ReadAll(const std::string& input)
+{
+    std::istringstream in(input);
+    LineReader reader(in);
+    std::vector<std::string> lines;
+    std::string_view line;
+    bool tooLong = false;
+    while (reader.Next(line, tooLong))
+        lines.push_back(tooLong ? "<too long>" : std::string(line));
+    return lines;
+}
+
+TEST(LineReaderTest, LineEndsAndTheLengthLimit)
+{
+    const std::string full(MaxLineBytes, 'x');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"\n\r\n\n", {"", "", ""}},
+        {"a\r\r\n", {"a\r"}},
+        {full + "\n" + full, {full, full}},
+        {full + "\r\n", {full}},
+        {full + "y\nz", {"<too long>", "z"}},
+        {full + "y\r\nz", {"<too long>", "z"}},
+        {full + "y", {"<too long>"}},
+        {std::string(300000, 'y') + "\nz\n", {"<too long>", "z"}},
+        {std::string(300000, 'y'), {"<too long>"}},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(ReadAll(input), expected) << input.size() << " bytes";
+}
+
+TEST(LineReaderTest, LinesAcrossBlockBoundaries)
+{
+    std::mt19937 random(7);
+    std::vector<std::string> expected;
+    std::string input;
+    while (input.size() < 400000) {
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(0, MaxLineBytes)(random);
+        std::string line(length, static_cast<char>('a' + expected.size() % 26));
+        input += line + (expected.size() % 3 == 0 ? "\r\n" : "\n");
+        expected.push_back(std::move(line));
+    }
+    EXPECT_EQ(ReadAll(input), expected);
+}
+
+TEST(JsonStringTest, EscapesAndReplacesWhatIsNotUtf8)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "\"plain\""},
+        {"a\"b\\c/", "\"a\\\"b\\\\c/\""},
+        {std::string("\0\n\t\x1f\x7f", 5), "\"\\u0000\\u000a\\u0009\\u001f\x7f\""},
+        {"é € 😀", "\"é € 😀\""},
+        {"\xff", "\"" + fffd + "\""},
+        {"\x80x", "\"" + fffd + "x\""},
+        {"\xc0\xaf", "\"" + fffd + fffd + "\""}, // overlong "/"
+        {"\xe2\x82", "\"" + fffd + "\""}, // cut short
+        {"\xe2\x82x", "\"" + fffd + "x\""},
+        {"\xed\xa0\x80", "\"" + fffd + fffd + fffd + "\""}, // a surrogate
+        {"\xf4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""}, // past U+10FFFF
+        {"\xf0\x9f\x98", "\"" + fffd + "\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string out;
+        AppendJsonString(out, text);
+        EXPECT_EQ(out, expected);
+        EXPECT_TRUE(StrictJson::IsValid(out)) << out;
+    }
+}
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult RunWith(
+    const std::vector<std::string>& arguments, const std::string& input = {}, std::string_view decimalSeparator = ".")
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCommandLine(Parse(arguments), in, out, err, {decimalSeparator, "help\n", "nash2x2 1"});
+    return {status, out.str(), err.str()};
+}
+
+struct RunCase {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+TEST(RunCommandLineTest, WritesOneGame)
+{
+    const std::vector<std::string> initial = {"10", "20", "0", "0", "10", "19", "15"};
+    const RunCase cases[] = {
+        {Join({"--n", "0"}, pennies), "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0\n", "", 0},
+        {Join({"--n", "1"}, pennies), "E=  (s12;q*s21+(1-q)*s22, q[0;1/2]),  n=1\n", "", 0},
+        {Join({"--n", "25"}, initial), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25\n", "", 0},
+        {Join({"--n", "50/2"}, initial), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25\n", "", 0},
+        {pennies,
+            "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(n-1)/(n-3), q=0.5),  n<1\n"
+            "E=  (s12;q*s21+(1-q)*s22, q[0;0.5]),  n=1\n"
+            "E=  (s12;s22),  n>1\n",
+            "", 0},
+        {Join({"--json", "--n", "1"}, pennies),
+            "{\"payoffs\":[1,-1,-1,1,-1,1,1],\"n\":\"1\",\"range\":\"=\",\"equilibria\":[{\"p\":[\"0\",\"0\"],"
+            "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}]}\n",
+            "", 0},
+        {{"abc", "1", "2", "3", "4", "5", "6"}, "", "'abc' is not a valid integer value.\n", 2},
+        {{"1", "2", "3", "4", "5", "6", "2147483648"}, "", "'2147483648' is not a valid integer value.\n", 2},
+        {Join({"--n", "1e3"}, pennies), "", "'1e3' is not a valid value of n.\n", 2},
+        {Join({"--n", "7/-3"}, pennies), "", "'7/-3' is not a valid value of n.\n", 2},
+        {{"1", "2"}, "", "7 payoffs expected, 2 found.\n", 2},
+        {{"--bogus"}, "", "unknown option '--bogus'\n" + std::string(UsageLine()) + "\n", 2},
+        {{"--version"}, "nash2x2 1\n", "", 0},
+        {{"--help"}, "help\n", "", 0},
+    };
+    for (const RunCase& c : cases) {
+        const RunResult result = RunWith(c.arguments);
+        EXPECT_EQ(result.out, c.out) << c.arguments[0];
+        EXPECT_EQ(result.err, c.err) << c.arguments[0];
+        EXPECT_EQ(result.status, c.status) << c.arguments[0];
+    }
+}
+
+TEST(RunCommandLineTest, PlainListingTakesTheDecimalSeparator)
+{
+    const RunResult result = RunWith(pennies, {}, ",");
+    EXPECT_NE(result.out.find("q=0,5),  n<1\n"), std::string::npos) << result.out;
+    EXPECT_NE(RunWith(Join({"--json"}, pennies), {}, ",").out.find("q=0.5)"), std::string::npos);
+}
+
+TEST(RunCommandLineTest, BatchGoesOnPastBadLines)
+{
+    const std::string input = "# homework\n"
+                              "\n"
+                              "1 -1 -1 1 -1 1 1\n"
+                              "   \r\n"
+                              "1,,2,3,4,5,6\r\n"
+                              "1 2 3\n"
+                              "1 2 3 4 5 6 x\xff\n"
+        + std::string(5000, '7') + "\n" + "10,20,0,0,10,19,15"; // no newline at the end
+    const RunResult result = RunWith({"--batch", "--n", "1"}, input);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "");
+    const std::string expected
+        = "{\"line\":3,\"payoffs\":[1,-1,-1,1,-1,1,1],\"n\":\"1\",\"range\":\"=\",\"equilibria\":[{\"p\":[\"0\",\"0\"],"
+          "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}]}\n"
+          "{\"line\":5,\"error\":\"'' is not a valid integer value.\"}\n"
+          "{\"line\":6,\"error\":\"7 payoffs expected, 3 found.\"}\n"
+          "{\"line\":7,\"error\":\"'x\xEF\xBF\xBD' is not a valid integer value.\"}\n"
+          "{\"line\":8,\"error\":\"line too long.\"}\n"
+          "{\"line\":9,\"payoffs\":[10,20,0,0,10,19,15],\"n\":\"1\",\"range\":\"<\",\"equilibria\":[{\"p\":[\"0\","
+          "\"1\"],"
+          "\"q\":[\"1\",\"1\"],\"u1\":[\"10\",\"10\"],\"u2\":[\"19\",\"20\"]}]}\n";
+    EXPECT_EQ(result.out, expected);
+
+    EXPECT_EQ(RunWith({"--batch"}, "# nothing\n").status, 0);
+    const RunResult badN = RunWith({"--batch", "--n", ".5"}, "1 2 3 4 5 6 7\n");
+    EXPECT_EQ(badN.status, 2);
+    EXPECT_EQ(badN.out, "");
+    EXPECT_EQ(badN.err, "'.5' is not a valid value of n.\n");
+}
+
+// Each batch line is --json's object for that game with "line" in front.
+TEST(RunCommandLineTest, BatchLinesAreTheJsonOfEachGame)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> payoff(-4, 4);
+    for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--n", "-3/2"}, {"--n", "2"}}) {
+        std::string input;
+        std::vector<std::string> expected;
+        for (int game = 0; game < 200; ++game) {
+            std::vector<std::string> payoffs;
+            for (int i = 0; i < 7; ++i)
+                payoffs.push_back(std::to_string(payoff(random)));
+            for (const std::string& p : payoffs)
+                input += p + " ";
+            input += "\n";
+            const RunResult single = RunWith(Join(Join({"--json"}, extra), payoffs));
+            ASSERT_EQ(single.status, 0);
+            ASSERT_TRUE(StrictJson::IsObject(single.out)) << single.out;
+            expected.push_back("{\"line\":" + std::to_string(game + 1) + "," + single.out.substr(1));
+        }
+        const RunResult batch = RunWith(Join({"--batch"}, extra), input);
+        EXPECT_EQ(batch.status, 0);
+        std::istringstream lines(batch.out);
+        std::string line;
+        for (const std::string& want : expected) {
+            ASSERT_TRUE(std::getline(lines, line));
+            EXPECT_EQ(line + "\n", want);
+        }
+        EXPECT_FALSE(std::getline(lines, line));
+    }
+}
+
+TEST(StrictJsonTest, RefusesWhatJsonDoesNot)
+{
+    for (const std::string_view text : {"{\"a\":[1,-0.5e3,\"x\",null,true]}", " [] ", "\"\\u00e9\""})
+        EXPECT_TRUE(StrictJson::IsValid(text)) << text;
+    for (const std::string_view text : {"", "{", "{\"a\":1,}", "[1,]", "01", "1.", "\"\x01\"", "\"\xff\"", "'a'",
+             "{a:1}", "[1] x", "\"\\x\"", "\"\xed\xa0\x80\"", "-", "NaN"})
+        EXPECT_FALSE(StrictJson::IsValid(text)) << text;
+}
+
+} // namespace
+} // namespace nash2x2::cli
