@@ -73,7 +73,7 @@ constexpr End I = End::One;
 // sign, so no index can leave a table.
 std::size_t SignIndex(int value)
 {
-    return static_cast<std::size_t>(Sign(value) + 1);
+    return value < 0 ? 0 : (value == 0 ? 1 : 2);
 }
 
 } // namespace
