@@ -64,6 +64,9 @@ bool IsXKey(const QKeyEvent& key)
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
+    // Before any control exists, so that a listening screen reader meets each
+    // one with its own interface from the start.
+    InstallAccessibleInterfaces();
     setFont(WindowFont());
     setPalette(ReadablePalette(palette()));
     move(192, 112);
@@ -89,7 +92,6 @@ MainWindow::MainWindow(QWidget* parent)
     // program named under the caption it shares with the form, p* spoken
     // once whole rather than as its four labels, each range label tied to
     // its diagram, and the greyed credit text not offered for editing.
-    InstallAccessibleInterfaces();
     setAccessibleDescription(QStringLiteral("Nash2x2: равновесия по Нэшу в игре 2×2"));
     for (QLabel* part : {c.pStarBar, c.pStarNumerator, c.pStarDenominator})
         HideFromAssistiveTechnology(part);

@@ -180,11 +180,18 @@ TEST_F(WindowAccessibilityTest, ACalculationTakesAScreenReaderToTheListing)
     SetAssistiveTechnologyProbe({});
 }
 
-// The context menu opens from the keyboard on a focused diagram.
-TEST_F(WindowAccessibilityTest, MenuKeyAndShiftF10OpenTheCopyMenu)
+// A diagram takes the focus without a mark over its raster, and its context
+// menu opens from the keyboard.
+TEST_F(WindowAccessibilityTest, AFocusedDiagramLooksTheSameAndOpensItsMenuFromTheKeyboard)
 {
     Click(c_.calculateButton);
     Click(c_.playerOneViewButton);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    const QImage unfocused = c_.diagramPanels[0]->grab().toImage();
+    c_.diagrams[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(c_.diagrams[0]->hasFocus());
+    EXPECT_EQ(c_.diagramPanels[0]->grab().toImage(), unfocused);
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
         QString seen;
         QTimer::singleShot(0, [&seen] {
