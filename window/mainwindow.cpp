@@ -280,6 +280,9 @@ void MainWindow::OnCalculate()
         listing += FromStd(line);
     }
     controls_.listingMemo->setPlainText(listing);
+    // A screen reader speaks a focused text field's current line only; the
+    // description carries all of it, spoken with the focus.
+    controls_.listingMemo->setAccessibleDescription(listing);
     // A screen reader reads the listing at once: Qt 6.4 has no event that
     // announces a text, and its AT-SPI bridge passes no alert on, but the
     // focus moving to the listing is spoken with the listing's text.
@@ -297,6 +300,7 @@ void MainWindow::OnCalculate()
 void MainWindow::OnChangeData()
 {
     controls_.listingPanel->hide();
+    controls_.listingMemo->setAccessibleDescription(QString());
     ClearDiagrams();
     for (QLabel* label : controls_.PStarLabels())
         label->hide();

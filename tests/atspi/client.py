@@ -66,8 +66,8 @@ def main():
         if not listing.getState().contains(pyatspi.STATE_FOCUSED):
             failures.append("the listing does not have the focus after Расчет")
         text = listing.queryText().getText(0, -1)
-        if "E=" not in text:
-            failures.append(f"the listing reads {text!r}")
+        if "E=" not in text or listing.description != text:
+            failures.append(f"the listing reads {text!r}, described as {listing.description!r}")
 
     press(application, "Показать p(q)")
     pump(1.0)

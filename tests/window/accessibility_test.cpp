@@ -175,7 +175,10 @@ TEST_F(WindowAccessibilityTest, ACalculationTakesAScreenReaderToTheListing)
             Click(c_.calculateButton);
         }
         EXPECT_EQ(QApplication::focusWidget(), test.focus);
+        // Spoken whole with the focus, not only its first line.
+        EXPECT_EQ(Description(c_.listingMemo), c_.listingMemo->toPlainText());
         Click(c_.changeDataButton);
+        EXPECT_EQ(Description(c_.listingMemo), QString());
     }
     SetAssistiveTechnologyProbe({});
 }
