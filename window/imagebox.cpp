@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "window/imagebox.h"
 
+#include "window/accessibility.h"
+
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace nash2x2 {
@@ -16,6 +20,32 @@ ImageBox::ImageBox(QWidget* parent)
     connect(copy, &QAction::triggered, this, &ImageBox::CopyToClipboard);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    setFocusPolicy(Qt::NoFocus); // until it shows a view
+    InstallAccessibleInterfaces();
+}
+
+void ImageBox::Describe(const QString& description, bool showsView)
+{
+    // Qt tells a listening screen reader that the description changed.
+    setAccessibleDescription(description);
+    // By Tab only: a click on a diagram keeps the focus where the user left it.
+    setFocusPolicy(showsView ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ImageBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+    if (!menuKey && !shiftF10) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The menu opens at the diagram's centre, as a keyboard menu does.
+    const QPoint centre = rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+    QCoreApplication::sendEvent(this, &menu);
+    event->accept();
 }
 
 void ImageBox::CopyToClipboard()

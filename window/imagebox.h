@@ -10,7 +10,9 @@ namespace nash2x2 {
 // An image control: owns one diagram's canvas and shows its raster unscaled
 // at the top-left corner. On a high-resolution screen each raster pixel
 // becomes a block of screen pixels, never a blur. Its context menu copies
-// the diagram to the clipboard as shown, labels included.
+// the diagram to the clipboard as shown, labels included, and opens from the
+// keyboard too. A screen reader hears it as an image that says in words what
+// it shows.
 class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
@@ -18,11 +20,16 @@ public:
     // Puts the diagram on the clipboard as an image, as it is shown.
     void CopyToClipboard();
 
+    // Says in words what the diagram now shows; a diagram that shows a view
+    // joins the Tab chain, an empty one leaves it.
+    void Describe(const QString& description, bool showsView);
+
     Canvas& Drawing() { return canvas_; }
     [[nodiscard]] const Canvas& Drawing() const { return canvas_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Canvas canvas_;

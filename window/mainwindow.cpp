@@ -5,8 +5,10 @@
 #include "analysis/texts.h"
 #include "graphs/diagrams.h"
 #include "graphs/fonts.h"
+#include "window/accessibility.h"
 #include "window/application.h"
 #include "window/controltexts.h"
+#include "window/diagramdescriptions.h"
 #include "window/explorewindow.h"
 #include "window/imagebox.h"
 
@@ -62,6 +64,9 @@ bool IsXKey(const QKeyEvent& key)
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
+    // Before any control exists, so that a listening screen reader meets each
+    // one with its own interface from the start.
+    InstallAccessibleInterfaces();
     setFont(WindowFont());
     setPalette(ReadablePalette(palette()));
     move(192, 112);
@@ -82,6 +87,17 @@ MainWindow::MainWindow(QWidget* parent)
     c.listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // the listing scrolls rather than hide a line
     c.listingMemo->setReadOnly(true);
     c.listingMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    // What a screen reader gets beyond each control's own name: the
+    // program named under the caption it shares with the form, p* spoken
+    // once whole rather than as its four labels, each range label tied to
+    // its diagram, and the greyed credit text not offered for editing.
+    setAccessibleDescription(QStringLiteral("Nash2x2: равновесия по Нэшу в игре 2×2"));
+    for (QLabel* part : {c.pStarBar, c.pStarNumerator, c.pStarDenominator})
+        HideFromAssistiveTechnology(part);
+    for (std::size_t view = 0; view < c.rangeLabels.size(); ++view)
+        c.rangeLabels[view]->setBuddy(c.diagrams[view + 1]);
+    c.creditMemo->setReadOnly(true);
 
     ClearDiagrams();
 }
@@ -172,6 +188,7 @@ void MainWindow::ClearDiagrams()
 {
     for (ImageBox* diagram : controls_.diagrams) {
         nash2x2::DrawFrames(diagram->Drawing());
+        diagram->Describe(EmptyDiagramDescription(), false);
         diagram->update();
     }
 }
@@ -179,6 +196,7 @@ void MainWindow::ClearDiagrams()
 void MainWindow::OnShowPlayerOneView()
 {
     DrawPOfQ(controls_.diagrams[0]->Drawing(), state_, 1);
+    controls_.diagrams[0]->Describe(PlayerOneViewDescription(state_), true);
     controls_.diagrams[0]->update();
 }
 
@@ -188,6 +206,7 @@ void MainWindow::OnShowResponseView(std::size_t view)
     ImageBox* diagram = controls_.diagrams.at(view + 1);
     SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state_, range)));
     DrawResponsesView(diagram->Drawing(), state_, range);
+    diagram->Describe(ResponseViewDescription(state_, range, QLocale::system().decimalPoint()), true);
     diagram->update();
     if (view + 1 < controls_.rangeLabels.size())
         return;
@@ -195,6 +214,7 @@ void MainWindow::OnShowResponseView(std::size_t view)
     const PStarFraction fraction = PStarTexts(state_);
     SetLabelText(controls_.pStarNumerator, FromStd(fraction.numerator));
     SetLabelText(controls_.pStarDenominator, FromStd(fraction.denominator));
+    controls_.pStarPrefix->setAccessibleName(PStarAccessibleName(state_));
     for (QLabel* label : controls_.PStarLabels())
         label->show();
 }
@@ -260,6 +280,17 @@ void MainWindow::OnCalculate()
         listing += FromStd(line);
     }
     controls_.listingMemo->setPlainText(listing);
+    // A screen reader speaks a focused text field's current line only; the
+    // description carries all of it, spoken with the focus.
+    controls_.listingMemo->setAccessibleDescription(listing);
+    // A screen reader reads the listing at once: Qt 6.4 has no event that
+    // announces a text, and its AT-SPI bridge passes no alert on, but the
+    // focus moving to the listing is spoken with the listing's text.
+    if (AssistiveTechnologyActive()) {
+        controls_.listingMemo->moveCursor(QTextCursor::Start);
+        controls_.listingMemo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // Enter in a field calculated: the next Enter shows the first diagram,
     // rather than whatever follows the now greyed fields.
     if (typing)
@@ -269,6 +300,7 @@ void MainWindow::OnCalculate()
 void MainWindow::OnChangeData()
 {
     controls_.listingPanel->hide();
+    controls_.listingMemo->setAccessibleDescription(QString());
     ClearDiagrams();
     for (QLabel* label : controls_.PStarLabels())
         label->hide();

@@ -5,7 +5,9 @@
 // take effect before the application reads its environment.
 #include "window/application.h"
 
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +30,12 @@ int main(int argc, char** argv)
     }
     argc = kept;
     argv[argc] = nullptr;
-    // Remembered settings (the explorer's place) go to a test folder, never
-    // to the user's own.
+    // Remembered settings (the explorer's place) go to a folder of this
+    // process's own: never the user's, and never shared with a test program
+    // that CTest runs at the same time.
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     nash2x2::Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -55,7 +55,8 @@ TEST_F(AccessibilityTest, EveryControlHasARussianNameOrItsText)
     for (ImageBox* image : c_.diagrams) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
         ASSERT_NE(accessible, nullptr);
-        EXPECT_TRUE(accessible->text(QAccessible::Description).contains(QStringLiteral("наилучший ответ")));
+        // The description says what the diagram shows (see accessibility_test.cpp).
+        EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(QStringLiteral("Наилучш")));
     }
 }
 
@@ -87,6 +88,14 @@ TEST_F(AccessibilityTest, TabReachesEveryControlInOrder)
     const std::vector<QString> result = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
         "exploreButton", "Button7", "Button8", "Button9", "Memo2"};
     EXPECT_EQ(walk(), result);
+    // Each diagram joins in, after the view buttons, once it shows a view.
+    Click(c_.responseViewButtons[1]);
+    Click(c_.playerOneViewButton);
+    const std::vector<QString> drawn = {"Button1", "Button2", "Button3", "Button4", "Image1", "Image3", "Button5",
+        "Button6", "exploreButton", "Button7", "Button8", "Button9", "Memo2"};
+    EXPECT_EQ(walk(), drawn);
+    Click(c_.changeDataButton);
+    EXPECT_EQ(walk(), input);
 }
 
 using CopyTest = testsupport::WindowFixture;

@@ -145,7 +145,8 @@ TEST_F(HoverTest, EveryFieldDiagramAndViewButtonExplainsItself)
     for (ImageBox* diagram : c_.diagrams) {
         EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("Синяя линия")));
         EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("вероятность стратегии S11")));
-        EXPECT_EQ(diagram->toolTip(), diagram->accessibleDescription());
+        // Hovering explains the colours; a screen reader hears what is drawn.
+        EXPECT_NE(diagram->toolTip(), diagram->accessibleDescription());
     }
     for (std::size_t i = 1; i < c_.diagrams.size(); ++i)
         EXPECT_TRUE(c_.diagrams[i]->toolTip().contains(QStringLiteral("красная линия")));

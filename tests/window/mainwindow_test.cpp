@@ -102,7 +102,10 @@ TEST_F(LayoutTest, FontsAndPanels)
 TEST_F(LayoutTest, TabOrderFollowsTheRoles)
 {
     // Disabled and hidden controls are skipped by the keyboard, so read the
-    // chain itself.
+    // chain itself. The diagrams take the focus once they show a view.
+    Click(c_.calculateButton);
+    for (QPushButton* button : c_.ViewButtons())
+        Click(button);
     std::vector<QWidget*> chain;
     QWidget* w = c_.payoffEdits[0];
     do {
@@ -115,6 +118,7 @@ TEST_F(LayoutTest, TabOrderFollowsTheRoles)
     expected.push_back(m.parameterEdit);
     for (QPushButton* button : m.ViewButtons())
         expected.push_back(button);
+    expected.insert(expected.end(), m.diagrams.begin(), m.diagrams.end());
     for (QWidget* control : std::initializer_list<QWidget*>{m.aboutButton, m.exitButton, m.exploreButton,
              m.calculateButton, m.changeDataButton, m.creditMemo, m.aboutOkButton, m.listingMemo})
         expected.push_back(control);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs inside the private session bus: an X server, the accessibility bus,
+# the program and the client; everything started here is stopped on exit.
+set -u
+program=$1
+here=$(dirname "$0")
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+displayfd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfd" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do
+    [ -s "$displayfd" ] && break
+    sleep 0.1
+done
+display=$(head -n1 "$displayfd")
+rm -f "$displayfd"
+[ -n "$display" ] || { echo "skipped: the X server did not start"; exit 77; }
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+sleep 0.5
+
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
+    "$program" &
+pids+=($!)
+# No window manager runs here to give the new window the keyboard, as a
+# desktop does: hand it over directly.
+DISPLAY=":$display" timeout 15 xdotool search --sync --name '^Form1$' windowfocus --sync >/dev/null ||
+    { echo "skipped: the window did not get the keyboard"; exit 77; }
+
+/usr/bin/python3 "$here/client.py"
