@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/application.h"
 
+#include "graphs/fonts.h"
 #include "window/appiconengine.h"
 #include "window/buildconfig.h"
 
@@ -29,6 +30,10 @@ void ShowMessageBox(const QString& caption, const QString& message)
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // The window's font for everything the program shows, its message boxes
+    // and tooltips included: one font to load at start-up instead of the
+    // desktop's default as well.
+    setFont(WindowFont());
     setWindowIcon(QIcon(new AppIconEngine));
     setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
 }
