@@ -12,6 +12,8 @@
 #include "analysis/equilibria.h"
 #include "analysis/texts.h"
 
+#include "tests/support/randomgames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -281,66 +283,10 @@ testing::AssertionResult ListsExactlyTheEquilibria(const GameState& g, Rational 
     return testing::AssertionSuccess();
 }
 
-// How payoffs are drawn: small, anywhere in 32 bits, at the ends of the
-// range, or a mix of the three.
-enum class Scale { Small, Full, Corners, Mixed };
-
-std::int32_t Draw(std::mt19937_64& random, Scale scale)
-{
-    if (scale == Scale::Mixed)
-        scale = static_cast<Scale>(std::uniform_int_distribution<int>(0, 2)(random));
-    switch (scale) {
-    case Scale::Small:
-        return std::uniform_int_distribution<std::int32_t>(-6, 6)(random);
-    case Scale::Full:
-        return std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(random);
-    case Scale::Corners:
-    case Scale::Mixed:
-        break;
-    }
-    static constexpr std::int32_t corners[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
-    return corners[std::uniform_int_distribution<std::size_t>(0, std::size(corners) - 1)(random)];
-}
-
-// Two payoffs x, y with x - y of the given sign.
-std::pair<std::int32_t, std::int32_t> Apart(int sign, std::mt19937_64& random, Scale scale)
-{
-    for (;;) {
-        std::int32_t x = Draw(random, scale);
-        std::int32_t y = Draw(random, scale);
-        if (sign == 0)
-            return {x, x};
-        if (x == y)
-            continue;
-        if ((x > y) != (sign > 0))
-            std::swap(x, y);
-        return {x, y};
-    }
-}
-
-// Games for every sign case of a = A11 - A21, c = A22 - A12, d = B11 - B12,
-// at every scale.
 std::vector<GameState> SampleGames()
 {
-    std::vector<GameState> games;
-    std::mt19937_64 random(20261215);
-    for (int a = -1; a <= 1; ++a) {
-        for (int c = -1; c <= 1; ++c) {
-            for (int d = -1; d <= 1; ++d) {
-                for (const Scale scale : {Scale::Small, Scale::Full, Scale::Corners, Scale::Mixed}) {
-                    for (int i = 0; i < 25; ++i) {
-                        GameState g;
-                        std::tie(g.A11, g.A21) = Apart(a, random, scale);
-                        std::tie(g.A22, g.A12) = Apart(c, random, scale);
-                        std::tie(g.B11, g.B12) = Apart(d, random, scale);
-                        g.B21 = Draw(random, scale);
-                        games.push_back(g);
-                    }
-                }
-            }
-        }
-    }
-    return games;
+    using testsupport::Scale;
+    return testsupport::RandomGames(20261215, {Scale::Small, Scale::Full, Scale::Corners, Scale::Mixed}, 25);
 }
 
 const std::vector<GameState>& Games()

@@ -11,6 +11,8 @@
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
 
+#include "tests/support/randomgames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,60 +186,10 @@ testing::AssertionResult AgreesWithModel(const GameState& g, const Q& n)
     return testing::AssertionSuccess();
 }
 
-// Small payoffs, anywhere in 32 bits, or at the ends of the range.
-enum class Scale { Small, Full, Corners };
-
-std::int32_t Draw(std::mt19937_64& random, Scale scale)
-{
-    switch (scale) {
-    case Scale::Small:
-        return std::uniform_int_distribution<std::int32_t>(-6, 6)(random);
-    case Scale::Full:
-        return std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(random);
-    case Scale::Corners:
-        break;
-    }
-    static constexpr std::int32_t corners[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
-    return corners[std::uniform_int_distribution<std::size_t>(0, std::size(corners) - 1)(random)];
-}
-
-std::pair<std::int32_t, std::int32_t> Apart(int sign, std::mt19937_64& random, Scale scale)
-{
-    for (;;) {
-        std::int32_t x = Draw(random, scale);
-        std::int32_t y = Draw(random, scale);
-        if (sign == 0)
-            return {x, x};
-        if (x == y)
-            continue;
-        if ((x > y) != (sign > 0))
-            std::swap(x, y);
-        return {x, y};
-    }
-}
-
-// Every sign case of a = A11 - A21, c = A22 - A12, d = B11 - B12, at every scale.
 std::vector<GameState> SampleGames()
 {
-    std::vector<GameState> games;
-    std::mt19937_64 random(20261501);
-    for (int a = -1; a <= 1; ++a) {
-        for (int c = -1; c <= 1; ++c) {
-            for (int d = -1; d <= 1; ++d) {
-                for (const Scale scale : {Scale::Small, Scale::Full, Scale::Corners}) {
-                    for (int i = 0; i < 6; ++i) {
-                        GameState g;
-                        std::tie(g.A11, g.A21) = Apart(a, random, scale);
-                        std::tie(g.A22, g.A12) = Apart(c, random, scale);
-                        std::tie(g.B11, g.B12) = Apart(d, random, scale);
-                        g.B21 = Draw(random, scale);
-                        games.push_back(g);
-                    }
-                }
-            }
-        }
-    }
-    return games;
+    using testsupport::Scale;
+    return testsupport::RandomGames(20261501, {Scale::Small, Scale::Full, Scale::Corners}, 6);
 }
 
 bool Fits64(const Q& value)
