@@ -9,12 +9,8 @@
 //      same Qt libraries that prints one line (target: at most 1.2 times),
 //      run alternately; fastest and median.
 //   bench_cli [games] [runs]       (defaults 1000000 and 31)
+#include "bench/process.h"
 #include "cli/batch.h"
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,39 +27,10 @@
 
 namespace {
 
-struct Run {
-    double seconds;
-    double peakMegabytes;
-};
-
-// Runs a program with standard input from a file (or /dev/null) and output
-// thrown away.
-Run Start(const std::vector<std::string>& command, const std::string& input = "/dev/null")
-{
-    std::vector<char*> argv;
-    for (const std::string& argument : command)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const auto begin = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", command[0].c_str());
-        std::exit(1);
-    }
-    return {std::chrono::duration<double>(end - begin).count(), usage.ru_maxrss / 1024.0};
-}
+using nash2x2::bench::Fastest;
+using nash2x2::bench::Median;
+using nash2x2::bench::ProcessRun;
+using nash2x2::bench::RunProcess;
 
 std::string Games(std::size_t count)
 {
@@ -86,17 +53,6 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Fastest(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
 
 } // namespace
 
@@ -121,11 +77,11 @@ int main(int argc, char* argv[])
              std::tuple{"with --n 5/2", std::vector<std::string>{"--n", "5/2"}, 150000.0}}) {
         std::vector<std::string> command = {program, "--batch"};
         command.insert(command.end(), extra.begin(), extra.end());
-        Start(command, smallFile); // warm the caches
-        const Run whole = Start(command, file.string());
-        const Run tenth = Start(command, smallFile);
+        RunProcess(command, smallFile); // warm the caches
+        const ProcessRun whole = RunProcess(command, file.string());
+        const ProcessRun tenth = RunProcess(command, smallFile);
         std::printf("  %-13s %9.0f      %6.1f MB      %6.1f MB      (target: at least %.0f games/s)\n", name,
-            static_cast<double>(games) / whole.seconds, whole.peakMegabytes, tenth.peakMegabytes, target);
+            static_cast<double>(games) / (whole.milliseconds / 1000), whole.peakMegabytes, tenth.peakMegabytes, target);
     }
     std::filesystem::remove(file);
     std::filesystem::remove(smallFile);
@@ -148,11 +104,11 @@ int main(int argc, char* argv[])
     const std::vector<std::string> json = {program, "--json", "10", "20", "0", "0", "10", "19", "15"};
     const std::vector<std::string> plain = {hello};
     std::vector<double> time[2];
-    Start(json);
-    Start(plain);
+    RunProcess(json);
+    RunProcess(plain);
     for (int i = 0; i < runs; ++i) {
-        time[0].push_back(Start(json).seconds * 1000);
-        time[1].push_back(Start(plain).seconds * 1000);
+        time[0].push_back(RunProcess(json).milliseconds);
+        time[1].push_back(RunProcess(plain).milliseconds);
     }
     std::printf("one --json call as a whole process, %d runs each\n", runs);
     std::printf("                 fastest     median\n");

@@ -2,13 +2,11 @@
 // Start-up to first paint and peak memory of the program against a plain Qt
 // window with the same number of widgets, run alternately in one session so
 // that the machine's noise hits both alike. Prints the fastest and the
-// median runs and their ratios; the target is at most 1.15 for both time and
-// memory. Noise only ever adds time, so the fastest runs are the steadier
-// comparison.
+// median runs and their ratios; the targets are at most 1.05 for time and
+// 1.15 for memory. Noise only ever adds time, so the fastest runs are the
+// steadier comparison.
 //   bench_startup [runs]        (default 21; offscreen unless DISPLAY is set)
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "bench/process.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,39 +18,13 @@
 
 namespace {
 
-struct Run {
-    double milliseconds;
-    double peakMegabytes;
-};
+using nash2x2::bench::Fastest;
+using nash2x2::bench::Median;
+using nash2x2::bench::ProcessRun;
 
-Run Start(const std::string& program)
+ProcessRun Start(const std::string& program)
 {
-    const auto begin = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s failed\n", program.c_str());
-        std::exit(1);
-    }
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss / 1024.0};
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double Fastest(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
+    return nash2x2::bench::RunProcess({program});
 }
 
 } // namespace
@@ -71,7 +43,7 @@ int main(int argc, char* argv[])
     Start(programs[1]);
     for (int i = 0; i < runs; ++i) {
         for (int p = 0; p < 2; ++p) {
-            const Run run = Start(programs[p]);
+            const ProcessRun run = Start(programs[p]);
             time[p].push_back(run.milliseconds);
             memory[p].push_back(run.peakMegabytes);
         }
@@ -86,6 +58,7 @@ int main(int argc, char* argv[])
     std::printf("            fastest     median      peak memory\n");
     std::printf("  nash2x2   %6.1f ms   %6.1f ms   %6.1f MB\n", f0, t0, m0);
     std::printf("  minimal   %6.1f ms   %6.1f ms   %6.1f MB\n", f1, t1, m1);
-    std::printf("  ratio     %6.2f      %6.2f      %6.2f      (target: at most 1.15)\n", f0 / f1, t0 / t1, m0 / m1);
+    std::printf(
+        "  ratio     %6.2f      %6.2f      %6.2f      (targets: time 1.05, memory 1.15)\n", f0 / f1, t0 / t1, m0 / m1);
     return 0;
 }
