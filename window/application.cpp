@@ -26,9 +26,11 @@ void ShowMessageBox(const QString& caption, const QString& message)
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, std::optional<Language> language)
     : QApplication(argc, argv)
+    , translations_(language ? *language : ChosenLanguage({}))
 {
+    translations_.Install();
     setWindowIcon(QIcon(new AppIconEngine));
     setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
 }

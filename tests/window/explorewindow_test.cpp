@@ -322,7 +322,10 @@ TEST_F(ExploreWindowTest, AccessibleInReadingOrder)
         QWidget* control = Find<QWidget>(name);
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
         EXPECT_FALSE(control->accessibleDescription().isEmpty()) << name;
-        EXPECT_EQ(control->toolTip(), control->accessibleDescription()) << name;
+        // The same words; the tooltip's lines broken at a readable width.
+        EXPECT_EQ(QString(control->toolTip()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            QString(control->accessibleDescription()).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+            << name;
         EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << name;
         if (previous) {
             QWidget* next = previous->nextInFocusChain();
