@@ -272,7 +272,7 @@ development, write
     </message>
     <message>
         <source>Наилучший ответ игрока 1</source>
-        <translation>Player 1&apos;s best response</translation>
+        <translation>Best response of player 1</translation>
     </message>
     <message>
         <source>Синяя линия — наилучший ответ игрока 1 p(q): при каждом q — те p, что выгоднее всего игроку 1. p — вероятность стратегии S11 игрока 1, q — вероятность стратегии S21 игрока 2. Дробь у оси q — значение q*, при котором игроку 1 все равно.</source>
