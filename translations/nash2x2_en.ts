@@ -350,6 +350,10 @@ development, write
         <source>Равновесие по Нэшу</source>
         <translation>Nash equilibrium</translation>
     </message>
+    <message>
+        <source>коллектив Nash2x2</source>
+        <translation>the Nash2x2 team</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -65,6 +65,16 @@ QString Translated(const char* text)
 const char* const CreditText = QT_TRANSLATE_NOOP(
     "Layout", "Программу разработал\n%1\nДля заказа разработки \nпрограмм обращайтесь\n         на почту \n%2");
 
+// The maker CMakeLists.txt names by default, in the window's language; a
+// maker named at build time shows as given.
+const char* const DefaultMaker = QT_TRANSLATE_NOOP("Layout", "коллектив Nash2x2");
+
+QString Maker()
+{
+    const QString maker = QString::fromUtf8(AuthorName);
+    return maker == QString::fromUtf8(DefaultMaker) ? Translated(DefaultMaker) : maker;
+}
+
 const char* const ResponsesLegend = QT_TRANSLATE_NOOP("Layout",
     "Синяя линия (толстая) — наилучший ответ игрока 1 p(q), красная линия — наилучший ответ игрока 2 q(p). "
     "p — вероятность стратегии S11 игрока 1, q — вероятность стратегии S21 игрока 2. Равновесия лежат там, "
@@ -174,7 +184,7 @@ void BuildLayout(QWidget& form, WindowControls& controls, const std::function<vo
             control->setFont(TitleFont());
         QString text = Translated(row.text);
         if (row.text == CreditText)
-            text = text.arg(QString::fromUtf8(AuthorName), QString::fromUtf8(ContactAddress));
+            text = text.arg(Maker(), QString::fromUtf8(ContactAddress));
         ApplyText(control, text, row.geometry);
         control->setEnabled(row.enabled);
         control->setVisible(row.visible);

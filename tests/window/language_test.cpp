@@ -93,7 +93,7 @@ QStringList TextsOf(const QWidget& root, const QWidget* creditMemo)
         if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) {
             QStringList lines = memo->toPlainText().split(u'\n');
             if (w == creditMemo && lines.size() > 1)
-                lines.removeAt(1); // the maker's name, a build option
+                lines.removeAt(1); // the maker, a build option: only the default one is translated
             texts << lines;
         }
         if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
