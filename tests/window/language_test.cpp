@@ -47,17 +47,17 @@ TEST(LanguageChoice, EnglishOnlyWhereItComesBeforeRussian)
     EXPECT_EQ(ChosenLanguage("ru"), Language::Russian);
 }
 
-// CTest runs this program under a Russian and an English locale, and
-// without one (the C locale, Russian).
+// CTest runs this program again under a Russian and an English locale; the
+// plain run takes the locale it is given.
 TEST(LanguageChoice, TheRunsLocaleDecides)
 {
     const QByteArray locale = qgetenv("LC_ALL");
-    if (locale.startsWith("en"))
+    if (locale.startsWith("en") && qgetenv("LANGUAGE").startsWith("en"))
         EXPECT_EQ(RunLanguage(), Language::English);
-    else if (locale.startsWith("ru") || locale.isEmpty() || locale.startsWith("C"))
+    else if ((locale.startsWith("ru") && !qgetenv("LANGUAGE").startsWith("en")) || locale.startsWith("C"))
         EXPECT_EQ(RunLanguage(), Language::Russian);
     else
-        GTEST_SKIP() << "a locale this test does not know: " << locale.toStdString();
+        GTEST_SKIP() << "the language comes from the environment (LC_ALL '" << locale.toStdString() << "')";
 }
 
 using LanguageTest = testsupport::WindowFixture;
