@@ -5,10 +5,12 @@
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
+#include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
+#include "window/translations.h"
 
 #include <QLocale>
 
@@ -51,7 +53,7 @@ std::optional<ExploreRequest> ReadExploreRequest(const nash2x2::cli::Options& op
     return request;
 }
 
-int RunWindow(const nash2x2::cli::Options& options, char* programName)
+int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
 {
     std::optional<ExploreRequest> explore;
     if (options.run == nash2x2::cli::Run::Explore) {
@@ -68,7 +70,7 @@ int RunWindow(const nash2x2::cli::Options& options, char* programName)
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
 
-    nash2x2::Application application(qtArgc, qtArgv.data());
+    nash2x2::Application application(qtArgc, qtArgv.data(), language);
     nash2x2::MainWindow window;
     window.show();
     if (explore)
@@ -82,14 +84,17 @@ int main(int argc, char* argv[])
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
+    const nash2x2::Language language = nash2x2::ChosenLanguage(options.language);
     if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore)
-        return RunWindow(options, argc > 0 ? argv[0] : nullptr);
+        return RunWindow(options, language, argc > 0 ? argv[0] : nullptr);
 
     std::ios::sync_with_stdio(false);
     // The separator the window's listing would use; QLocale needs no
     // application object.
     const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
-    const std::string help = nash2x2::cli::HelpText();
+    // Only --help has words to translate; other runs load no translation.
+    const std::string help
+        = options.run == nash2x2::cli::Run::Help ? nash2x2::HelpText(nash2x2::Translations(language)) : std::string();
     const std::string version = nash2x2::cli::VersionText();
     return nash2x2::cli::RunCommandLine(options, std::cin, std::cout, std::cerr, {decimalSeparator, help, version});
 }

@@ -30,9 +30,6 @@ struct Environment {
 int RunCommandLine(
     const Options& options, std::istream& in, std::ostream& out, std::ostream& err, const Environment& environment);
 
-// --help in Russian, the window's language.
-std::string HelpText();
-
 // "nash2x2 1.0.0".
 std::string VersionText();
 

@@ -28,6 +28,9 @@ constexpr std::array ourOptions = {
     OptionRow{"--n", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.n = std::string(value); }},
     OptionRow{"--batch", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Batch; }},
     OptionRow{"--explore", false, Kind::Window, [](Options& o, std::string_view) { o.run = Run::Explore; }},
+    // The language of the window and of --help alike: it makes no run of its own.
+    OptionRow{
+        "--lang", true, Kind::Window, [](Options& o, std::string_view value) { o.language = std::string(value); }},
     OptionRow{"--help", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Help; }},
     OptionRow{"--version", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Version; }},
 };
@@ -88,8 +91,8 @@ std::string PayoffCountError(std::size_t found)
 
 std::string_view UsageLine()
 {
-    return "usage: nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 | --batch [--n VALUE] | --explore "
-           "[--n VALUE] [A11 … A22] | --help | --version";
+    return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 | --batch [--n VALUE] | "
+           "--explore [--n VALUE] [A11 … A22] | --help | --version";
 }
 
 Options ParseArguments(std::span<const std::string_view> arguments)
@@ -132,6 +135,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 return UsageError("option '" + std::string(name) + "' takes no value");
             }
             const Run before = options.run;
+            if (name == "--lang" && value != "ru" && value != "en")
+                return UsageError("option '--lang' takes ru or en, not '" + std::string(value) + "'");
             row->apply(options, value);
             // The first of --help and --version wins over everything else.
             if (helpOrVersion)

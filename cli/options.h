@@ -33,6 +33,7 @@ struct Options {
     Run run = Run::Window;
     bool json = false;
     std::optional<std::string> n; // as typed
+    std::string language; // "ru" or "en" from --lang; empty: the system's
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order
     std::string error; // for UsageError: what is wrong, one line without newline

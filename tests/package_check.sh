@@ -18,6 +18,7 @@ echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "the Qt libraries are missing from Depends"; exit 1; }
+grep -q 'qt6-translations-l10n' <<<"$depends" || { echo "Qt's translations are missing from Depends"; exit 1; }
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -38,6 +39,9 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nas
 expected='E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0'
 [ "$answer" = "$expected" ] || { echo "the installed command line answered: $answer"; exit 1; }
 echo "the installed command line answered without a display"
+# The English translation travels inside the program.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nash2x2" --lang en --help | grep -q '^Usage:' \
+    || { echo "the installed program has no English help"; exit 1; }
 
 command=$(sed -n 's/^Exec=//p' "$desktop")
 set +e

@@ -27,9 +27,11 @@ void ShowMessageBox(const QString& caption, const QString& message)
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
+Application::Application(int& argc, char** argv, std::optional<Language> language)
     : QApplication(argc, argv)
+    , translations_(language ? *language : ChosenLanguage({}))
 {
+    translations_.Install();
     // The window's font for everything the program shows, its message boxes
     // and tooltips included: one font to load at start-up instead of the
     // desktop's default as well.

@@ -3,18 +3,23 @@
 
 #include "analysis/texts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 namespace nash2x2 {
 
 namespace {
 
 const char* const HintProperty = "nash2x2Hint";
+
+// About 60 characters of the tooltip's font: a line the eye can follow.
+constexpr int ToolTipWidth = 360;
 
 QString VisibleText(const QWidget* control)
 {
@@ -41,7 +46,7 @@ void SetHint(QWidget* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
     control->setAccessibleDescription(hint);
-    control->setToolTip(hint);
+    control->setToolTip(WrappedToolTip(hint));
 }
 
 QString HintOf(const QWidget* control)
@@ -53,11 +58,31 @@ void UpdateToolTip(QWidget* control)
 {
     const QString hint = HintOf(control);
     if (TextFits(control)) {
-        control->setToolTip(hint);
+        control->setToolTip(WrappedToolTip(hint));
         return;
     }
     const QString text = VisibleText(control);
-    control->setToolTip(hint.isEmpty() ? text : text + QLatin1Char('\n') + hint);
+    control->setToolTip(hint.isEmpty() ? text : text + QLatin1Char('\n') + WrappedToolTip(hint));
+}
+
+QString WrappedToolTip(const QString& text)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > ToolTipWidth) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool TextFits(const QWidget* control)
@@ -87,7 +112,8 @@ bool TextFits(const QWidget* control)
 
 QString RangeCaption(const GameState& state, Range range)
 {
-    return QStringLiteral("Показать q(p) ") + QString::fromStdString(RangeText(state, range));
+    return QCoreApplication::translate("ControlTexts", "Показать q(p) %1")
+        .arg(QString::fromStdString(RangeText(state, range)));
 }
 
 } // namespace nash2x2

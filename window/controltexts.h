@@ -28,10 +28,16 @@ QString HintOf(const QWidget* control);
 // the whole text when the control is too narrow to show all of it.
 void UpdateToolTip(QWidget* control);
 
+// A hint broken into lines of a readable width, at its blanks, for a
+// tooltip: a long hint reads as a paragraph rather than one line across the
+// screen. Its own line breaks stay.
+QString WrappedToolTip(const QString& text);
+
 // Whether the control shows all of its one-line text.
 bool TextFits(const QWidget* control);
 
-// "Показать q(p) " followed by the range text: a view button's caption.
+// "Показать q(p) " followed by the range text, in the window's language: a
+// view button's caption.
 QString RangeCaption(const GameState& state, Range range);
 
 } // namespace nash2x2

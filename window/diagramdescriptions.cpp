@@ -3,6 +3,7 @@
 
 #include "analysis/texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <numeric>
@@ -32,15 +33,20 @@ QString BestResponseWords(
     const auto strategy = [&](int sign) { return sign > 0 ? first : second; };
     if (difference.atZero == difference.atOne) {
         if (difference.atZero == 0)
-            return QStringLiteral("при любом %1 %2 и %3 равноценны").arg(variable, first, second);
-        return QStringLiteral("%1 — при любом %2").arg(strategy(difference.atZero), variable);
+            return QCoreApplication::translate("DiagramDescriptions", "при любом %1 %2 и %3 равноценны")
+                .arg(variable, first, second);
+        return QCoreApplication::translate("DiagramDescriptions", "%1 — при любом %2")
+            .arg(strategy(difference.atZero), variable);
     }
     QStringList parts;
     if (difference.atZero != 0)
-        parts << QStringLiteral("%1 — при %2 < %3").arg(strategy(difference.atZero), variable, root);
+        parts << QCoreApplication::translate("DiagramDescriptions", "%1 — при %2 < %3")
+                     .arg(strategy(difference.atZero), variable, root);
     if (difference.atOne != 0)
-        parts << QStringLiteral("%1 — при %2 > %3").arg(strategy(difference.atOne), variable, root);
-    parts << QStringLiteral("при %1 = %2 %3 и %4 равноценны").arg(variable, root, first, second);
+        parts << QCoreApplication::translate("DiagramDescriptions", "%1 — при %2 > %3")
+                     .arg(strategy(difference.atOne), variable, root);
+    parts << QCoreApplication::translate("DiagramDescriptions", "при %1 = %2 %3 и %4 равноценны")
+                 .arg(variable, root, first, second);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -80,7 +86,8 @@ QString QStarSentence(const GameState& state)
 {
     const QString qStar = ReducedQStar(state);
     if (qStar.isEmpty())
-        return QStringLiteral("Значения q* нет: игроку 1 не бывает все равно при одном q.");
+        return QCoreApplication::translate(
+            "DiagramDescriptions", "Значения q* нет: игроку 1 не бывает все равно при одном q.");
     return QStringLiteral("q* = %1.").arg(qStar);
 }
 
@@ -88,13 +95,14 @@ QString QStarSentence(const GameState& state)
 
 QString EmptyDiagramDescription()
 {
-    return QStringLiteral("Диаграмма пуста: она заполнится после «Расчет» и кнопки «Показать».");
+    return QCoreApplication::translate(
+        "DiagramDescriptions", "Диаграмма пуста: она заполнится после «Расчет» и кнопки «Показать».");
 }
 
 QString PlayerOneViewDescription(const GameState& state)
 {
-    return QStringLiteral("Наилучший ответ игрока 1 p(q): ") + PlayerOneWords(state) + QStringLiteral(". ")
-        + QStarSentence(state);
+    return QCoreApplication::translate("DiagramDescriptions", "Наилучший ответ игрока 1 p(q): %1. %2")
+        .arg(PlayerOneWords(state), QStarSentence(state));
 }
 
 QString ResponseViewDescription(const GameState& state, Range range, const QString& decimalSeparator)
@@ -105,12 +113,6 @@ QString ResponseViewDescription(const GameState& state, Range range, const QStri
     const QString root = two.atZero == 0 ? QStringLiteral("0")
         : two.atOne == 0                 ? QStringLiteral("1")
                                          : QStringLiteral("p*");
-    QString text = QStringLiteral("Наилучшие ответы при ") + FromStd(RangeText(state, range)) + QStringLiteral(". ");
-    text += QStringLiteral("Игрок 1: ") + PlayerOneWords(state) + QStringLiteral("; ");
-    text += QStringLiteral("игрок 2: ")
-        + BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root)
-        + QStringLiteral(". ");
-    text += QStarSentence(state) + QStringLiteral(" p* = ") + pStar + QStringLiteral(". ");
     const std::string pRoot = PStarText(state);
     const std::string qRoot = DisplayedQ(state, decimalSeparator.toStdString());
     QStringList pieces;
@@ -119,8 +121,11 @@ QString ResponseViewDescription(const GameState& state, Range range, const QStri
         AppendPiece(line, piece, pRoot, qRoot);
         pieces << FromStd(line);
     }
-    text += QStringLiteral("Равновесия: ") + pieces.join(QStringLiteral(", ")) + QLatin1Char('.');
-    return text;
+    return QCoreApplication::translate(
+        "DiagramDescriptions", "Наилучшие ответы при %1. Игрок 1: %2; игрок 2: %3. %4 p* = %5. Равновесия: %6.")
+        .arg(FromStd(RangeText(state, range)), PlayerOneWords(state),
+            BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root),
+            QStarSentence(state), pStar, pieces.join(QStringLiteral(", ")));
 }
 
 QString PStarAccessibleName(const GameState& state)

@@ -5,6 +5,7 @@
 #include "analysis/errors.h"
 #include "analysis/texts.h"
 #include "window/application.h"
+#include "window/controltexts.h"
 #include "window/diagramview.h"
 #include "window/rangemap.h"
 
@@ -75,7 +76,7 @@ void SetHint(QWidget* control, const QString& name, const QString& hint)
 {
     control->setAccessibleName(name);
     control->setAccessibleDescription(hint);
-    control->setToolTip(hint);
+    control->setToolTip(WrappedToolTip(hint));
 }
 
 // What the user typed accepts the locale's decimal separator as well as

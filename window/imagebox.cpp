@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,7 +17,7 @@ ImageBox::ImageBox(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    auto* copy = new QAction(QStringLiteral("Копировать рисунок"), this);
+    auto* copy = new QAction(QCoreApplication::translate("ImageBox", "Копировать рисунок"), this);
     connect(copy, &QAction::triggered, this, &ImageBox::CopyToClipboard);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);

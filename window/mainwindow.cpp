@@ -42,13 +42,15 @@ QPalette ReadablePalette(QPalette palette)
     return palette;
 }
 
-// Whether the key is the one that carries X on a Latin keyboard. A Russian
-// layout reports it as Ч (Qt names a letter key by its upper-case code
-// point, U+0427); under any layout its place tells: the platforms built on
-// evdev (X11, Wayland) number it 53, Windows' scan code is 0x2D.
+// Whether the key quits with Alt: the one that carries X on a Latin
+// keyboard, or Х, the letter "Выход" shows underlined, typed with a Russian
+// layout (Qt names a letter key by its upper-case code point: U+0425). A
+// Russian layout reports the X key as Ч (U+0427); under any layout its place
+// tells: the platforms built on evdev (X11, Wayland) number it 53, Windows'
+// scan code is 0x2D.
 bool IsXKey(const QKeyEvent& key)
 {
-    if (key.key() == Qt::Key_X || key.key() == 0x0427)
+    if (key.key() == Qt::Key_X || key.key() == 0x0427 || key.key() == 0x0425)
         return true;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("windows"))
@@ -82,7 +84,8 @@ MainWindow::MainWindow(QWidget* parent)
         edit->setCursorPosition(0);
     }
     // Keys are looked at before any control of the window gets them: Enter
-    // on a button, and Alt+X under any keyboard layout.
+    // on a button, Escape on the about panel, and Alt+X under any keyboard
+    // layout.
     QCoreApplication::instance()->installEventFilter(this);
     c.listingMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // the listing scrolls rather than hide a line
     c.listingMemo->setReadOnly(true);
@@ -92,7 +95,7 @@ MainWindow::MainWindow(QWidget* parent)
     // program named under the caption it shares with the form, p* spoken
     // once whole rather than as its four labels, each range label tied to
     // its diagram, and the greyed credit text not offered for editing.
-    setAccessibleDescription(QStringLiteral("Nash2x2: равновесия по Нэшу в игре 2×2"));
+    setAccessibleDescription(QCoreApplication::translate("MainWindow", "Nash2x2: равновесия по Нэшу в игре 2×2"));
     for (QLabel* part : {c.pStarBar, c.pStarNumerator, c.pStarDenominator})
         HideFromAssistiveTechnology(part);
     for (std::size_t view = 0; view < c.rangeLabels.size(); ++view)
@@ -138,6 +141,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     auto* button = qobject_cast<QPushButton*>(control);
     if (button && modifiers == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         button->click(); // as Space does
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Escape && controls_.aboutPanel->isVisible()) {
+        OnHideAbout(); // as its Ok does
         return true;
     }
     if (modifiers == Qt::AltModifier && IsXKey(*key)) {

@@ -2,6 +2,7 @@
 #include "window/rangemap.h"
 
 #include "analysis/conversions.h"
+#include "window/controltexts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -116,7 +117,7 @@ void RangeMap::UpdateDescription()
     QString description = hint_;
     for (const Range range : AllRanges)
         description += QLatin1Char('\n') + RangeLabel(range);
-    setToolTip(description);
+    setToolTip(WrappedToolTip(description));
     setAccessibleDescription(description);
 }
 

@@ -72,9 +72,19 @@ def examples():
     text = out.decode("utf-8")
     if status != 0 or err or "Использование" not in text:
         failures.append(f"help: {status} {out!r} {err!r}")
-    for option in ("--json", "--n", "--batch", "--explore", "--help", "--version"):
+    for option in ("--json", "--n", "--batch", "--explore", "--lang", "--help", "--version"):
         if option not in text:
             failures.append(f"help does not name {option}")
+    # In English by --lang or by the user's languages; C stays Russian.
+    for name, arguments, extra, word in (
+            ("--lang en", ["--lang", "en", "--help"], {}, "Usage:"),
+            ("--lang ru", ["--lang", "ru", "--help"], {"LANGUAGE": "en", "LC_ALL": "en_US.UTF-8"}, "Использование"),
+            ("English locale", ["--help"], {"LANGUAGE": "en", "LC_ALL": "en_US.UTF-8"}, "Usage:"),
+            ("C locale", ["--help"], {"LANGUAGE": "en", "LC_ALL": "C"}, "Использование")):
+        done = subprocess.run([program, *arguments], capture_output=True, env=dict(environment, **extra), timeout=60)
+        text = done.stdout.decode("utf-8")
+        if done.returncode != 0 or done.stderr or not text.startswith(word) or "--lang" not in text:
+            failures.append(f"help, {name}: {done.returncode} {done.stdout[:40]!r} {done.stderr!r}")
 
 
 def errors():
@@ -85,7 +95,8 @@ def errors():
     for value in (".5", "5.", "1/0", "7/-3", "1e3", " 5", "", "9223372036854775808"):
         expect(f"n {value!r}", ["--n", value, *PENNIES], b"",
                b"'" + value.encode() + b"' is not a valid value of n.\n", 2)
-    for arguments in (["--bogus", *PENNIES], ["--json=yes", *PENNIES], [*PENNIES, "--n"], ["--batch", "1"]):
+    for arguments in (["--bogus", *PENNIES], ["--json=yes", *PENNIES], [*PENNIES, "--n"], ["--batch", "1"],
+                      ["--lang", "fr", *PENNIES]):
         status, out, err = run(arguments)
         lines = err.decode().splitlines()
         if status != 2 or out or len(lines) != 2 or not lines[1].startswith("usage: nash2x2"):

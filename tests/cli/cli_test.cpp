@@ -41,6 +41,7 @@ struct ArgumentsCase {
     bool json = false;
     std::vector<std::string> qt = {};
     std::string error = {};
+    std::string language = {};
 };
 
 TEST(ParseArgumentsTest, DecidesTheRun)
@@ -63,6 +64,12 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {Join({"--explore", "--n", "5"}, pennies), Run::Explore, pennies, "5"},
         {{"--version", "1"}, Run::Version, {"1"}},
         {{"--help", "--version"}, Run::Help},
+        // --lang makes no run of its own: the window, a game or help in that language.
+        {{"--lang", "en"}, Run::Window, {}, {}, false, {}, {}, "en"},
+        {Join({"--lang=ru"}, pennies), Run::Game, pennies, {}, false, {}, {}, "ru"},
+        {{"--lang", "en", "--help"}, Run::Help, {}, {}, false, {}, {}, "en"},
+        {{"--lang", "de"}, Run::UsageError, {}, {}, false, {}, "option '--lang' takes ru or en, not 'de'"},
+        {{"--lang"}, Run::UsageError, {}, {}, false, {}, "option '--lang' needs a value"},
         {{"--json"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 0 found."},
         {{"1", "2", "3"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 3 found."},
         {Join(pennies, {"8"}), Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 8 found."},
@@ -91,6 +98,7 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         EXPECT_EQ(options.n, c.n) << name;
         EXPECT_EQ(options.json, c.json) << name;
         EXPECT_EQ(options.qtArguments, c.qt) << name;
+        EXPECT_EQ(options.language, c.language) << name;
     }
 }
 

@@ -4,6 +4,7 @@
 // show, p* as one object, the range labels tied to their diagrams, and the
 // listing reached without a key after a calculation.
 #include "analysis/texts.h"
+#include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 #include "window/accessibility.h"
 
@@ -15,6 +16,10 @@
 
 namespace nash2x2 {
 namespace {
+
+using testsupport::InRunLanguage;
+using testsupport::RunLanguage;
+using testsupport::Tr;
 
 QAccessibleInterface* Accessible(QWidget* widget)
 {
@@ -44,6 +49,12 @@ struct NamedGame {
     const char* qStar; // as player 1's view says it, reduced; empty when there is none
     std::vector<const char*> playerOneWords; // where S11 and S12 are best
     const char* pStarName;
+    std::vector<const char*> playerOneWordsInEnglish;
+
+    [[nodiscard]] std::vector<const char*> PlayerOneWords() const
+    {
+        return RunLanguage() == Language::English ? playerOneWordsInEnglish : playerOneWords;
+    }
 
     friend void PrintTo(const NamedGame& c, std::ostream* out) { *out << '"' << c.name << '"'; }
 };
@@ -56,13 +67,15 @@ protected:
             SCOPED_TRACE(image->objectName().toStdString());
             QAccessibleInterface* accessible = Accessible(image);
             EXPECT_EQ(accessible->role(), QAccessible::Graphic);
-            EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(QStringLiteral("Диаграмма пуста")));
+            EXPECT_TRUE(accessible->text(QAccessible::Description)
+                            .startsWith(InRunLanguage("Диаграмма пуста", "The diagram is empty")));
             EXPECT_FALSE(accessible->state().focusable);
         }
         // Neither p* nor the empty range labels are on the tree.
         for (QFrame* panel : c_.diagramPanels)
             for (const QString& name : ChildNames(panel))
-                EXPECT_TRUE(name.isEmpty() || name.startsWith(QStringLiteral("Наилучш"))) << name.toStdString();
+                EXPECT_TRUE(name.isEmpty() || name.startsWith(InRunLanguage("Наилучш", "Best response")))
+                    << name.toStdString();
     }
 };
 
@@ -78,9 +91,10 @@ TEST_P(DescribedViewsTest, EachViewSaysWhatItShowsAndChangeDataEmptiesThem)
     const QString playerOne = Description(c_.diagrams[0]);
     EXPECT_TRUE(Accessible(c_.diagrams[0])->state().focusable);
     const QString qStar = QString::fromUtf8(game.qStar);
-    EXPECT_TRUE(playerOne.contains(qStar.isEmpty() ? QStringLiteral("q* нет") : QStringLiteral("q* = ") + qStar + '.'))
+    EXPECT_TRUE(
+        playerOne.contains(qStar.isEmpty() ? InRunLanguage("q* нет", "no q*") : QStringLiteral("q* = ") + qStar + '.'))
         << playerOne.toStdString();
-    for (const char* words : game.playerOneWords)
+    for (const char* words : game.PlayerOneWords())
         EXPECT_TRUE(playerOne.contains(QString::fromUtf8(words))) << playerOne.toStdString() << " / " << words;
 
     const QStringList listing = c_.listingMemo->toPlainText().split('\n');
@@ -90,11 +104,14 @@ TEST_P(DescribedViewsTest, EachViewSaysWhatItShowsAndChangeDataEmptiesThem)
         Click(c_.responseViewButtons[view]);
         const QString text = Description(image);
         EXPECT_TRUE(Accessible(image)->state().focusable);
-        const QString range = c_.responseViewButtons[view]->text().remove(QStringLiteral("Показать q(p) "));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Наилучшие ответы при ") + range + '.')) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral(". Игрок 1: ")) && text.contains(QStringLiteral("; игрок 2: ")));
+        const QString range
+            = c_.responseViewButtons[view]->text().remove(Tr("ControlTexts", "Показать q(p) %1").arg(QString()));
+        EXPECT_TRUE(text.startsWith(InRunLanguage("Наилучшие ответы при ", "Best responses for ") + range + '.'))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(InRunLanguage(". Игрок 1: ", ". Player 1: "))
+            && text.contains(InRunLanguage("; игрок 2: ", "; player 2: ")));
         EXPECT_TRUE(text.contains(QString::fromUtf8(game.pStarName) + '.')) << text.toStdString();
-        for (const char* words : game.playerOneWords)
+        for (const char* words : game.PlayerOneWords())
             EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << text.toStdString();
         // The equilibria as the listing's line for this range has them.
         const QString ending = QStringLiteral(",  ") + range;
@@ -102,7 +119,8 @@ TEST_P(DescribedViewsTest, EachViewSaysWhatItShowsAndChangeDataEmptiesThem)
             if (!line.endsWith(ending) || !line.startsWith(QStringLiteral("E=  ")))
                 continue;
             const QString pieces = line.mid(4, line.size() - 4 - ending.size()).replace(QStringLiteral(",  "), ", ");
-            EXPECT_TRUE(text.endsWith(QStringLiteral("Равновесия: ") + pieces + '.')) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(InRunLanguage("Равновесия: ", "Equilibria: ") + pieces + '.'))
+                << text.toStdString();
         }
         // The range label is on the tree, tied to its diagram.
         const auto labels = Accessible(image)->relations(QAccessible::Label);
@@ -124,15 +142,17 @@ TEST_P(DescribedViewsTest, EachViewSaysWhatItShowsAndChangeDataEmptiesThem)
 INSTANTIATE_TEST_SUITE_P(NamedGames, DescribedViewsTest,
     ::testing::Values(
         NamedGame{"matching pennies", {"1", "-1", "-1", "1", "-1", "1", "1"}, "1/2",
-            {"S12 — при q < 1/2", "S11 — при q > 1/2", "при q = 1/2 S11 и S12 равноценны"}, "p* = (n-1)/(n-3)"},
-        NamedGame{
-            "prisoner's dilemma", {"3", "3", "0", "5", "5", "0", "1"}, "-1", {"S12 — при любом q"}, "p* = (n)/(n-2)"},
+            {"S12 — при q < 1/2", "S11 — при q > 1/2", "при q = 1/2 S11 и S12 равноценны"}, "p* = (n-1)/(n-3)",
+            {"S12 when q < 1/2", "S11 when q > 1/2", "at q = 1/2, S11 and S12 are equally good"}},
+        NamedGame{"prisoner's dilemma", {"3", "3", "0", "5", "5", "0", "1"}, "-1", {"S12 — при любом q"},
+            "p* = (n)/(n-2)", {"S12 for any q"}},
         NamedGame{"chicken", {"0", "0", "-1", "1", "1", "-1", "-10"}, "9/10",
-            {"S11 — при q < 9/10", "S12 — при q > 9/10"}, "p* = (n+1)/(n)"},
-        NamedGame{
-            "all zeros", {"0", "0", "0", "0", "0", "0", "0"}, "", {"при любом q S11 и S12 равноценны"}, "p* = (n)/(n)"},
+            {"S11 — при q < 9/10", "S12 — при q > 9/10"}, "p* = (n+1)/(n)", {"S11 when q < 9/10", "S12 when q > 9/10"}},
+        NamedGame{"all zeros", {"0", "0", "0", "0", "0", "0", "0"}, "", {"при любом q S11 и S12 равноценны"},
+            "p* = (n)/(n)", {"for any q, S11 and S12 are equally good"}},
         NamedGame{"the initial game", {"10", "20", "0", "0", "10", "19", "15"}, "1",
-            {"S12 — при q < 1", "при q = 1 S11 и S12 равноценны"}, "p* = (n-19)/(n+1)"}),
+            {"S12 — при q < 1", "при q = 1 S11 и S12 равноценны"}, "p* = (n-19)/(n+1)",
+            {"S12 when q < 1", "at q = 1, S11 and S12 are equally good"}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -147,7 +167,8 @@ TEST_F(WindowAccessibilityTest, TheWindowNamesTheProgramAndTheCreditIsNotEditabl
 {
     QAccessibleInterface* window = Accessible(window_.get());
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Description), QStringLiteral("Nash2x2: равновесия по Нэшу в игре 2×2"));
+    EXPECT_EQ(window->text(QAccessible::Description),
+        InRunLanguage("Nash2x2: равновесия по Нэшу в игре 2×2", "Nash2x2: Nash equilibria of a 2×2 game"));
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Form1"));
     EXPECT_FALSE(Accessible(c_.creditMemo)->state().editable);
     EXPECT_TRUE(Accessible(c_.payoffEdits[0])->state().editable);
@@ -204,7 +225,7 @@ TEST_F(WindowAccessibilityTest, AFocusedDiagramLooksTheSameAndOpensItsMenuFromTh
             }
         });
         QTest::keyClick(c_.diagrams[0], key, modifiers);
-        EXPECT_EQ(seen, QStringLiteral("Копировать рисунок"));
+        EXPECT_EQ(seen, Tr("ImageBox", "Копировать рисунок"));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a desktop program owes its users beyond the layout: names for screen
 // readers, the keyboard, copying a diagram, the icon.
+#include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 
 #include <QAccessible>
@@ -20,14 +21,15 @@ QString AccessibleName(QWidget* widget)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-bool HasCyrillic(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
-}
+using testsupport::HasCyrillic;
+using testsupport::InRunLanguage;
+using testsupport::RunLanguage;
+using testsupport::Tr;
 
 using AccessibilityTest = testsupport::WindowFixture;
 
-TEST_F(AccessibilityTest, EveryControlHasARussianNameOrItsText)
+// Russian, or English in the English run.
+TEST_F(AccessibilityTest, EveryControlHasANameInTheWindowsLanguageOrItsText)
 {
     for (QWidget* control : window_->findChildren<QWidget*>()) {
         const QString name = control->objectName();
@@ -37,8 +39,7 @@ TEST_F(AccessibilityTest, EveryControlHasARussianNameOrItsText)
         const QString spoken = AccessibleName(control);
         const auto* label = qobject_cast<QLabel*>(control);
         if (label) {
-            EXPECT_EQ(
-                spoken, label->text() == QStringLiteral("____") ? QStringLiteral("дробная черта") : label->text());
+            EXPECT_EQ(spoken, label->text() == QStringLiteral("____") ? Tr("Layout", "дробная черта") : label->text());
             continue;
         }
         EXPECT_FALSE(spoken.isEmpty());
@@ -46,17 +47,17 @@ TEST_F(AccessibilityTest, EveryControlHasARussianNameOrItsText)
             EXPECT_FALSE(spoken.contains(QLatin1Char('&')));
             continue;
         }
-        EXPECT_TRUE(HasCyrillic(spoken)) << spoken.toStdString();
+        EXPECT_EQ(HasCyrillic(spoken), RunLanguage() == Language::Russian) << spoken.toStdString();
     }
-    EXPECT_EQ(AccessibleName(c_.payoffEdits[0]), QStringLiteral("S11, S21: выигрыш игрока 1"));
-    EXPECT_EQ(AccessibleName(c_.parameterEdit), QStringLiteral("S12, S22: выигрыш игрока 2, параметр n"));
-    EXPECT_EQ(AccessibleName(c_.exitButton), QStringLiteral("Выход"));
-    EXPECT_EQ(AccessibleName(c_.calculateButton), QStringLiteral("Расчет"));
+    EXPECT_EQ(AccessibleName(c_.payoffEdits[0]), Tr("Layout", "S11, S21: выигрыш игрока 1"));
+    EXPECT_EQ(AccessibleName(c_.parameterEdit), Tr("Layout", "S12, S22: выигрыш игрока 2, параметр n"));
+    EXPECT_EQ(AccessibleName(c_.exitButton), Tr("Layout", "Выход"));
+    EXPECT_EQ(AccessibleName(c_.calculateButton), Tr("Layout", "Расчет"));
     for (ImageBox* image : c_.diagrams) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(image);
         ASSERT_NE(accessible, nullptr);
         // The description says what the diagram shows (see accessibility_test.cpp).
-        EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(QStringLiteral("Наилучш")));
+        EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith(InRunLanguage("Наилучш", "Best response")));
     }
 }
 
@@ -108,7 +109,7 @@ TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
     EXPECT_EQ(diagram->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> actions = diagram->actions();
     ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions[0]->text(), QStringLiteral("Копировать рисунок"));
+    EXPECT_EQ(actions[0]->text(), Tr("ImageBox", "Копировать рисунок"));
     actions[0]->trigger();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), QSize(198, 198) * diagram->devicePixelRatio());

@@ -3,6 +3,7 @@
 // calculations, and closing with the main window.
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"
+#include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 #include "window/explorewindow.h"
 
@@ -25,14 +26,14 @@ TEST_F(ExploreOpenTest, OpensForTheGameJustCalculatedAndIsRaisedNotDuplicated)
     EXPECT_TRUE(window_->findChildren<ExploreWindow*>().isEmpty()); // start-up does not pay for it
     Click(c_.calculateButton);
     ASSERT_TRUE(Shown(c_.exploreButton));
-    EXPECT_EQ(c_.exploreButton->text(), QStringLiteral("Исследовать n…"));
+    EXPECT_EQ(c_.exploreButton->text(), testsupport::Tr("Layout", "Исследовать n…"));
     Click(c_.exploreButton);
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
     EXPECT_TRUE(explorer->isVisible());
     EXPECT_TRUE(explorer->isWindow());
     EXPECT_EQ(explorer->objectName(), QStringLiteral("ExploreWindow"));
-    EXPECT_EQ(explorer->windowTitle(), QStringLiteral("Исследование игры"));
+    EXPECT_EQ(explorer->windowTitle(), testsupport::Tr("nash2x2::ExploreWindow", "Исследование игры"));
     EXPECT_EQ(explorer->State(), window_->State());
     EXPECT_EQ(explorer->N(), Rational(18)); // B21 - 1
 

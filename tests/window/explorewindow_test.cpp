@@ -5,6 +5,7 @@
 #include "analysis/texts.h"
 #include "graphs/responsediagram.h"
 #include "tests/support/game.h"
+#include "tests/support/language.h"
 #include "window/application.h"
 #include "window/diagramview.h"
 #include "window/rangemap.h"
@@ -114,7 +115,7 @@ protected:
 TEST_F(ExploreWindowTest, OpensAtOneBelowB21WithItsNamesAndTitle)
 {
     EXPECT_EQ(window_->objectName(), QStringLiteral("ExploreWindow"));
-    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Исследование игры"));
+    EXPECT_EQ(window_->windowTitle(), testsupport::Tr("nash2x2::ExploreWindow", "Исследование игры"));
     EXPECT_TRUE(window_->isWindow());
     EXPECT_EQ(window_->N(), 0);
     EXPECT_EQ(Field()->text(), QStringLiteral("0"));
@@ -278,7 +279,7 @@ TEST_F(ExploreWindowTest, RowsCarryTheExactPayoffs)
     EXPECT_EQ(Table()->item(0, 2)->text(), QStringLiteral("2"));
     // Player 1 plays S12 against q in [0, 2/5]: 2 (1 - q) runs from 6/5 to 2.
     EXPECT_EQ(Table()->item(1, 0)->text(), QStringLiteral("(s12;q*s21+(1-q)*s22, q[0;2/5])"));
-    EXPECT_EQ(Table()->item(1, 1)->text(), QStringLiteral("от 6/5 до 2"));
+    EXPECT_EQ(Table()->item(1, 1)->text(), testsupport::InRunLanguage("от 6/5 до 2", "from 6/5 to 2"));
     EXPECT_EQ(Table()->item(1, 2)->text(), QStringLiteral("0"));
 }
 
@@ -290,8 +291,8 @@ TEST_F(ExploreWindowTest, HoverOverAnEquilibriumTellsItsValues)
     const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game());
     const QString tip = diagram->ToolTipAt(geometry.ToPoint(0.5, 0.5));
     EXPECT_TRUE(tip.contains(QStringLiteral("p = 1/2, q = 1/2"))) << Str(tip);
-    EXPECT_TRUE(tip.contains(QStringLiteral("выигрыш игрока 1: 0"))) << Str(tip);
-    EXPECT_TRUE(tip.contains(QStringLiteral("выигрыш игрока 2: 0"))) << Str(tip);
+    EXPECT_TRUE(tip.contains(testsupport::InRunLanguage("выигрыш игрока 1: 0", "player 1's payoff: 0"))) << Str(tip);
+    EXPECT_TRUE(tip.contains(testsupport::InRunLanguage("выигрыш игрока 2: 0", "player 2's payoff: 0"))) << Str(tip);
     EXPECT_EQ(diagram->ToolTipAt(geometry.ToPoint(0.9, 0.1)), diagram->toolTip());
 }
 
@@ -322,7 +323,10 @@ TEST_F(ExploreWindowTest, AccessibleInReadingOrder)
         QWidget* control = Find<QWidget>(name);
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
         EXPECT_FALSE(control->accessibleDescription().isEmpty()) << name;
-        EXPECT_EQ(control->toolTip(), control->accessibleDescription()) << name;
+        // The same words; the tooltip's lines broken at a readable width.
+        EXPECT_EQ(QString(control->toolTip()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+            QString(control->accessibleDescription()).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+            << name;
         EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << name;
         if (previous) {
             QWidget* next = previous->nextInFocusChain();
@@ -361,6 +365,8 @@ struct DerivationCase {
     const char* n;
     std::vector<const char*> phrases;
     const char* summary; // the ranges' map for n's range
+    std::vector<const char*> phrasesInEnglish;
+    const char* summaryInEnglish;
 };
 
 void PrintTo(const DerivationCase& c, std::ostream* out)
@@ -376,9 +382,11 @@ TEST_P(DerivationTextTest, SaysWhyWithTheGamesNumbers)
     window_->SetGame(Game(c.payoffs));
     window_->SetN(N(c.n));
     const QString text = Derivation();
-    for (const char* phrase : c.phrases)
+    const bool english = testsupport::RunLanguage() == Language::English;
+    for (const char* phrase : english ? c.phrasesInEnglish : c.phrases)
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\nin\n" << Str(text);
-    EXPECT_EQ(Str(Find<RangeMap>("exploreRanges")->Summary(window_->Game().range)), c.summary);
+    EXPECT_EQ(
+        Str(Find<RangeMap>("exploreRanges")->Summary(window_->Game().range)), english ? c.summaryInEnglish : c.summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationTextTest,
@@ -388,23 +396,40 @@ INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationTextTest,
                 "e = B21 - n = 1 - (-1) = 2", "p* = e/(e - d) = (n-1)/(n-3)", "При n = -1: p* = 1/2",
                 "n < B21 (-1 < 1), поэтому e > 0; d < 0", "Знаки e и d противоположны",
                 "Игрок 1: ни одна стратегия не доминирует другую.", "Игрок 2: ни одна стратегия не доминирует другую."},
-            "1 смешанное"},
+            "1 смешанное",
+            {"a = A11 - A21 = 1 - (-1) = 2", "c = A22 - A12 = 1 - (-1) = 2", "q* = c/(a + c) = 2/4 = 1/2",
+                "e = B21 - n = 1 - (-1) = 2", "p* = e/(e - d) = (n-1)/(n-3)", "At n = -1: p* = 1/2",
+                "n < B21 (-1 < 1), so e > 0; d < 0", "e and d have opposite signs",
+                "Player 1: neither strategy dominates the other.", "Player 2: neither strategy dominates the other."},
+            "1 mixed"},
         DerivationCase{"PrisonersDilemma", {3, 3, 0, 5, 5, 0, 1}, "1",
             {"q* = c/(a + c) = 1/(-1) = -1", "q* не лежит строго между 0 и 1", "n > B21 (1 > 0), поэтому e < 0; d < 0",
                 "e и d не больше нуля", "Игрок 1: S12 строго доминирует S11.", "Игрок 2: S22 строго доминирует S21."},
-            "1 чистое"},
+            "1 чистое",
+            {"q* = c/(a + c) = 1/(-1) = -1", "q* is not strictly between 0 and 1", "n > B21 (1 > 0), so e < 0; d < 0",
+                "e and d are not above zero", "Player 1: S12 strictly dominates S11.",
+                "Player 2: S22 strictly dominates S21."},
+            "1 pure"},
         DerivationCase{"Chicken", {0, 0, -1, 1, 1, -1, -10}, "-10",
             {"q* = c/(a + c) = -9/(-10) = 9/10", "p* = e/(e - d) = (n+1)/(n)", "При n = -10: p* = 9/10",
                 "Игрок 1: ни одна стратегия не доминирует другую."},
-            "3 равновесия"},
+            "3 равновесия",
+            {"q* = c/(a + c) = -9/(-10) = 9/10", "p* = e/(e - d) = (n+1)/(n)", "At n = -10: p* = 9/10",
+                "Player 1: neither strategy dominates the other."},
+            "3 equilibria"},
         DerivationCase{"BattleOfTheSexesAtB21", {3, 2, 0, 0, 0, 0, 2}, "0",
             {"q* = c/(a + c) = 2/5 = 2/5", "n = B21 (0 = 0), поэтому e = 0; d > 0",
                 "Игрок 2: S21 слабо доминирует S22."},
-            "1 чистое + отрезок"},
+            "1 чистое + отрезок",
+            {"q* = c/(a + c) = 2/5 = 2/5", "n = B21 (0 = 0), so e = 0; d > 0", "Player 2: S21 weakly dominates S22."},
+            "1 pure + segment"},
         DerivationCase{"AllZeros", {0, 0, 0, 0, 0, 0, 0}, "0",
             {"a = c = 0: игроку 1 все равно при любом q.", "e = d = 0: игроку 2 все равно при любом p.",
                 "Игрок 1: S11 и S12 дают одно и то же", "Игрок 2: S21 и S22 дают одно и то же"},
-            "весь квадрат"}),
+            "весь квадрат",
+            {"a = c = 0: player 1 is indifferent at every q.", "e = d = 0: player 2 is indifferent at every p.",
+                "Player 1: S11 and S12 pay the same", "Player 2: S21 and S22 pay the same"},
+            "whole square"}),
     [](const ::testing::TestParamInfo<DerivationCase>& info) { return std::string(info.param.name); });
 
 } // namespace

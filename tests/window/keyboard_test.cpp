@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The window as a student uses it: the keyboard alone, explanations on
 // hover, long numbers and readable greys.
+#include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
+#include "window/controltexts.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -59,7 +62,8 @@ TEST_F(KeyboardTest, EnterOrSpaceOnAFocusedButtonClicksIt)
 }
 
 // Alt+X quits whatever the keyboard layout: a Russian layout reports the
-// key as Ч, and a Greek one as Χ, with the same place on the keyboard.
+// key as Ч, and a Greek one as Χ, with the same place on the keyboard. With
+// a Russian layout Alt+Х, the letter "Выход" underlines, quits as well.
 TEST_F(KeyboardTest, AltXQuitsUnderAnyLayout)
 {
     struct Press {
@@ -71,6 +75,7 @@ TEST_F(KeyboardTest, AltXQuitsUnderAnyLayout)
     const Press presses[] = {
         {"Latin", Qt::Key_X, QStringLiteral("x"), 0},
         {"Russian", 0x0427, QStringLiteral("ч"), 0},
+        {"Russian Х", 0x0425, QStringLiteral("х"), 0},
         {"Greek", 0x03A7, QStringLiteral("χ"), 53},
     };
     for (const Press& press : presses) {
@@ -134,24 +139,74 @@ TEST_F(HoverTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
     }
 }
 
+// A tooltip as one line again, its wrapping undone.
+QString Unwrapped(QString toolTip)
+{
+    return toolTip.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 TEST_F(HoverTest, EveryFieldDiagramAndViewButtonExplainsItself)
 {
-    EXPECT_EQ(c_.payoffEdits[0]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S11, S21)"));
-    EXPECT_EQ(c_.payoffEdits[3]->toolTip(), QStringLiteral("Выигрыш игрока 2 при (S11, S22)"));
-    EXPECT_EQ(c_.payoffEdits[6]->toolTip(), QStringLiteral("Выигрыш игрока 1 при (S12, S22)"));
+    using testsupport::InRunLanguage;
+    using testsupport::Tr;
+    EXPECT_EQ(c_.payoffEdits[0]->toolTip(), Tr("Layout", "Выигрыш игрока 1 при (S11, S21)"));
+    EXPECT_EQ(c_.payoffEdits[3]->toolTip(), Tr("Layout", "Выигрыш игрока 2 при (S11, S22)"));
+    EXPECT_EQ(c_.payoffEdits[6]->toolTip(), Tr("Layout", "Выигрыш игрока 1 при (S12, S22)"));
     EXPECT_TRUE(c_.parameterEdit->toolTip().contains(QStringLiteral("(S12, S22)")));
     for (QLineEdit* edit : c_.payoffEdits)
         EXPECT_EQ(edit->toolTip(), edit->accessibleDescription());
     for (ImageBox* diagram : c_.diagrams) {
-        EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("Синяя линия")));
-        EXPECT_TRUE(diagram->toolTip().contains(QStringLiteral("вероятность стратегии S11")));
+        const QString tip = Unwrapped(diagram->toolTip());
+        EXPECT_TRUE(tip.contains(InRunLanguage("Синяя линия", "blue"))) << tip.toStdString();
+        EXPECT_TRUE(tip.contains(InRunLanguage("вероятность стратегии S11", "probability of player 1's strategy S11")));
         // Hovering explains the colours; a screen reader hears what is drawn.
-        EXPECT_NE(diagram->toolTip(), diagram->accessibleDescription());
+        EXPECT_NE(tip, diagram->accessibleDescription());
     }
     for (std::size_t i = 1; i < c_.diagrams.size(); ++i)
-        EXPECT_TRUE(c_.diagrams[i]->toolTip().contains(QStringLiteral("красная линия")));
+        EXPECT_TRUE(Unwrapped(c_.diagrams[i]->toolTip()).contains(InRunLanguage("красная линия", "red line")));
     for (QPushButton* button : c_.ViewButtons())
-        EXPECT_TRUE(button->toolTip().startsWith(QStringLiteral("Рисует"))) << button->objectName().toStdString();
+        EXPECT_TRUE(button->toolTip().startsWith(InRunLanguage("Рисует", "Draws")))
+            << button->objectName().toStdString();
+}
+
+// A long hint reads as a paragraph: no tooltip line wider than about 60
+// characters, broken only at blanks, whatever the language. The hint of n
+// alone would run about 1000 pixels.
+TEST_F(HoverTest, LongHintsWrapAtAReadableWidth)
+{
+    Click(c_.calculateButton); // the view buttons' hints too
+    const QFontMetrics metrics(QToolTip::font());
+    int wrapped = 0;
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+        const QString hint = HintOf(control);
+        if (hint.isEmpty() || !TextFits(control))
+            continue; // a clipped text leads its tooltip, unwrapped
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QStringList lines = control->toolTip().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), 360) << line.toStdString();
+        EXPECT_EQ(Unwrapped(control->toolTip()), hint);
+        wrapped += lines.size() > 1 ? 1 : 0;
+    }
+    EXPECT_GE(c_.parameterEdit->toolTip().count(QLatin1Char('\n')), 2);
+    EXPECT_GE(wrapped, 5);
+}
+
+// Escape closes the about panel as its Ok does, wherever the focus is.
+TEST_F(KeyboardTest, EscapeClosesTheAboutPanel)
+{
+    for (QWidget* focus : {static_cast<QWidget*>(c_.aboutOkButton), static_cast<QWidget*>(c_.payoffEdits[2])}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        Click(c_.aboutButton);
+        ASSERT_TRUE(Shown(c_.aboutPanel));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(Shown(c_.aboutPanel));
+    }
+    // With the panel closed, Escape changes nothing.
+    QTest::keyClick(c_.payoffEdits[2], Qt::Key_Escape);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_FALSE(InResultMode());
 }
 
 // WCAG 2.1 relative luminance and contrast ratio.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/gamestate.h"
 #include "graphs/diagrams.h"
+#include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 
 #include <ostream>
@@ -18,7 +19,15 @@
 namespace nash2x2 {
 namespace {
 
+using testsupport::RunLanguage;
+using testsupport::Tr;
 using testsupport::WindowFixture;
+
+// A view button's caption for a range, as this run's window writes it.
+QString Caption(const char* range)
+{
+    return Tr("ControlTexts", "Показать q(p) %1").arg(QString::fromUtf8(range));
+}
 
 using LayoutTest = WindowFixture;
 
@@ -150,11 +159,19 @@ TEST_F(StartUpTest, AboutTextAndMemos)
 {
     const QStringList lines = c_.creditMemo->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], QStringLiteral("Программу разработал"));
+    // The fixed lines as written, around the maker's name and address.
+    const QStringList credit
+        = Tr("Layout", "Программу разработал\n%1\nДля заказа разработки \nпрограмм обращайтесь\n         на почту \n%2")
+              .split(QLatin1Char('\n'));
+    ASSERT_EQ(credit.size(), 6);
+    if (RunLanguage() == Language::Russian) {
+        EXPECT_EQ(credit[0], QStringLiteral("Программу разработал"));
+    }
+    EXPECT_EQ(lines[0], credit[0]);
     EXPECT_FALSE(lines[1].isEmpty());
-    EXPECT_EQ(lines[2], QStringLiteral("Для заказа разработки "));
-    EXPECT_EQ(lines[3], QStringLiteral("программ обращайтесь"));
-    EXPECT_EQ(lines[4], QStringLiteral("         на почту "));
+    EXPECT_EQ(lines[2], credit[2]);
+    EXPECT_EQ(lines[3], credit[3]);
+    EXPECT_EQ(lines[4], credit[4]);
     EXPECT_TRUE(lines[5].contains(QLatin1Char('@')));
     EXPECT_FALSE(c_.creditMemo->isEnabled());
     for (QPlainTextEdit* memo : {c_.creditMemo, c_.listingMemo}) {
@@ -179,9 +196,9 @@ TEST_F(CalculateTest, InitialTextsGiveTheListingAndResultMode)
         QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0,1]),                            n<19\n"
                        "E=  (p*s11+(1-p)*s12;s21, p[0,1]),(s12;q*s21+(1-q)*s22, q[0,1)) n=19\n"
                        "E=  (s12;s22), (p*s11+(1-p)*s12;s21,   p [(n-19)/(n+1);1]),           n>19"));
-    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
-    EXPECT_EQ(c_.responseViewButtons[1]->text(), QStringLiteral("Показать q(p) n=19"));
-    EXPECT_EQ(c_.responseViewButtons[2]->text(), QStringLiteral("Показать q(p) n>19"));
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), Caption("n<19"));
+    EXPECT_EQ(c_.responseViewButtons[1]->text(), Caption("n=19"));
+    EXPECT_EQ(c_.responseViewButtons[2]->text(), Caption("n>19"));
     const GameState expected{10, 20, 0, 0, 10, 19, 15};
     EXPECT_EQ(window_->State(), expected);
 
@@ -334,7 +351,7 @@ TEST_F(ChangeDataTest, AfterAllViewsGivesEmptyFramesAndInputMode)
         EXPECT_EQ(shown, empty.Image().copy(area.translated(-1, -1))) << label->objectName().toStdString();
     }
     EXPECT_FALSE(c_.listingMemo->toPlainText().isEmpty()); // kept, only hidden
-    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<19"));
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), Caption("n<19"));
 
     // A new calculation with other payoffs shows the new listing and
     // captions, and no old label.
@@ -342,7 +359,7 @@ TEST_F(ChangeDataTest, AfterAllViewsGivesEmptyFramesAndInputMode)
     Click(c_.calculateButton);
     EXPECT_TRUE(InResultMode());
     EXPECT_TRUE(c_.listingMemo->toPlainText().endsWith(QStringLiteral("n>-2")));
-    EXPECT_EQ(c_.responseViewButtons[0]->text(), QStringLiteral("Показать q(p) n<-2"));
+    EXPECT_EQ(c_.responseViewButtons[0]->text(), Caption("n<-2"));
     EXPECT_TRUE(c_.rangeLabels[0]->text().isEmpty());
 }
 
@@ -407,7 +424,7 @@ using ExitTest = WindowFixture;
 
 TEST_F(ExitTest, ExitButtonClosesTheWindow)
 {
-    EXPECT_EQ(c_.exitButton->text(), QStringLiteral("Вы&xод"));
+    EXPECT_EQ(c_.exitButton->text(), Tr("Layout", "Вы&xод"));
     Click(c_.exitButton);
     EXPECT_FALSE(window_->isVisible());
 }

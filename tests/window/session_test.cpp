@@ -7,6 +7,7 @@
 #include "analysis/gamestate.h"
 #include "analysis/texts.h"
 #include "graphs/diagrams.h"
+#include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 
 #include <QLocale>
@@ -32,7 +33,8 @@ struct Model {
     bool about = false;
     bool fraction = false;
     QString listing;
-    QString captions[3] = {QStringLiteral("Button2"), QStringLiteral("Button3"), QStringLiteral("Показать q(p)")};
+    QString captions[3]
+        = {QStringLiteral("Button2"), QStringLiteral("Button3"), testsupport::Tr("Layout", "Показать q(p)")};
     QString labels[5]; // the three range labels, p*'s numerator and denominator
     Canvas images[4];
     int errors = 0;
@@ -112,8 +114,9 @@ protected:
         }
         model.result = true;
         for (std::size_t view = 0; view < 3; ++view)
-            model.captions[view] = QStringLiteral("Показать q(p) ")
-                + QString::fromStdString(RangeText(model.state, ViewRanges(model.state)[view]));
+            model.captions[view]
+                = testsupport::Tr("ControlTexts", "Показать q(p) %1")
+                      .arg(QString::fromStdString(RangeText(model.state, ViewRanges(model.state)[view])));
         model.listing = Join(ListingLines(model.state, QLocale::system().decimalPoint().toStdString()));
     }
 

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// --help, written in Russian and translated like every text of the window.
+#pragma once
+
+#include "window/translations.h"
+
+#include <string>
+
+namespace nash2x2 {
+
+// --help in the translations' language.
+std::string HelpText(const Translations& translations);
+
+} // namespace nash2x2
