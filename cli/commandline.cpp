@@ -88,9 +88,10 @@ int RunCommandLine(
     }
     case Run::Window:
     case Run::Explore:
+    case Run::Export:
         break;
     }
-    err << "nash2x2: this run opens the window\n";
+    err << "nash2x2: this run needs Qt's painting, which the program's main provides\n";
     return ExitUsage;
 }
 
@@ -101,6 +102,7 @@ std::string HelpText()
            "  nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22\n"
            "  nash2x2 --batch [--n ЗНАЧЕНИЕ]\n"
            "  nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22]\n"
+           "  nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] A11 B11 A12 B12 A21 B21 A22\n"
            "  nash2x2 --help | --version\n"
            "\n"
            "Равновесия по Нэшу игры 2x2 в смешанных стратегиях. Семь выигрышей — целые\n"
@@ -125,13 +127,21 @@ std::string HelpText()
            "                     nash2x2 --batch --n 0 < games.txt\n"
            "  --explore        открыть окно исследования с этой игрой (и n)\n"
            "                     nash2x2 --explore --n 25 10 20 0 0 10 19 15\n"
+           "  --report ФАЙЛ    записать отчёт на одной странице A4 в PDF: выигрыши,\n"
+           "                   список равновесий, q*, p*(n) и четыре диаграммы\n"
+           "                     nash2x2 --report игра.pdf 1 -1 -1 1 -1 1 1\n"
+           "  --svg ПАПКА      записать диаграммы в SVG: player1.svg (ответ игрока 1),\n"
+           "                   below.svg, at.svg, above.svg (оба ответа при n меньше,\n"
+           "                   равном и больше B21); папка создаётся, если её нет\n"
+           "                     nash2x2 --svg рисунки 10 20 0 0 10 19 15\n"
+           "                   Окно не открывается, дисплей не нужен.\n"
            "  --help           эта справка\n"
            "  --version        название и версия программы\n"
            "\n"
            "Параметры Qt (-platform, -style, -reverse и другие) передаются окну.\n"
            "\n"
            "Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка;\n"
-           "2 — ошибка в параметрах, выигрыше или значении n.\n";
+           "2 — ошибка в параметрах, выигрыше или значении n, или файл не записан.\n";
 }
 
 std::string VersionText()
