@@ -7,6 +7,8 @@
 #include "analysis/texts.h"
 #include "graphs/vectordiagrams.h"
 #include "tests/window/windowfixture.h"
+#include "window/diagramview.h"
+#include "window/explorewindow.h"
 #include "window/exporter.h"
 
 #include <QDir>
@@ -67,13 +69,15 @@ protected:
         return nullptr;
     }
 
-    void SaveDiagram(std::size_t diagram, const QString& answer)
+    void SaveDiagramFrom(QWidget* diagram, const QString& answer)
     {
         answer_ = answer;
-        QAction* save = SaveAction(c_.diagrams.at(diagram));
+        QAction* save = SaveAction(diagram);
         ASSERT_NE(save, nullptr);
         save->trigger();
     }
+
+    void SaveDiagram(std::size_t diagram, const QString& answer) { SaveDiagramFrom(c_.diagrams.at(diagram), answer); }
 
     [[nodiscard]] QAction* ReportAction() const
     {
@@ -265,6 +269,29 @@ TEST_F(ExportTest, UnwritablePlacesAreShownAndLeaveNothing)
     }
     EXPECT_EQ(
         QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("a-file")});
+}
+
+// The explorer's large diagram saves as the small ones do: PNG at twice its
+// size, SVG as vectors with its legend as text.
+TEST_F(ExportTest, ExplorerDiagramSavesAsPngAndSvg)
+{
+    CalculatePennies();
+    Click(c_.exploreButton);
+    ASSERT_NE(window_->Explorer(), nullptr);
+    auto* diagram = window_->Explorer()->findChild<QWidget*>(QStringLiteral("exploreDiagram"));
+    ASSERT_NE(diagram, nullptr);
+    SaveDiagramFrom(diagram, Path("explorer.png"));
+    SaveDiagramFrom(diagram, Path("explorer.svg"));
+    ASSERT_TRUE(errors_.empty());
+    const QImage png(Path("explorer.png"));
+    EXPECT_GE(png.width(), 2 * diagram->width());
+    EXPECT_GE(png.height(), 2 * diagram->height());
+    int vectors = 0;
+    int images = 0;
+    const QStringList texts = SvgTexts(Path("explorer.svg"), &vectors, &images);
+    EXPECT_EQ(images, 0);
+    EXPECT_GE(vectors, 3);
+    EXPECT_TRUE(texts.contains(DiagramView::Legend().equilibria)) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 // The vector drawing puts its labels where the window's labels lie over the
