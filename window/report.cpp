@@ -171,8 +171,10 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     const qreal gridLeft = left + (width - (2 * side + gap)) / 2;
     painter.setFont(PageFont(10));
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
-        const qreal x = gridLeft + static_cast<qreal>(diagram % 2) * (side + gap);
-        const qreal top = y + static_cast<qreal>(diagram / 2) * (captionHeight + side + gap);
+        const std::size_t row = diagram / 2; // two diagrams a row
+        const std::size_t column = diagram % 2;
+        const qreal x = gridLeft + static_cast<qreal>(column) * (side + gap);
+        const qreal top = y + static_cast<qreal>(row) * (captionHeight + side + gap);
         painter.setPen(Qt::black);
         painter.setFont(PageFont(10));
         painter.drawText(

@@ -109,7 +109,7 @@ QString SaveViewSvgs(const QString& folder, const GameState& state)
         }
     }
     for (const auto& [name, diagram] : files) {
-        const QString error = SaveSmallDiagramSvg(dir.filePath(name), state, diagram, true);
+        QString error = SaveSmallDiagramSvg(dir.filePath(name), state, diagram, true);
         if (!error.isEmpty())
             return error;
     }
