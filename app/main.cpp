@@ -87,7 +87,7 @@ std::vector<std::string> ExportQtArguments(const nash2x2::cli::Options& options)
 {
     std::vector<std::string> arguments = options.qtArguments;
     const bool platformGiven = std::any_of(arguments.begin(), arguments.end(),
-        [](const std::string& argument) { return argument.starts_with("-platform"); });
+        [](const std::string& argument) { return argument == "-platform" || argument.starts_with("-platform="); });
     if (!platformGiven && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return arguments;
