@@ -15,6 +15,7 @@ const char* const HelpSource = QT_TRANSLATE_NOOP("CommandLine",
     "  nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22\n"
     "  nash2x2 --batch [--n ЗНАЧЕНИЕ]\n"
     "  nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22]\n"
+    "  nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] A11 B11 A12 B12 A21 B21 A22\n"
     "  nash2x2 --help | --version\n"
     "\n"
     "Равновесия по Нэшу игры 2x2 в смешанных стратегиях. Семь выигрышей — целые\n"
@@ -39,6 +40,14 @@ const char* const HelpSource = QT_TRANSLATE_NOOP("CommandLine",
     "                     nash2x2 --batch --n 0 < games.txt\n"
     "  --explore        открыть окно исследования с этой игрой (и n)\n"
     "                     nash2x2 --explore --n 25 10 20 0 0 10 19 15\n"
+    "  --report ФАЙЛ    записать отчёт на одной странице A4 в PDF: выигрыши,\n"
+    "                   список равновесий, q*, p*(n) и четыре диаграммы\n"
+    "                     nash2x2 --report игра.pdf 1 -1 -1 1 -1 1 1\n"
+    "  --svg ПАПКА      записать диаграммы в SVG: player1.svg (ответ игрока 1),\n"
+    "                   below.svg, at.svg, above.svg (оба ответа при n меньше,\n"
+    "                   равном и больше B21); папка создаётся, если её нет\n"
+    "                     nash2x2 --svg рисунки 10 20 0 0 10 19 15\n"
+    "                   Окно не открывается, дисплей не нужен.\n"
     "  --lang ru|en     язык окна и этой справки: русский или английский\n"
     "                   (без него — по языку системы)\n"
     "  --help           эта справка\n"
@@ -47,7 +56,7 @@ const char* const HelpSource = QT_TRANSLATE_NOOP("CommandLine",
     "Параметры Qt (-platform, -style, -reverse и другие) передаются окну.\n"
     "\n"
     "Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка;\n"
-    "2 — ошибка в параметрах, выигрыше или значении n.\n");
+    "2 — ошибка в параметрах, выигрыше или значении n, или файл не записан.\n");
 
 } // namespace
 

@@ -5,15 +5,20 @@
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
+#include "analysis/gamestate.h"
 #include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
+#include "window/report.h"
+#include "window/savefiles.h"
 #include "window/translations.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -78,6 +83,63 @@ int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, 
     return nash2x2::Application::exec();
 }
 
+// Qt's arguments for a run without a window: the offscreen platform, so no
+// display is needed, unless the user named a platform.
+std::vector<std::string> ExportQtArguments(const nash2x2::cli::Options& options)
+{
+    std::vector<std::string> arguments = options.qtArguments;
+    const bool platformGiven = std::any_of(arguments.begin(), arguments.end(),
+        [](const std::string& argument) { return argument == "-platform" || argument.starts_with("-platform="); });
+    if (!platformGiven && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return arguments;
+}
+
+// --report and --svg: the payoffs checked and converted as the command line
+// does, then the files written through Qt's painting.
+int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
+{
+    nash2x2::GameState state;
+    nash2x2::PayoffTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = options.payoffs.at(i);
+    try {
+        nash2x2::ReadPayoffs(state, texts);
+    } catch (const nash2x2::ConversionError& error) {
+        std::cerr << error.Message() << ".\n";
+        return nash2x2::cli::ExitUsage;
+    }
+
+    std::vector<std::string> storage = ExportQtArguments(options);
+    std::vector<char*> qtArgv = {programName};
+    for (std::string& argument : storage)
+        qtArgv.push_back(argument.data());
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    const QGuiApplication application(qtArgc, qtArgv.data());
+    nash2x2::Translations translations(language); // the report's words, in the window's language
+    translations.Install();
+
+    const QString separator = QLocale::system().decimalPoint();
+    const auto fail = [](const QString& error) {
+        std::cerr << nash2x2::ErrorMessageText(error).toStdString() << '\n';
+        return nash2x2::cli::ExitUsage;
+    };
+    if (options.report) {
+        const nash2x2::Report report
+            = nash2x2::MakeReport(state, nash2x2::ListingOf(state, separator), separator, QDate::currentDate());
+        const QString error = nash2x2::SaveReportPdf(QString::fromStdString(*options.report), report);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    if (options.svgFolder) {
+        const QString error = nash2x2::SaveViewSvgs(QString::fromStdString(*options.svgFolder), state);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    return nash2x2::cli::ExitOk;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -87,6 +149,8 @@ int main(int argc, char* argv[])
     const nash2x2::Language language = nash2x2::ChosenLanguage(options.language);
     if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore)
         return RunWindow(options, language, argc > 0 ? argv[0] : nullptr);
+    if (options.run == nash2x2::cli::Run::Export)
+        return RunExport(options, language, argc > 0 ? argv[0] : nullptr);
 
     std::ios::sync_with_stdio(false);
     // The separator the window's listing would use; QLocale needs no

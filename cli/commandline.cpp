@@ -88,9 +88,10 @@ int RunCommandLine(
     }
     case Run::Window:
     case Run::Explore:
+    case Run::Export:
         break;
     }
-    err << "nash2x2: this run opens the window\n";
+    err << "nash2x2: this run needs Qt's painting, which the program's main provides\n";
     return ExitUsage;
 }
 

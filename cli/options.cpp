@@ -12,8 +12,9 @@ namespace nash2x2::cli {
 
 namespace {
 
-// Whether an option makes a command-line run or belongs to the window.
-enum class Kind { CommandLine, Window };
+// Whether an option makes a command-line run, belongs to the window, or
+// writes files through Qt's painting (without a display).
+enum class Kind { CommandLine, Window, Export };
 
 struct OptionRow {
     std::string_view name;
@@ -31,6 +32,10 @@ constexpr std::array ourOptions = {
     // The language of the window and of --help alike: it makes no run of its own.
     OptionRow{
         "--lang", true, Kind::Window, [](Options& o, std::string_view value) { o.language = std::string(value); }},
+    OptionRow{
+        "--report", true, Kind::Export, [](Options& o, std::string_view value) { o.report = std::string(value); }},
+    OptionRow{
+        "--svg", true, Kind::Export, [](Options& o, std::string_view value) { o.svgFolder = std::string(value); }},
     OptionRow{"--help", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Help; }},
     OptionRow{"--version", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Version; }},
 };
@@ -92,7 +97,7 @@ std::string PayoffCountError(std::size_t found)
 std::string_view UsageLine()
 {
     return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 | --batch [--n VALUE] | "
-           "--explore [--n VALUE] [A11 … A22] | --help | --version";
+           "--explore [--n VALUE] [A11 … A22] | [--report FILE.pdf] [--svg DIR] A11 … A22 | --help | --version";
 }
 
 Options ParseArguments(std::span<const std::string_view> arguments)
@@ -165,6 +170,11 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     const bool batch = options.run == Run::Batch;
     if (explore && (batch || options.json))
         return UsageError("--explore opens the window and does not go with --json or --batch");
+    const bool exporting = options.report || options.svgFolder;
+    if (exporting && (explore || batch || options.json || options.n))
+        return UsageError("--report and --svg write files and do not go with --json, --n, --batch or --explore");
+    if ((options.report && options.report->empty()) || (options.svgFolder && options.svgFolder->empty()))
+        return UsageError("--report and --svg need a file or folder name");
     if (batch) {
         if (!options.payoffs.empty())
             return UsageError("--batch reads the games from standard input, not from the arguments");
@@ -172,13 +182,15 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     }
     if (explore && options.payoffs.empty())
         return options;
-    if (explore || commandLine) {
+    if (explore || exporting || commandLine) {
         if (options.payoffs.size() != 7) {
             Options count = UsageError(PayoffCountError(options.payoffs.size()));
             count.showUsage = false;
             return count;
         }
-        if (!explore)
+        if (exporting)
+            options.run = Run::Export;
+        else if (!explore)
             options.run = Run::Game;
     }
     return options;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's arguments: which run they ask for (the window, the explorer
-// window, one game, a batch, help or the version), the payoffs and n as
+// window, files written from one game, one game, a batch, help or the
+// version), the payoffs and n as
 // typed, and the arguments that belong to Qt.
 //
 // A payoff is any argument that the window's conversion accepts, so
@@ -22,6 +23,7 @@ namespace nash2x2::cli {
 enum class Run {
     Window, // no arguments of ours: the main window, as always
     Explore, // the window, opened on the game typed in (and n)
+    Export, // --report and --svg: files written without a window or a display
     Game, // one game on standard output
     Batch, // games from standard input, JSON Lines on standard output
     Help,
@@ -34,6 +36,8 @@ struct Options {
     bool json = false;
     std::optional<std::string> n; // as typed
     std::string language; // "ru" or "en" from --lang; empty: the system's
+    std::optional<std::string> report; // --report: the PDF's path
+    std::optional<std::string> svgFolder; // --svg: the folder of the four SVG files
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order
     std::string error; // for UsageError: what is wrong, one line without newline

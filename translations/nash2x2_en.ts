@@ -9,6 +9,7 @@
   nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22
   nash2x2 --batch [--n ЗНАЧЕНИЕ]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22]
+  nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] A11 B11 A12 B12 A21 B21 A22
   nash2x2 --help | --version
 
 Равновесия по Нэшу игры 2x2 в смешанных стратегиях. Семь выигрышей — целые
@@ -33,6 +34,14 @@
                      nash2x2 --batch --n 0 &lt; games.txt
   --explore        открыть окно исследования с этой игрой (и n)
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
+  --report ФАЙЛ    записать отчёт на одной странице A4 в PDF: выигрыши,
+                   список равновесий, q*, p*(n) и четыре диаграммы
+                     nash2x2 --report игра.pdf 1 -1 -1 1 -1 1 1
+  --svg ПАПКА      записать диаграммы в SVG: player1.svg (ответ игрока 1),
+                   below.svg, at.svg, above.svg (оба ответа при n меньше,
+                   равном и больше B21); папка создаётся, если её нет
+                     nash2x2 --svg рисунки 10 20 0 0 10 19 15
+                   Окно не открывается, дисплей не нужен.
   --lang ru|en     язык окна и этой справки: русский или английский
                    (без него — по языку системы)
   --help           эта справка
@@ -41,13 +50,14 @@
 Параметры Qt (-platform, -style, -reverse и другие) передаются окну.
 
 Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка;
-2 — ошибка в параметрах, выигрыше или значении n.
+2 — ошибка в параметрах, выигрыше или значении n, или файл не записан.
 </source>
         <translation>Usage:
   nash2x2 [--lang ru|en]                     open the program&apos;s window
   nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22
   nash2x2 --batch [--n VALUE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22]
+  nash2x2 [--report FILE.pdf] [--svg DIR] A11 B11 A12 B12 A21 B21 A22
   nash2x2 --help | --version
 
 Nash equilibria of a 2x2 game in mixed strategies. The seven payoffs are whole
@@ -73,6 +83,14 @@ Options:
                      nash2x2 --batch --n 0 &lt; games.txt
   --explore        open the explorer window with this game (and n)
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
+  --report FILE    write a one-page A4 PDF report: the payoffs, the listing
+                   of equilibria, q*, p*(n) and the four diagrams
+                     nash2x2 --report game.pdf 1 -1 -1 1 -1 1 1
+  --svg DIR        write the diagrams as SVG: player1.svg (player 1&apos;s
+                   response), below.svg, at.svg, above.svg (both responses for
+                   n below, at and above B21); DIR is made if missing
+                     nash2x2 --svg pictures 10 20 0 0 10 19 15
+                   No window opens and no display is needed.
   --lang ru|en     the language of the window and of this help: Russian or
                    English (without it, the system&apos;s language)
   --help           this help
@@ -81,7 +99,7 @@ Options:
 Qt&apos;s options (-platform, -style, -reverse and others) go on to the window.
 
 Exit status: 0 success; 1 some line of --batch failed; 2 an error in the
-options, a payoff or the value of n.
+options, a payoff or the value of n, or a file not written.
 </translation>
     </message>
 </context>
@@ -132,10 +150,37 @@ options, a payoff or the value of n.
     </message>
 </context>
 <context>
+    <name>Exporter</name>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>ImageBox</name>
     <message>
         <source>Копировать рисунок</source>
         <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save Picture…</translation>
     </message>
 </context>
 <context>
@@ -361,6 +406,56 @@ development, write
         <source>Nash2x2: равновесия по Нэшу в игре 2×2</source>
         <translation>Nash2x2: Nash equilibria of a 2×2 game</translation>
     </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save Report…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Показать p(q)</source>
+        <translation>Show p(q)</translation>
+    </message>
+    <message>
+        <source>Равновесия по Нэшу в игре 2×2 в смешанных стратегиях</source>
+        <translation>Nash equilibria of a 2×2 game in mixed strategies</translation>
+    </message>
+    <message>
+        <source>Выигрыши (игрок 1; игрок 2)</source>
+        <translation>Payoffs (player 1; player 2)</translation>
+    </message>
+    <message>
+        <source>Равновесие по Нэшу</source>
+        <translation>Nash equilibrium</translation>
+    </message>
+    <message>
+        <source>q* не определено: a + c = 0</source>
+        <translation>q* is undefined: a + c = 0</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFiles</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation>Could not write the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1»</source>
+        <translation>Could not create the folder “%1”</translation>
+    </message>
+    <message>
+        <source>Не удалось начать печать</source>
+        <translation>Could not start printing</translation>
+    </message>
+    <message>
+        <source>Не удалось закончить печать</source>
+        <translation>Could not finish printing</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::DiagramView</name>
@@ -391,6 +486,10 @@ development, write
         <translation>Equilibrium: p = %1, q = %2
 player 1&apos;s payoff: %3
 player 2&apos;s payoff: %4</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save Picture…</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "window/diagramview.h"
 
+#include "window/exporter.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace nash2x2 {
 
@@ -36,6 +40,9 @@ DiagramView::DiagramView(QWidget* parent)
     auto* copy = new QAction(tr("Копировать рисунок"), this);
     connect(copy, &QAction::triggered, this, &DiagramView::CopyToClipboard);
     addAction(copy);
+    auto* save = new QAction(tr("Сохранить рисунок…"), this);
+    connect(save, &QAction::triggered, this, &DiagramView::Save);
+    addAction(save);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -58,9 +65,9 @@ void DiagramView::SetHint(const QString& hint)
     setAccessibleDescription(hint);
 }
 
-QImage DiagramView::Image() const
+QImage DiagramView::Image(qreal minimumRatio) const
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = std::max(minimumRatio, devicePixelRatioF());
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
@@ -71,6 +78,15 @@ QImage DiagramView::Image() const
 void DiagramView::CopyToClipboard()
 {
     QGuiApplication::clipboard()->setImage(Image());
+}
+
+void DiagramView::Save()
+{
+    Exporter::SavePicture(
+        this, QStringLiteral("explorer"), [this] { return Image(2); }, size(),
+        [this](QPainter& painter, const QRectF& bounds) {
+            DrawResponseDiagram(painter, bounds, state_, game_, Legend());
+        });
 }
 
 QString DiagramView::ToolTipAt(QPointF point) const

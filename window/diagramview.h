@@ -13,7 +13,7 @@ namespace nash2x2 {
 
 // The explorer's large best-response diagram: draws the game at n over its
 // whole area, tells the exact (p, q) and payoffs of the equilibrium under
-// the pointer, and copies itself as an image from its context menu.
+// the pointer, and copies or saves itself from its context menu.
 class DiagramView : public QWidget {
     Q_OBJECT
 
@@ -22,9 +22,12 @@ public:
 
     void SetGame(const GameState& state, const GameAtN& game);
 
-    // The diagram as shown, at the screen's scale.
-    [[nodiscard]] QImage Image() const;
+    // The diagram as shown, at the screen's scale or `minimumRatio` times
+    // its size when that is higher.
+    [[nodiscard]] QImage Image(qreal minimumRatio = 1) const;
     void CopyToClipboard();
+    // Asks for a PNG or SVG file and saves the diagram there.
+    void Save();
 
     // What hovering at `point` shows: the equilibrium there, or the hint.
     [[nodiscard]] QString ToolTipAt(QPointF point) const;

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace nash2x2 {
 
 ImageBox::ImageBox(QWidget* parent)
@@ -20,6 +22,12 @@ ImageBox::ImageBox(QWidget* parent)
     auto* copy = new QAction(QCoreApplication::translate("ImageBox", "Копировать рисунок"), this);
     connect(copy, &QAction::triggered, this, &ImageBox::CopyToClipboard);
     addAction(copy);
+    auto* save = new QAction(QCoreApplication::translate("ImageBox", "Сохранить рисунок…"), this);
+    connect(save, &QAction::triggered, this, [this] {
+        if (saveHandler_)
+            saveHandler_();
+    });
+    addAction(save);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setFocusPolicy(Qt::NoFocus); // until it shows a view
     InstallAccessibleInterfaces();
@@ -56,6 +64,22 @@ void ImageBox::CopyToClipboard()
     QWidget* parent = parentWidget();
     const QPixmap seen = parent ? parent->grab(geometry()) : grab();
     QGuiApplication::clipboard()->setImage(seen.toImage());
+}
+
+QImage ImageBox::Picture(qreal minimumRatio)
+{
+    // Rendered as the screen shows it at that scale: each raster pixel a
+    // block, the labels over it drawn afresh at the higher resolution.
+    const qreal ratio = std::max(minimumRatio, devicePixelRatioF());
+    QImage image(size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QWidget* parent = parentWidget();
+    if (parent)
+        parent->render(&image, QPoint(), QRegion(geometry()));
+    else
+        render(&image);
+    return image;
 }
 
 void ImageBox::paintEvent(QPaintEvent* /*event*/)

@@ -3,15 +3,18 @@
 
 #include "graphs/canvas.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 namespace nash2x2 {
 
 // An image control: owns one diagram's canvas and shows its raster unscaled
 // at the top-left corner. On a high-resolution screen each raster pixel
 // becomes a block of screen pixels, never a blur. Its context menu copies
-// the diagram to the clipboard as shown, labels included, and opens from the
-// keyboard too. A screen reader hears it as an image that says in words what
+// the diagram to the clipboard as shown, labels included, or saves it, and
+// opens from the keyboard too. A screen reader hears it as an image that says in words what
 // it shows.
 class ImageBox : public QWidget {
 public:
@@ -19,6 +22,13 @@ public:
 
     // Puts the diagram on the clipboard as an image, as it is shown.
     void CopyToClipboard();
+
+    // The diagram as it is shown, labels included, at `minimumRatio` times
+    // its size or the screen's scale when that is higher.
+    [[nodiscard]] QImage Picture(qreal minimumRatio);
+
+    // What "Сохранить рисунок…" in its context menu does.
+    void SetSaveHandler(std::function<void()> handler) { saveHandler_ = std::move(handler); }
 
     // Says in words what the diagram now shows; a diagram that shows a view
     // joins the Tab chain, an empty one leaves it.
@@ -33,6 +43,7 @@ protected:
 
 private:
     Canvas canvas_;
+    std::function<void()> saveHandler_;
 };
 
 } // namespace nash2x2

@@ -5,18 +5,22 @@
 #include "analysis/texts.h"
 #include "graphs/diagrams.h"
 #include "graphs/fonts.h"
+#include "graphs/vectordiagrams.h"
 #include "window/accessibility.h"
 #include "window/application.h"
 #include "window/controltexts.h"
 #include "window/diagramdescriptions.h"
 #include "window/explorewindow.h"
+#include "window/exporter.h"
 #include "window/imagebox.h"
+#include "window/report.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 
 #include <algorithm>
 #include <string>
@@ -102,7 +106,77 @@ MainWindow::MainWindow(QWidget* parent)
         c.rangeLabels[view]->setBuddy(c.diagrams[view + 1]);
     c.creditMemo->setReadOnly(true);
 
+    // Saving and printing: each diagram from its own menu, the report from
+    // the listing's menu and the window's keys. The actions live on the
+    // window so that their keys work from any of its controls; the object
+    // names let tests and tools find them.
+    for (std::size_t i = 0; i < c.diagrams.size(); ++i)
+        c.diagrams[i]->SetSaveHandler([this, i] { OnSaveDiagram(i); });
+    saveReportAction_ = new QAction(QCoreApplication::translate("MainWindow", "Сохранить отчёт…"), this);
+    saveReportAction_->setObjectName(QStringLiteral("saveReportAction"));
+    saveReportAction_->setShortcut(QKeySequence::Save);
+    connect(saveReportAction_, &QAction::triggered, this, &MainWindow::OnSaveReport);
+    printAction_ = new QAction(QCoreApplication::translate("MainWindow", "Печать…"), this);
+    printAction_->setObjectName(QStringLiteral("printAction"));
+    printAction_->setShortcut(QKeySequence::Print);
+    connect(printAction_, &QAction::triggered, this, &MainWindow::OnPrint);
+    addActions({saveReportAction_, printAction_});
+    c.listingMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c.listingMemo, &QWidget::customContextMenuRequested, this, &MainWindow::ShowListingMenu);
+
     ClearDiagrams();
+}
+
+void MainWindow::ShowListingMenu(const QPoint& position)
+{
+    // The field's own entries (copy, select all), then the report.
+    QMenu* menu = controls_.listingMemo->createStandardContextMenu(position);
+    menu->addSeparator();
+    menu->addAction(saveReportAction_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(controls_.listingMemo->viewport()->mapToGlobal(position));
+}
+
+bool MainWindow::HasResult() const
+{
+    return controls_.listingPanel->isVisibleTo(this);
+}
+
+Report MainWindow::CurrentReport() const
+{
+    const QString separator = QLocale::system().decimalPoint();
+    return MakeReport(
+        state_, controls_.listingMemo->toPlainText().split(QLatin1Char('\n')), separator, QDate::currentDate());
+}
+
+void MainWindow::OnSaveDiagram(std::size_t diagram)
+{
+    // Named as "--svg" names its files.
+    QString name = QStringLiteral("player1");
+    if (diagram > 0) {
+        const Range range = ViewRanges(state_).at(diagram - 1);
+        name = range == Range::Below ? QStringLiteral("below")
+                                     : (range == Range::At ? QStringLiteral("at") : QStringLiteral("above"));
+    }
+    ImageBox* box = controls_.diagrams.at(diagram);
+    const bool view = viewsShown_.at(diagram);
+    const GameState state = state_;
+    Exporter::SavePicture(
+        this, name, [box] { return box->Picture(2); }, QSize(Canvas::Width, Canvas::Height),
+        [state, diagram, view](
+            QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, state, diagram, view); });
+}
+
+void MainWindow::OnSaveReport()
+{
+    if (HasResult())
+        Exporter::SaveReport(this, CurrentReport());
+}
+
+void MainWindow::OnPrint()
+{
+    if (HasResult())
+        Exporter::Print(this, CurrentReport());
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -193,6 +267,7 @@ void MainWindow::OnAction(Action action)
 
 void MainWindow::ClearDiagrams()
 {
+    viewsShown_.fill(false);
     for (ImageBox* diagram : controls_.diagrams) {
         nash2x2::DrawFrames(diagram->Drawing());
         diagram->Describe(EmptyDiagramDescription(), false);
@@ -203,6 +278,7 @@ void MainWindow::ClearDiagrams()
 void MainWindow::OnShowPlayerOneView()
 {
     DrawPOfQ(controls_.diagrams[0]->Drawing(), state_, 1);
+    viewsShown_[0] = true;
     controls_.diagrams[0]->Describe(PlayerOneViewDescription(state_), true);
     controls_.diagrams[0]->update();
 }
@@ -213,6 +289,7 @@ void MainWindow::OnShowResponseView(std::size_t view)
     ImageBox* diagram = controls_.diagrams.at(view + 1);
     SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state_, range)));
     DrawResponsesView(diagram->Drawing(), state_, range);
+    viewsShown_.at(view + 1) = true;
     diagram->Describe(ResponseViewDescription(state_, range, QLocale::system().decimalPoint()), true);
     diagram->update();
     if (view + 1 < controls_.rangeLabels.size())

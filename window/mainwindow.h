@@ -20,6 +20,7 @@
 #include "analysis/gamestate.h"
 #include "window/layout.h"
 
+#include <QAction>
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +32,7 @@
 namespace nash2x2 {
 
 class ExploreWindow;
+struct Report;
 
 class MainWindow : public QWidget {
 public:
@@ -47,6 +49,10 @@ public:
     void OnCalculate();
     void OnChangeData();
     void OnExplore(); // "Исследовать n…": opens the explorer, or raises it
+    void OnSaveDiagram(std::size_t diagram); // a diagram's "Сохранить рисунок…"
+    // "Сохранить отчёт…" and Ctrl+S, Ctrl+P: nothing before "Расчет".
+    void OnSaveReport();
+    void OnPrint();
 
     // Types the payoffs in (none: keeps the fields' texts), calculates, and
     // opens the explorer at n (at B21 - 1 when none is given), as
@@ -67,11 +73,17 @@ protected:
 
 private:
     void OnAction(Action action);
+    void ShowListingMenu(const QPoint& position);
+    [[nodiscard]] bool HasResult() const;
+    [[nodiscard]] Report CurrentReport() const;
 
     WindowControls controls_; // created and named by the layout
     GameState state_;
     ExploreWindow* explorer_ = nullptr; // created when first opened, a window of its own
     bool framePlaced_ = false;
+    std::array<bool, 4> viewsShown_{}; // which diagrams show their view, not the empty frame
+    QAction* saveReportAction_ = nullptr; // Ctrl+S, and in the listing's menu
+    QAction* printAction_ = nullptr; // Ctrl+P
 };
 
 } // namespace nash2x2

@@ -82,6 +82,17 @@ TEST(ParseArgumentsTest, DecidesTheRun)
             "--batch reads the games from standard input, not from the arguments"},
         {Join({"--explore", "--json"}, pennies), Run::UsageError, {}, {}, false, {},
             "--explore opens the window and does not go with --json or --batch"},
+        {Join({"--report", "a.pdf"}, pennies), Run::Export, pennies},
+        {Join({"--svg=out", "--report", "a.pdf"}, pennies), Run::Export, pennies},
+        {{"--report", "a.pdf", "1", "2"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 2 found."},
+        {{"--svg", "out"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 0 found."},
+        {Join(pennies, {"--report"}), Run::UsageError, {}, {}, false, {}, "option '--report' needs a value"},
+        {Join({"--report="}, pennies), Run::UsageError, {}, {}, false, {},
+            "--report and --svg need a file or folder name"},
+        {Join({"--svg", "out", "--n", "1"}, pennies), Run::UsageError, {}, {}, false, {},
+            "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
+        {{"--report", "a.pdf", "--batch"}, Run::UsageError, {}, {}, false, {},
+            "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
     };
     for (const ArgumentsCase& c : cases) {
         std::string name;
@@ -100,6 +111,13 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         EXPECT_EQ(options.qtArguments, c.qt) << name;
         EXPECT_EQ(options.language, c.language) << name;
     }
+}
+
+TEST(ParseArgumentsTest, KeepsTheExportTargets)
+{
+    const Options options = Parse(Join({"--report", "r.pdf", "--svg=pictures"}, pennies));
+    EXPECT_EQ(options.report, "r.pdf");
+    EXPECT_EQ(options.svgFolder, "pictures");
 }
 
 TEST(SplitFieldsTest, BlanksTabsOrOneComma)

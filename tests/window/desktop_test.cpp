@@ -108,8 +108,9 @@ TEST_F(CopyTest, ContextMenuCopiesTheDiagramAsSeen)
     ImageBox* diagram = c_.diagrams[3];
     EXPECT_EQ(diagram->contextMenuPolicy(), Qt::ActionsContextMenu);
     const QList<QAction*> actions = diagram->actions();
-    ASSERT_EQ(actions.size(), 1);
+    ASSERT_EQ(actions.size(), 2); // copy, then save (tested with saving)
     EXPECT_EQ(actions[0]->text(), Tr("ImageBox", "Копировать рисунок"));
+    EXPECT_EQ(actions[1]->text(), Tr("ImageBox", "Сохранить рисунок…"));
     actions[0]->trigger();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), QSize(198, 198) * diagram->devicePixelRatio());

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// The four small diagrams drawn again as vectors, for SVG, PDF and printing:
+// the same frame, curves, fractions and labels as the window's rasters, as
+// lines and text at any size. The raster stays what the window shows; this
+// drawing follows its geometry step for step.
+#pragma once
+
+#include "analysis/gamestate.h"
+
+#include <QPoint>
+#include <QRectF>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+class QPainter;
+
+namespace nash2x2 {
+
+// Where the window's labels lie over the rasters, in the raster's pixels:
+// the range label over each q(p) view, and p* beside the last one. The
+// window's layout puts them there; a window test holds the two together.
+inline constexpr std::array<QPoint, 3> RangeLabelPlaces = {QPoint(47, 15), QPoint(47, 15), QPoint(63, 15)};
+inline constexpr QPoint PStarPrefixPlace(68, 50);
+inline constexpr QPoint PStarBarPlace(86, 44);
+inline constexpr QPoint PStarNumeratorPlace(86, 41);
+inline constexpr QPoint PStarDenominatorPlace(87, 58);
+
+// The small diagrams in the window's order.
+inline constexpr std::size_t SmallDiagramCount = 4;
+
+// Draws small diagram `diagram` (0: player 1's best response; 1 to 3: both
+// best responses for the view ranges in button order) into `target`, ground
+// included, scaled from the 198-pixel raster. `view` false draws the empty
+// frame, as the window shows before the view's button is clicked. The q(p)
+// views carry their range label, the last one p* as well.
+void DrawSmallDiagram(
+    QPainter& painter, const QRectF& target, const GameState& state, std::size_t diagram, bool view = true);
+
+} // namespace nash2x2

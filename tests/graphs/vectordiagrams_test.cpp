@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+// The small diagrams as vectors: the same curves where the rasters have them,
+// and on Qt's SVG generator lines and text, never a bitmap.
+#include "analysis/texts.h"
+#include "graphs/canvas.h"
+#include "graphs/diagrams.h"
+#include "graphs/vectordiagrams.h"
+#include "tests/support/game.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace nash2x2 {
+namespace {
+
+struct VectorCase {
+    const char* name;
+    std::array<std::int32_t, 7> payoffs;
+
+    friend void PrintTo(const VectorCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class VectorDiagramTest : public ::testing::TestWithParam<VectorCase> { };
+
+QImage Raster(const GameState& state, std::size_t diagram)
+{
+    Canvas canvas;
+    DrawFrames(canvas);
+    if (diagram == 0)
+        DrawPOfQ(canvas, state, 1);
+    else
+        DrawResponsesView(canvas, state, ViewRanges(state)[diagram - 1]);
+    return canvas.Image();
+}
+
+QImage Vector(const GameState& state, std::size_t diagram, int scale)
+{
+    QImage image(Canvas::Width * scale, Canvas::Height * scale, QImage::Format_RGB32);
+    image.fill(Qt::black); // the drawing paints its own ground
+    QPainter painter(&image);
+    DrawSmallDiagram(painter, QRectF(image.rect()), state, diagram);
+    return image;
+}
+
+struct Svg {
+    int vectors = 0; // path, line, polyline, polygon
+    int images = 0;
+    QStringList texts;
+};
+
+Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
+    {
+        QPainter painter(&generator);
+        DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), state, diagram, view);
+    }
+    Svg svg;
+    QXmlStreamReader reader(buffer.data());
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = reader.name();
+        if (name == u"path" || name == u"line" || name == u"polyline" || name == u"polygon")
+            ++svg.vectors;
+        else if (name == u"image")
+            ++svg.images;
+        else if (name == u"text")
+            svg.texts.push_back(reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return svg;
+}
+
+// Where the raster paints a curve colour, the vector drawing, at the
+// raster's size and at twice it, paints the same colour: the two follow
+// the same geometry.
+TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
+{
+    const GameState state = testsupport::Game(GetParam().payoffs);
+    for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
+        const QImage raster = Raster(state, diagram);
+        for (const int scale : {1, 2}) {
+            const QImage vector = Vector(state, diagram, scale);
+            int curvePixels = 0;
+            int misses = 0;
+            for (int y = 0; y < raster.height(); ++y) {
+                for (int x = 0; x < raster.width(); ++x) {
+                    const QRgb expected = raster.pixel(x, y);
+                    if (expected != clBlue && expected != clRed)
+                        continue;
+                    ++curvePixels;
+                    // The centre of the pixel's block at this scale.
+                    const QRgb got = vector.pixel(x * scale + scale / 2, y * scale + scale / 2);
+                    const bool blue = qBlue(got) > 200 && qRed(got) < 100 && qGreen(got) < 100;
+                    const bool red = qRed(got) > 200 && qBlue(got) < 100 && qGreen(got) < 100;
+                    if (expected == clBlue ? !blue : !red)
+                        ++misses;
+                }
+            }
+            EXPECT_GT(curvePixels, 100) << "diagram " << diagram;
+            // A corner where the two curves cross may take either colour.
+            EXPECT_LE(misses, 6) << "diagram " << diagram << " scale " << scale;
+        }
+    }
+}
+
+TEST_P(VectorDiagramTest, SvgHasLinesAndTextAndNoImage)
+{
+    const GameState state = testsupport::Game(GetParam().payoffs);
+    const std::array<Range, 3> ranges = ViewRanges(state);
+    for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
+        for (const bool view : {false, true}) {
+            const Svg svg = ReadSvg(state, diagram, view);
+            EXPECT_EQ(svg.images, 0);
+            EXPECT_GE(svg.vectors, view ? 2 : 1) << "diagram " << diagram;
+            for (const char* frameText : {"q", "p", "0", "1"})
+                EXPECT_TRUE(svg.texts.contains(QString::fromLatin1(frameText))) << frameText;
+            if (diagram == 0)
+                continue;
+            const QString range = QString::fromStdString(RangeText(state, ranges[diagram - 1]));
+            EXPECT_EQ(svg.texts.contains(range), view) << "diagram " << diagram;
+            const bool pStar = view && diagram == 3;
+            EXPECT_EQ(svg.texts.contains(QString::fromStdString(PStarTexts(state).numerator)), pStar);
+            EXPECT_EQ(svg.texts.contains(QStringLiteral("p=")), pStar);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, VectorDiagramTest,
+    ::testing::Values(VectorCase{"pennies", {1, -1, -1, 1, -1, 1, 1}},
+        VectorCase{"initial", {10, 20, 0, 0, 10, 19, 15}},
+        VectorCase{"qStarWithWideFraction", {1000, 20, 0, 25, 10, 19, 3000}},
+        VectorCase{"playerTwoIndifferent", {3, 5, 1, 5, 0, 2, 2}}),
+    [](const ::testing::TestParamInfo<VectorCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace nash2x2

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// Writing pictures and the report to files. Every file is written to a
+// temporary file beside it and renamed over the target only when whole, so a
+// failed write (a missing folder, no permission, a full disk) leaves no
+// half-written file behind. Each function returns an empty text on success,
+// or the message to show the user.
+#pragma once
+
+#include "analysis/gamestate.h"
+#include "window/report.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+namespace nash2x2 {
+
+// A drawing into a rectangle, as the diagrams draw.
+using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
+
+QString SavePng(const QString& path, const QImage& image);
+
+// The drawing as SVG vectors, `size` user units wide and high.
+QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
+
+// Small diagram `diagram` (see DrawSmallDiagram) as SVG; `view` false for the
+// empty frame.
+QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::size_t diagram, bool view);
+
+// The report as a one-page A4 PDF with its fonts embedded.
+QString SaveReportPdf(const QString& path, const Report& report);
+
+// player1.svg, below.svg, at.svg and above.svg in `folder`, made when
+// missing: player 1's best response and both best responses for n below, at
+// and above B21.
+QString SaveViewSvgs(const QString& folder, const GameState& state);
+
+// Prints the report on a printer already set up (by the print dialog);
+// an empty text, or the message when the printer cannot be used.
+QString PrintReport(QPrinter& printer, const Report& report);
+
+// "Не удалось записать файл «…»: …": the message of a write that failed.
+QString WriteFailedText(const QString& path, const QString& reason);
+
+} // namespace nash2x2
