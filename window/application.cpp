@@ -4,6 +4,7 @@
 #include "graphs/fonts.h"
 #include "window/appiconengine.h"
 #include "window/buildconfig.h"
+#include "window/controltexts.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -36,6 +37,7 @@ Application::Application(int& argc, char** argv, std::optional<Language> languag
     // and tooltips included: one font to load at start-up instead of the
     // desktop's default as well.
     setFont(WindowFont());
+    WrapToolTipsWhenShown(*this);
     setWindowIcon(QIcon(new AppIconEngine));
     setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
 }

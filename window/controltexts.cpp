@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace nash2x2 {
@@ -46,7 +48,7 @@ void SetHint(QWidget* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
     control->setAccessibleDescription(hint);
-    control->setToolTip(WrappedToolTip(hint));
+    control->setToolTip(hint);
 }
 
 QString HintOf(const QWidget* control)
@@ -58,11 +60,11 @@ void UpdateToolTip(QWidget* control)
 {
     const QString hint = HintOf(control);
     if (TextFits(control)) {
-        control->setToolTip(WrappedToolTip(hint));
+        control->setToolTip(hint);
         return;
     }
     const QString text = VisibleText(control);
-    control->setToolTip(hint.isEmpty() ? text : text + QLatin1Char('\n') + WrappedToolTip(hint));
+    control->setToolTip(hint.isEmpty() ? text : text + QLatin1Char('\n') + hint);
 }
 
 QString WrappedToolTip(const QString& text)
@@ -83,6 +85,34 @@ QString WrappedToolTip(const QString& text)
         lines << line;
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+class ToolTipWrapper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->toolTip().isEmpty() || Qt::mightBeRichText(widget->toolTip()))
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(
+            help->globalPos(), WrappedToolTip(widget->toolTip()), widget, QRect(), widget->toolTipDuration());
+        return true;
+    }
+};
+
+} // namespace
+
+void WrapToolTipsWhenShown(QCoreApplication& application)
+{
+    application.installEventFilter(new ToolTipWrapper(&application));
 }
 
 bool TextFits(const QWidget* control)

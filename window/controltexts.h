@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class QCoreApplication;
 class QLabel;
 class QWidget;
 
@@ -32,6 +33,11 @@ void UpdateToolTip(QWidget* control);
 // tooltip: a long hint reads as a paragraph rather than one line across the
 // screen. Its own line breaks stay.
 QString WrappedToolTip(const QString& text);
+
+// Makes every tooltip of the application show wrapped, when it is shown:
+// controls keep their whole texts, and measuring happens only for the
+// tooltip the user asks for, never at start-up.
+void WrapToolTipsWhenShown(QCoreApplication& application);
 
 // Whether the control shows all of its one-line text.
 bool TextFits(const QWidget* control);

@@ -76,7 +76,7 @@ void SetHint(QWidget* control, const QString& name, const QString& hint)
 {
     control->setAccessibleName(name);
     control->setAccessibleDescription(hint);
-    control->setToolTip(WrappedToolTip(hint));
+    control->setToolTip(hint);
 }
 
 // What the user typed accepts the locale's decimal separator as well as

@@ -117,7 +117,7 @@ void RangeMap::UpdateDescription()
     QString description = hint_;
     for (const Range range : AllRanges)
         description += QLatin1Char('\n') + RangeLabel(range);
-    setToolTip(WrappedToolTip(description));
+    setToolTip(description);
     setAccessibleDescription(description);
 }
 

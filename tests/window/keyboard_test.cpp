@@ -5,7 +5,9 @@
 #include "tests/window/windowfixture.h"
 #include "window/controltexts.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
 
@@ -172,6 +174,16 @@ TEST_F(HoverTest, EveryFieldDiagramAndViewButtonExplainsItself)
 // A long hint reads as a paragraph: no tooltip line wider than about 60
 // characters, broken only at blanks, whatever the language. The hint of n
 // alone would run about 1000 pixels.
+// The tooltip as hovering shows it.
+QString ShownToolTip(QWidget* control)
+{
+    QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), control->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(control, &hover);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+}
+
 TEST_F(HoverTest, LongHintsWrapAtAReadableWidth)
 {
     Click(c_.calculateButton); // the view buttons' hints too
@@ -182,13 +194,15 @@ TEST_F(HoverTest, LongHintsWrapAtAReadableWidth)
         if (hint.isEmpty() || !TextFits(control))
             continue; // a clipped text leads its tooltip, unwrapped
         SCOPED_TRACE(control->objectName().toStdString());
-        const QStringList lines = control->toolTip().split(QLatin1Char('\n'));
+        EXPECT_EQ(control->toolTip(), hint); // kept whole; wrapped only when shown
+        const QString shown = ShownToolTip(control);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
         for (const QString& line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), 360) << line.toStdString();
-        EXPECT_EQ(Unwrapped(control->toolTip()), hint);
+        EXPECT_EQ(Unwrapped(shown), hint);
         wrapped += lines.size() > 1 ? 1 : 0;
     }
-    EXPECT_GE(c_.parameterEdit->toolTip().count(QLatin1Char('\n')), 2);
+    EXPECT_GE(ShownToolTip(c_.parameterEdit).count(QLatin1Char('\n')), 2);
     EXPECT_GE(wrapped, 5);
 }
 
