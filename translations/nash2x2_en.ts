@@ -437,6 +437,11 @@ development, write
         <source>q* не определено: a + c = 0</source>
         <translation>q* is undefined: a + c = 0</translation>
     </message>
+    <message>
+        <source>ru_RU</source>
+        <comment>the locale the report&apos;s date is written in</comment>
+        <translation>en_US</translation>
+    </message>
 </context>
 <context>
     <name>SaveFiles</name>

@@ -114,7 +114,9 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     painter.drawText(QRectF(left, y, width, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Nash2x2"));
     painter.setFont(PageFont(10));
     painter.drawText(QRectF(left, y, width, 26), Qt::AlignRight | Qt::AlignVCenter,
-        QLocale().toString(report.date, QLocale::LongFormat));
+        // The date in the page's language, whatever the system's locale.
+        QLocale(QCoreApplication::translate("Report", "ru_RU", "the locale the report's date is written in"))
+            .toString(report.date, QLocale::LongFormat));
     y += 30;
     painter.setFont(PageFont(11));
     painter.drawText(QRectF(left, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
