@@ -235,15 +235,27 @@ std::vector<std::string> ListingLines(const GameState& state, std::string_view d
     return lines;
 }
 
-std::string LineAtN(const GameAtN& game)
+std::vector<std::string> PieceTextsAtN(const GameAtN& game)
 {
-    std::vector<Piece> shapes;
-    shapes.reserve(game.pieces.size());
-    for (const ExactPiece& piece : game.pieces)
-        shapes.push_back(piece.shape);
     const std::string pRoot = game.pStar ? RationalText(*game.pStar) : std::string();
     const std::string qRoot = game.qStar ? RationalText(*game.qStar) : std::string();
-    std::string line = PiecesLine(shapes, pRoot, qRoot);
+    std::vector<std::string> texts;
+    texts.reserve(game.pieces.size());
+    for (const ExactPiece& piece : game.pieces) {
+        std::string text;
+        AppendPiece(text, piece.shape, pRoot, qRoot);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::string LineAtN(const GameAtN& game)
+{
+    std::string line = "E=  ";
+    for (const std::string& piece : PieceTextsAtN(game)) {
+        line += piece;
+        line += ",  ";
+    }
     line += "n=";
     line += RationalText(game.n);
     return line;

@@ -66,6 +66,10 @@ void AppendPiece(std::string& out, const Piece& piece, std::string_view pRoot, s
 // The whole listing, one string per line.
 std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator);
 
+// Each piece at a concrete n as the listing writes it, with exact values:
+// "(p*s11+(1-p)*s12;s21, p[3/13;1])".
+std::vector<std::string> PieceTextsAtN(const GameAtN& game);
+
 // The equilibria at a concrete n on one line, in the every-game grammar with
 // exact fractions, for every game: "E=  (s12;s22),  (p*s11+(1-p)*s12;s21,
 // p[3/13;1]),  n=25".

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "window/diagramdescriptions.h"
 
+#include "analysis/gameatn.h"
 #include "analysis/texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <numeric>
 #include <string>
 
 namespace nash2x2 {
@@ -64,12 +64,9 @@ QString ReducedQStar(const GameState& state)
     const std::optional<Fraction> qStar = QStar(state);
     if (!qStar)
         return {};
-    const std::int64_t divisor = std::gcd(qStar->numerator, qStar->denominator);
-    const std::int64_t numerator = qStar->numerator / divisor;
-    const std::int64_t denominator = qStar->denominator / divisor;
-    if (denominator == 1)
-        return QString::number(numerator);
-    return QString::number(numerator) + QLatin1Char('/') + QString::number(denominator);
+    Rational value(static_cast<long>(qStar->numerator), static_cast<long>(qStar->denominator));
+    value.canonicalize();
+    return FromStd(RationalText(value));
 }
 
 QString PlayerOneWords(const GameState& state)

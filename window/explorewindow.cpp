@@ -289,8 +289,7 @@ void ExploreWindow::Show()
 
 void ExploreWindow::FillEquilibria()
 {
-    const std::string pRoot = game_.pStar ? RationalText(*game_.pStar) : std::string();
-    const std::string qRoot = game_.qStar ? RationalText(*game_.qStar) : std::string();
+    const std::vector<std::string> pieceTexts = PieceTextsAtN(game_);
     const auto payoff = [](const ExactInterval& interval) {
         if (interval.low == interval.high)
             return Text(interval.low);
@@ -299,10 +298,9 @@ void ExploreWindow::FillEquilibria()
     const int rows = static_cast<int>(game_.pieces.size());
     equilibriaTable_->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
-        const ExactPiece& piece = game_.pieces[static_cast<std::size_t>(row)];
-        std::string text;
-        AppendPiece(text, piece.shape, pRoot, qRoot);
-        const QString cells[] = {QString::fromStdString(text), payoff(piece.u1), payoff(piece.u2)};
+        const auto index = static_cast<std::size_t>(row);
+        const ExactPiece& piece = game_.pieces[index];
+        const QString cells[] = {QString::fromStdString(pieceTexts[index]), payoff(piece.u1), payoff(piece.u2)};
         for (int column = 0; column < 3; ++column) {
             QTableWidgetItem* item = equilibriaTable_->item(row, column);
             if (!item) {
