@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Start-up to first paint and peak memory of the program against a plain Qt
 // window with the same number of widgets, run alternately in one session so
-// that the machine's noise hits both alike. Prints the fastest and the
+// that the machine's noise hits them alike. Prints the fastest and the
 // median runs and their ratios; the targets are at most 1.05 for time and
 // 1.15 for memory. Noise only ever adds time, so the fastest runs are the
 // steadier comparison.
+// The plain window runs twice: with placeholder texts, and with the texts
+// and fonts the program's window shows at start-up. The second sets the
+// floor the program's own text puts under it (a serif title, Cyrillic
+// glyphs, the diagrams' letters without antialiasing): the ratio to it is
+// what the program's code adds.
 //   bench_startup [runs]        (default 21; offscreen unless DISPLAY is set)
 #include "bench/process.h"
 
@@ -22,10 +27,12 @@ using nash2x2::bench::Fastest;
 using nash2x2::bench::Median;
 using nash2x2::bench::ProcessRun;
 
-ProcessRun Start(const std::string& program)
-{
-    return nash2x2::bench::RunProcess({program});
-}
+struct Program {
+    const char* name;
+    std::vector<std::string> command;
+    std::vector<double> time;
+    std::vector<double> memory;
+};
 
 } // namespace
 
@@ -35,30 +42,34 @@ int main(int argc, char* argv[])
     if (!std::getenv("DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string programs[] = {(folder / "startup_nash2x2").string(), (folder / "startup_minimal").string()};
+    const std::string minimal = (folder / "startup_minimal").string();
+    Program programs[] = {
+        {"nash2x2", {(folder / "startup_nash2x2").string()}, {}, {}},
+        {"plain", {minimal}, {}, {}},
+        {"same texts", {minimal, "--texts"}, {}, {}},
+    };
 
-    std::vector<double> time[2];
-    std::vector<double> memory[2];
-    Start(programs[0]); // warm the caches
-    Start(programs[1]);
+    for (Program& program : programs) // warm the caches
+        nash2x2::bench::RunProcess(program.command);
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
-            const ProcessRun run = Start(programs[p]);
-            time[p].push_back(run.milliseconds);
-            memory[p].push_back(run.peakMegabytes);
+        for (Program& program : programs) {
+            const ProcessRun run = nash2x2::bench::RunProcess(program.command);
+            program.time.push_back(run.milliseconds);
+            program.memory.push_back(run.peakMegabytes);
         }
     }
-    const double f0 = Fastest(time[0]);
-    const double f1 = Fastest(time[1]);
-    const double t0 = Median(time[0]);
-    const double t1 = Median(time[1]);
-    const double m0 = Median(memory[0]);
-    const double m1 = Median(memory[1]);
     std::printf("start-up to first paint, %d runs each\n", runs);
-    std::printf("            fastest     median      peak memory\n");
-    std::printf("  nash2x2   %6.1f ms   %6.1f ms   %6.1f MB\n", f0, t0, m0);
-    std::printf("  minimal   %6.1f ms   %6.1f ms   %6.1f MB\n", f1, t1, m1);
-    std::printf(
-        "  ratio     %6.2f      %6.2f      %6.2f      (targets: time 1.05, memory 1.15)\n", f0 / f1, t0 / t1, m0 / m1);
+    std::printf("                      fastest     median      peak memory\n");
+    for (const Program& program : programs) {
+        std::printf("  %-18s %6.1f ms   %6.1f ms   %6.1f MB\n", program.name, Fastest(program.time),
+            Median(program.time), Median(program.memory));
+    }
+    const Program& own = programs[0];
+    for (const Program& other : {programs[1], programs[2]}) {
+        std::printf("  ratio to %-10s %6.2f      %6.2f      %6.2f\n", other.name,
+            Fastest(own.time) / Fastest(other.time), Median(own.time) / Median(other.time),
+            Median(own.memory) / Median(other.memory));
+    }
+    std::printf("  targets against the plain window: time 1.05, memory 1.15\n");
     return 0;
 }

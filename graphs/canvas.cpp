@@ -17,12 +17,42 @@ Canvas::Canvas()
     Reset();
 }
 
+namespace {
+
+// What a blank canvas shows.
+const QImage& White()
+{
+    static const QImage white = [] {
+        QImage image(Canvas::Width, Canvas::Height, QImage::Format_RGB32);
+        image.fill(clWhite);
+        return image;
+    }();
+    return white;
+}
+
+} // namespace
+
 void Canvas::Reset()
 {
-    image_ = QImage(Width, Height, QImage::Format_RGB32);
-    image_.fill(clWhite);
+    // No pixels until something is drawn: a window's fresh rasters cost no
+    // memory before they are used.
+    image_ = QImage();
     pen_ = Pen{};
     pos_ = QPoint(0, 0);
+}
+
+const QImage& Canvas::Image() const
+{
+    return image_.isNull() ? White() : image_;
+}
+
+QImage& Canvas::Pixels()
+{
+    if (image_.isNull()) {
+        image_ = QImage(Width, Height, QImage::Format_RGB32);
+        image_.fill(clWhite);
+    }
+    return image_;
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -77,10 +107,11 @@ template <typename Visit> void WalkLine(QPoint from, QPoint to, bool withEnd, Vi
 // Up to, not including, `to`.
 void Canvas::ThinLine(QPoint from, QPoint to)
 {
-    WalkLine(from, to, false, [this](int x, int y, int step) {
+    QImage& image = Pixels();
+    WalkLine(from, to, false, [this, &image](int x, int y, int step) {
         const bool on = pen_.style == PenStyle::psSolid || step % 6 < 3;
-        if (on && image_.valid(x, y))
-            image_.setPixel(x, y, pen_.color);
+        if (on && image.valid(x, y))
+            image.setPixel(x, y, pen_.color);
     });
 }
 
@@ -93,13 +124,14 @@ void Canvas::WideLine(QPoint from, QPoint to)
 {
     const int half = pen_.width / 2;
     const QRgb colour = 0xFF000000u | pen_.color; // as setPixel stores it in an RGB32 image
-    auto* const bits = reinterpret_cast<QRgb*>(image_.bits());
-    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QImage& image = Pixels();
+    auto* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     WalkLine(from, to, true, [&](int x, int y, int /*step*/) {
         const int left = std::max(0, x - half);
-        const int right = std::min(image_.width(), x - half + pen_.width);
+        const int right = std::min(image.width(), x - half + pen_.width);
         const int top = std::max(0, y - half);
-        const int bottom = std::min(image_.height(), y - half + pen_.width);
+        const int bottom = std::min(image.height(), y - half + pen_.width);
         for (int row = top; left < right && row < bottom; ++row) {
             QRgb* const line = bits + row * stride;
             std::fill(line + left, line + right, colour);
@@ -143,10 +175,11 @@ const QImage& Canvas::TextBox(const QString& text)
 void Canvas::TextOut(int x, int y, const QString& text)
 {
     const QImage& box = TextBox(text);
-    const QRect target = QRect(QPoint(x, y), box.size()).intersected(image_.rect());
+    QImage& image = Pixels();
+    const QRect target = QRect(QPoint(x, y), box.size()).intersected(image.rect());
     for (int row = target.top(); row <= target.bottom(); ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(box.constScanLine(row - y)) + (target.left() - x);
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + target.left();
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(row)) + target.left();
         std::copy(from, from + target.width(), to);
     }
     pos_ = QPoint(x + box.width(), y);

@@ -38,7 +38,7 @@ public:
     // old raster is discarded.
     void Reset();
 
-    [[nodiscard]] const QImage& Image() const { return image_; }
+    [[nodiscard]] const QImage& Image() const;
     [[nodiscard]] const Pen& CurrentPen() const { return pen_; }
     [[nodiscard]] QPoint PenPos() const { return pos_; }
 
@@ -57,6 +57,8 @@ public:
     static QFont TextFont();
 
 private:
+    // The raster to draw on, made white if the canvas is still blank.
+    QImage& Pixels();
     void ThinLine(QPoint from, QPoint to);
     void WideLine(QPoint from, QPoint to);
     // The text's box as TextOut draws it, made once per text.

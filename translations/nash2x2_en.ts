@@ -173,6 +173,17 @@ options, a payoff or the value of n, or a file not written.
     </message>
 </context>
 <context>
+    <name>FilesModule</name>
+    <message>
+        <source>%1: модуль другой сборки программы</source>
+        <translation>%1: a module from another build of the program</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить модуль записи SVG и печати: %1</source>
+        <translation>Could not load the module that writes SVG and prints: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImageBox</name>
     <message>
         <source>Копировать рисунок</source>

@@ -2,13 +2,12 @@
 #include "window/exporter.h"
 
 #include "window/application.h"
+#include "window/filesmodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 namespace nash2x2 {
@@ -89,17 +88,14 @@ void Exporter::SaveReport(QWidget* parent, const Report& report)
 
 void Exporter::Print(QWidget* parent, const Report& report)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    bool accepted = false;
-    if (CurrentPrintDialog()) {
-        accepted = CurrentPrintDialog()(printer, parent);
-    } else {
-        QPrintDialog dialog(&printer, parent);
-        accepted = dialog.exec() == QDialog::Accepted;
+    QString error;
+    const files::Api* module = FilesModule(&error);
+    if (!module) {
+        ShowIfFailed(error);
+        return;
     }
-    if (accepted)
-        ShowIfFailed(PrintReport(printer, report));
+    ShowIfFailed(PrintFailedText(module->print(parent, CurrentPrintDialog(),
+        [&report](QPainter& painter, const QRectF& page) { PaintReport(painter, page, report); })));
 }
 
 } // namespace nash2x2

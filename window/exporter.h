@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 namespace nash2x2 {
@@ -21,7 +20,7 @@ namespace nash2x2 {
 using SaveFileDialog = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
     const QStringList& filters, QString* selectedFilter)>;
 // Sets the printer up; false when cancelled.
-using PrintDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+using PrintDialog = files::PrintDialog;
 
 // Saving pictures and the report, and printing, from the window: asks with a
 // dialog, writes, and shows a failed write with Application::ShowError. The

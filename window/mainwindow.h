@@ -5,6 +5,8 @@
 //              the analysis writes (plain C++);
 //   graphs/    the diagrams' canvas, the empty frame and the best-response
 //              curves (Qt Gui);
+//   files/     writing SVG and printing, a module loaded when first used
+//              (window/filesmodule.h finds it);
 //   window/    this window: its controls (one table in layout.cpp, the only
 //              place that knows the controls' object names), the texts and
 //              hints they show (controltexts.cpp), and the handlers that tie

@@ -4,6 +4,7 @@
 #include "analysis/equilibria.h"
 #include "graphs/canvas.h"
 #include "graphs/vectordiagrams.h"
+#include "window/filesmodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,9 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <array>
 #include <utility>
@@ -55,18 +54,12 @@ QString SavePng(const QString& path, const QImage& image)
 
 QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
 {
-    return SaveThrough(path, [&](QSaveFile& file) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(QStringLiteral("Nash2x2"));
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
-        drawing(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        return painter.end() && file.error() == QFileDevice::NoError;
-    });
+    QString error;
+    const files::Api* module = FilesModule(&error);
+    if (!module)
+        return error;
+    return SaveThrough(path,
+        [&](QSaveFile& file) { return module->writeSvg(file, size, drawing) && file.error() == QFileDevice::NoError; });
 }
 
 QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::size_t diagram, bool view)
@@ -93,6 +86,9 @@ QString SaveReportPdf(const QString& path, const Report& report)
 
 QString SaveViewSvgs(const QString& folder, const GameState& state)
 {
+    QString error;
+    if (!FilesModule(&error))
+        return error; // before the folder is made: a failure leaves nothing behind
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("SaveFiles", "Не удалось создать папку «%1»")
             .arg(QDir::toNativeSeparators(folder));
@@ -116,14 +112,17 @@ QString SaveViewSvgs(const QString& folder, const GameState& state)
     return {};
 }
 
-QString PrintReport(QPrinter& printer, const Report& report)
+QString PrintFailedText(files::PrintOutcome outcome)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
+    switch (outcome) {
+    case files::PrintOutcome::BeginFailed:
         return QCoreApplication::translate("SaveFiles", "Не удалось начать печать");
-    PaintReport(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())), report);
-    if (!painter.end())
+    case files::PrintOutcome::EndFailed:
         return QCoreApplication::translate("SaveFiles", "Не удалось закончить печать");
+    case files::PrintOutcome::Printed:
+    case files::PrintOutcome::Cancelled:
+        break;
+    }
     return {};
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "analysis/gamestate.h"
+#include "files/files.h"
 #include "window/report.h"
 
 #include <QImage>
@@ -15,17 +16,15 @@
 
 #include <functional>
 
-class QPainter;
-class QPrinter;
-
 namespace nash2x2 {
 
 // A drawing into a rectangle, as the diagrams draw.
-using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
+using Drawing = files::Paint;
 
 QString SavePng(const QString& path, const QImage& image);
 
-// The drawing as SVG vectors, `size` user units wide and high.
+// The drawing as SVG vectors, `size` user units wide and high (through the
+// module that writes SVG, loaded on first use).
 QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
 
 // Small diagram `diagram` (see DrawSmallDiagram) as SVG; `view` false for the
@@ -40,9 +39,8 @@ QString SaveReportPdf(const QString& path, const Report& report);
 // and above B21.
 QString SaveViewSvgs(const QString& folder, const GameState& state);
 
-// Prints the report on a printer already set up (by the print dialog);
-// an empty text, or the message when the printer cannot be used.
-QString PrintReport(QPrinter& printer, const Report& report);
+// The message of a print that failed; empty when it printed or was cancelled.
+QString PrintFailedText(files::PrintOutcome outcome);
 
 // "Не удалось записать файл «…»: …": the message of a write that failed.
 QString WriteFailedText(const QString& path, const QString& reason);

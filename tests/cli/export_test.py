@@ -123,6 +123,22 @@ with tempfile.TemporaryDirectory() as scratch:
         if file.read() != "not a folder":
             failures.append("a failed --svg changed the file in its way")
 
+    # A program whose module for SVG and printing is missing still writes
+    # the report; --svg says why it cannot and makes no folder.
+    alone = os.path.join(scratch, "alone")
+    os.mkdir(alone)
+    shutil.copy(program, alone)
+    pictures = os.path.join(scratch, "alone-pictures")
+    report = os.path.join(scratch, "alone.pdf")
+    done = subprocess.run([os.path.join(alone, os.path.basename(program)), "--report", report, *pennies],
+                          capture_output=True, env=environment, timeout=120)
+    if done.returncode != 0 or not os.path.exists(report):
+        failures.append(f"report without the module: status {done.returncode}, errors {done.stderr.decode()!r}")
+    done = subprocess.run([os.path.join(alone, os.path.basename(program)), "--svg", pictures, *pennies],
+                          capture_output=True, env=environment, timeout=120)
+    if done.returncode != 2 or "nash2x2_files" not in done.stderr.decode() or os.path.exists(pictures):
+        failures.append(f"svg without the module: status {done.returncode}, errors {done.stderr.decode()!r}")
+
     # The command line's own errors come first; nothing is written.
     target = os.path.join(scratch, "never.pdf")
     for arguments, message in [
