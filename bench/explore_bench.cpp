@@ -2,7 +2,6 @@
 // One step of dragging the explorer's slider: the game at a new n, every
 // control brought up to date, and the large diagram repainted at
 // 1600 x 1000 pixels. Under 4 ms keeps dragging smooth.
-#include "window/application.h"
 #include "window/diagramview.h"
 #include "window/explorewindow.h"
 
@@ -58,13 +57,3 @@ void BM_NewNAndRepaintWindow(benchmark::State& run)
 BENCHMARK(BM_NewNAndRepaintWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    nash2x2::Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // Calculate followed by all four views, through the window's handlers.
-#include "window/application.h"
 #include "window/mainwindow.h"
 
 #include <QLineEdit>
@@ -26,13 +25,3 @@ void BM_CalculateAndViews(benchmark::State& run)
 BENCHMARK(BM_CalculateAndViews)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    nash2x2::Application application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
