@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,8 @@ int main(int argc, char* argv[])
             Median(program.time), Median(program.memory));
     }
     const Program& own = programs[0];
-    for (const Program& other : {programs[1], programs[2]}) {
+    for (std::size_t i = 1; i < std::size(programs); ++i) {
+        const Program& other = programs[i];
         std::printf("  ratio to %-10s %6.2f      %6.2f      %6.2f\n", other.name,
             Fastest(own.time) / Fastest(other.time), Median(own.time) / Median(other.time),
             Median(own.memory) / Median(other.memory));
