@@ -204,9 +204,25 @@ Rational ParseN(std::string_view text, char decimalSeparator)
     }
     if (negative)
         value = -value;
-    if (!FitsSigned64(value.get_num()) || !FitsSigned64(value.get_den()))
+    if (!IsAcceptedN(value))
         throw refuse();
     return value;
+}
+
+bool IsAcceptedN(const Rational& n)
+{
+    return FitsSigned64(n.get_num()) && FitsSigned64(n.get_den());
+}
+
+Rational StepN(const Rational& n, std::int64_t step)
+{
+    Rational moved = n + Rational(Integer(step));
+    if (IsAcceptedN(moved))
+        return moved;
+    const Rational end(
+        Integer(step > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min()));
+    const bool between = step > 0 ? (n < end && end <= moved) : (moved <= end && end < n);
+    return between ? end : n;
 }
 
 std::string RationalText(const Rational& value)

@@ -66,6 +66,15 @@ Rational PayoffTwo(const GameState& state, const Rational& n, const Rational& p,
 // throws NValueError.
 Rational ParseN(std::string_view text, char decimalSeparator = '.');
 
+// Whether ParseN would accept n: its reduced numerator and denominator fit
+// 64 bits.
+bool IsAcceptedN(const Rational& n);
+
+// n + step, or, where that leaves what ParseN accepts, the nearest end of
+// the accepted whole numbers (-2^63 or 2^63 - 1) when it lies between the
+// two, else n itself: a step never leaves the accepted values.
+Rational StepN(const Rational& n, std::int64_t step);
+
 // A rational as the program writes it: "0", "-3", "5/2".
 std::string RationalText(const Rational& value);
 

@@ -65,4 +65,13 @@ std::string HelpText(const Translations& translations)
     return translations.Translate("CommandLine", HelpSource).toStdString();
 }
 
+std::string NoDisplayText(const Translations& translations)
+{
+    return translations
+        .Translate("CommandLine",
+            QT_TRANSLATE_NOOP(
+                "CommandLine", "не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen"))
+        .toStdString();
+}
+
 } // namespace nash2x2

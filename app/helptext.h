@@ -11,4 +11,7 @@ namespace nash2x2 {
 // --help in the translations' language.
 std::string HelpText(const Translations& translations);
 
+// "cannot open a display: …": a window run where no display can be opened.
+std::string NoDisplayText(const Translations& translations);
+
 } // namespace nash2x2

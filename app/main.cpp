@@ -9,7 +9,9 @@
 #include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"
+#include "cli/streams.h"
 #include "window/application.h"
+#include "window/filesmodule.h"
 #include "window/mainwindow.h"
 #include "window/report.h"
 #include "window/savefiles.h"
@@ -17,15 +19,67 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Qt's messages while the application object is made. Where no display can
+// be opened Qt ends the program with a fatal message (an abort); the user
+// reads one plain sentence and the status is 2 instead. Messages of a start
+// that succeeds are passed on afterwards.
+struct StartMessages {
+    QtMessageHandler previous = nullptr;
+    std::string noDisplay;
+    bool quietRuntimeFolder = false; // --report and --svg: no word about XDG_RUNTIME_DIR
+    std::vector<std::tuple<QtMsgType, QString>> held;
+    bool holding = false;
+};
+StartMessages startMessages;
+
+void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg && startMessages.holding) {
+        const std::string text = startMessages.noDisplay + '\n';
+        nash2x2::cli::DescriptorOutput(2).Write(text);
+        std::_Exit(nash2x2::cli::ExitUsage);
+    }
+    // Qt's guess of a runtime folder changes nothing in a file written
+    // without a display.
+    if (startMessages.quietRuntimeFolder && message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    if (startMessages.holding) {
+        startMessages.held.emplace_back(type, message);
+        return;
+    }
+    if (startMessages.previous)
+        startMessages.previous(type, context, message);
+}
+
+// Makes the application object of type `App` with Qt's messages held back
+// until it stands.
+template <typename App> std::unique_ptr<App> StartApplication(int& argc, char** argv, auto&&... rest)
+{
+    startMessages.holding = true;
+    startMessages.previous = qInstallMessageHandler(FilterMessage);
+    auto application = std::make_unique<App>(argc, argv, std::forward<decltype(rest)>(rest)...);
+    startMessages.holding = false;
+    for (const auto& [type, message] : std::exchange(startMessages.held, {}))
+        FilterMessage(type, QMessageLogContext(), message);
+    return application;
+}
 
 // The game and n of "--explore", checked as the command line checks them
 // before any window opens: errors go to standard error with status 2.
@@ -75,7 +129,7 @@ int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, 
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
 
-    nash2x2::Application application(qtArgc, qtArgv.data(), language);
+    const auto application = StartApplication<nash2x2::Application>(qtArgc, qtArgv.data(), language);
     nash2x2::MainWindow window;
     window.show();
     if (explore)
@@ -116,15 +170,28 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         qtArgv.push_back(argument.data());
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
-    const QGuiApplication application(qtArgc, qtArgv.data());
+    startMessages.quietRuntimeFolder = true;
+    const auto application = StartApplication<QGuiApplication>(qtArgc, qtArgv.data());
     nash2x2::Translations translations(language); // the report's words, in the window's language
     translations.Install();
 
     const QString separator = QLocale::system().decimalPoint();
     const auto fail = [](const QString& error) {
-        std::cerr << nash2x2::ErrorMessageText(error).toStdString() << '\n';
+        nash2x2::cli::DescriptorOutput(2).Write(nash2x2::ErrorMessageText(error).toStdString() + '\n');
         return nash2x2::cli::ExitUsage;
     };
+    // Every target is checked before any is written, so a refusal writes
+    // nothing.
+    QString refusal;
+    if (options.report)
+        refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.report));
+    if (refusal.isEmpty() && options.svgFolder) {
+        nash2x2::FilesModule(&refusal);
+        if (refusal.isEmpty())
+            refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder));
+    }
+    if (!refusal.isEmpty())
+        return fail(refusal);
     if (options.report) {
         const nash2x2::Report report
             = nash2x2::MakeReport(state, nash2x2::ListingOf(state, separator), separator, QDate::currentDate());
@@ -144,15 +211,27 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
 
 int main(int argc, char* argv[])
 {
+    // A closed standard stream would hand its number to the next file opened.
+    nash2x2::cli::ReserveStandardDescriptors();
+#ifdef SIGPIPE
+    // A reader that goes away is a failed write the command line reports
+    // with its status, not a signal that ends the program unseen.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    // The system's reasons for failures (strerror) in the user's language.
+    std::setlocale(LC_MESSAGES, "");
+
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
     const nash2x2::Language language = nash2x2::ChosenLanguage(options.language);
+    if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore
+        || options.run == nash2x2::cli::Run::Export)
+        startMessages.noDisplay = nash2x2::NoDisplayText(nash2x2::Translations(language));
     if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore)
         return RunWindow(options, language, argc > 0 ? argv[0] : nullptr);
     if (options.run == nash2x2::cli::Run::Export)
         return RunExport(options, language, argc > 0 ? argv[0] : nullptr);
 
-    std::ios::sync_with_stdio(false);
     // The separator the window's listing would use; QLocale needs no
     // application object.
     const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
@@ -160,5 +239,8 @@ int main(int argc, char* argv[])
     const std::string help
         = options.run == nash2x2::cli::Run::Help ? nash2x2::HelpText(nash2x2::Translations(language)) : std::string();
     const std::string version = nash2x2::cli::VersionText();
-    return nash2x2::cli::RunCommandLine(options, std::cin, std::cout, std::cerr, {decimalSeparator, help, version});
+    nash2x2::cli::DescriptorInput in(0);
+    nash2x2::cli::DescriptorOutput out(1);
+    nash2x2::cli::DescriptorOutput err(2);
+    return nash2x2::cli::RunCommandLine(options, in, out, err, {decimalSeparator, help, version});
 }

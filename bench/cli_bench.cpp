@@ -18,10 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <random>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -46,13 +43,6 @@ std::string Games(std::size_t count)
     }
     return text;
 }
-
-// An output stream that counts and forgets.
-class NullBuffer : public std::streambuf {
-protected:
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-};
 
 } // namespace
 
@@ -88,9 +78,8 @@ int main(int argc, char* argv[])
 
     std::printf("the batch core streaming from memory\n");
     for (const bool withN : {false, true}) {
-        std::istringstream in(input);
-        NullBuffer sink;
-        std::ostream out(&sink);
+        nash2x2::cli::StringInput in(input);
+        nash2x2::cli::NullOutput out;
         std::optional<nash2x2::Rational> n;
         if (withN)
             n = nash2x2::Rational(5, 2);

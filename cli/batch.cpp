@@ -26,8 +26,8 @@ bool IsBlank(char c)
 
 } // namespace
 
-LineReader::LineReader(std::istream& in)
-    : source_(in.rdbuf())
+LineReader::LineReader(Input& in)
+    : source_(in)
     , block_(BlockBytes)
 {
 }
@@ -40,16 +40,11 @@ void LineReader::Fill()
         std::memmove(block_.data(), block_.data() + begin_, pending);
     begin_ = 0;
     end_ = pending;
-    if (source_ == nullptr) {
-        exhausted_ = true;
-        return;
-    }
-    const std::streamsize got
-        = source_->sgetn(block_.data() + end_, static_cast<std::streamsize>(block_.size() - end_));
-    if (got <= 0)
+    const std::size_t got = source_.Read(block_.data() + end_, block_.size() - end_);
+    if (got == 0)
         exhausted_ = true;
     else
-        end_ += static_cast<std::size_t>(got);
+        end_ += got;
 }
 
 void LineReader::SkipRest()
@@ -85,7 +80,8 @@ bool LineReader::Next(std::string_view& line, bool& tooLong)
             SkipRest();
             return true;
         } else if (exhausted_) {
-            if (pending == 0)
+            // A line cut short by a failed read is not a line.
+            if (pending == 0 || source_.Error() != 0)
                 return false;
             length = pending;
             begin_ = end_;
@@ -147,7 +143,7 @@ bool IsSkipped(std::string_view line)
     return i == line.size() || line[i] == '#';
 }
 
-int RunBatch(std::istream& in, std::ostream& out, const std::optional<Rational>& n)
+int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
 {
     LineReader reader(in);
     std::string buffer;
@@ -193,12 +189,12 @@ int RunBatch(std::istream& in, std::ostream& out, const std::optional<Rational>&
             }
         }
         if (buffer.size() >= FlushBytes) {
-            out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            if (!out.Write(buffer))
+                return failed ? 1 : 0;
             buffer.clear();
         }
     }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.flush();
+    out.Write(buffer);
     return failed ? 1 : 0;
 }
 

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "analysis/gameatn.h"
+#include "cli/streams.h"
 
 #include <array>
 #include <cstddef>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -23,18 +22,19 @@ inline constexpr std::size_t MaxLineBytes = 4096;
 // too long and the rest of it skipped unread.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in);
+    explicit LineReader(Input& in);
 
     // The next line without its "\n" and its trailing "\r"; false at the end.
     // A last line without "\n" still counts. When `tooLong` is set, `line`
-    // is empty.
+    // is empty. A read that fails ends the lines as the end would; the
+    // input's Error() tells the two apart.
     bool Next(std::string_view& line, bool& tooLong);
 
 private:
     void Fill();
     void SkipRest();
 
-    std::streambuf* source_;
+    Input& source_;
     std::vector<char> block_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
@@ -52,7 +52,8 @@ bool IsSkipped(std::string_view line);
 // Reads games from `in` and writes one JSON object per game line to `out`,
 // with "line" (counted from 1), as --json would with n when given; a line
 // that fails gives {"line":K,"error":"…"}. Returns 1 when some line failed,
-// else 0.
-int RunBatch(std::istream& in, std::ostream& out, const std::optional<Rational>& n);
+// else 0. Every line read before a failure of `in` is written; a failure of
+// `out` stops at once. Both are left in the streams' Error() for the caller.
+int RunBatch(Input& in, Output& out, const std::optional<Rational>& n);
 
 } // namespace nash2x2::cli

@@ -8,13 +8,15 @@
 #include "cli/batch.h"
 #include "cli/json.h"
 
+#include <cerrno>
 #include <optional>
+#include <string>
 
 namespace nash2x2::cli {
 
 namespace {
 
-int RunGame(const Options& options, std::ostream& out, std::ostream& err, const Environment& environment)
+int RunGame(const Options& options, Output& out, Output& err, const Environment& environment)
 {
     GameState state;
     std::optional<Rational> n;
@@ -24,10 +26,10 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err, const 
         if (options.n)
             n = ParseN(*options.n);
     } catch (const ConversionError& error) {
-        err << error.Message() << ".\n";
+        err.Write(error.Message() + ".\n");
         return ExitUsage;
     } catch (const NValueError& error) {
-        err << error.Message() << ".\n";
+        err.Write(error.Message() + ".\n");
         return ExitUsage;
     }
 
@@ -48,29 +50,23 @@ int RunGame(const Options& options, std::ostream& out, std::ostream& err, const 
             text += '\n';
         }
     }
-    out << text;
-    out.flush();
+    out.Write(text);
     return ExitOk;
 }
 
-} // namespace
-
-int RunCommandLine(
-    const Options& options, std::istream& in, std::ostream& out, std::ostream& err, const Environment& environment)
+int Dispatch(const Options& options, Input& in, Output& out, Output& err, const Environment& environment)
 {
     switch (options.run) {
     case Run::Help:
-        out << environment.helpText;
-        out.flush();
+        out.Write(environment.helpText);
         return ExitOk;
     case Run::Version:
-        out << environment.versionText << '\n';
-        out.flush();
+        out.Write(std::string(environment.versionText) + '\n');
         return ExitOk;
     case Run::UsageError:
-        err << options.error << '\n';
+        err.Write(options.error + '\n');
         if (options.showUsage)
-            err << UsageLine() << '\n';
+            err.Write(std::string(UsageLine()) + '\n');
         return ExitUsage;
     case Run::Game:
         return RunGame(options, out, err, environment);
@@ -80,7 +76,7 @@ int RunCommandLine(
             try {
                 n = ParseN(*options.n);
             } catch (const NValueError& error) {
-                err << error.Message() << ".\n";
+                err.Write(error.Message() + ".\n");
                 return ExitUsage;
             }
         }
@@ -91,8 +87,26 @@ int RunCommandLine(
     case Run::Export:
         break;
     }
-    err << "nash2x2: this run needs Qt's painting, which the program's main provides\n";
+    err.Write("nash2x2: this run needs Qt's painting, which the program's main provides\n");
     return ExitUsage;
+}
+
+} // namespace
+
+int RunCommandLine(const Options& options, Input& in, Output& out, Output& err, const Environment& environment)
+{
+    const int status = Dispatch(options, in, out, err, environment);
+    if (out.Error() != 0) {
+        // A reader that has gone (a closed pipe) needs no message.
+        if (out.Error() != EPIPE)
+            err.Write("write error: " + SystemErrorText(out.Error()) + '\n');
+        return ExitUsage;
+    }
+    if (in.Error() != 0) {
+        err.Write("cannot read standard input: " + SystemErrorText(in.Error()) + '\n');
+        return ExitUsage;
+    }
+    return status;
 }
 
 std::string VersionText()

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "cli/options.h"
+#include "cli/streams.h"
 
-#include <istream>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -26,9 +25,12 @@ struct Environment {
 };
 
 // Runs a command-line run (Game, Batch, Help, Version or UsageError) and
-// returns the exit status. Errors go to `err`, each with its newline.
-int RunCommandLine(
-    const Options& options, std::istream& in, std::ostream& out, std::ostream& err, const Environment& environment);
+// returns the exit status. Errors go to `err`, each with its newline. When
+// `out` cannot be written to, the run stops, says why once ("write error:
+// …"; nothing for a closed pipe, whose reader has gone) and returns
+// ExitUsage; so does a batch whose input cannot be read, after writing
+// every game read before.
+int RunCommandLine(const Options& options, Input& in, Output& out, Output& err, const Environment& environment);
 
 // "nash2x2 1.0.0".
 std::string VersionText();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace nash2x2::cli {
 
@@ -27,8 +28,9 @@ struct OptionRow {
 constexpr std::array ourOptions = {
     OptionRow{"--json", false, Kind::CommandLine, [](Options& o, std::string_view) { o.json = true; }},
     OptionRow{"--n", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.n = std::string(value); }},
-    OptionRow{"--batch", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Batch; }},
-    OptionRow{"--explore", false, Kind::Window, [](Options& o, std::string_view) { o.run = Run::Explore; }},
+    // The run itself is decided once every option has been read.
+    OptionRow{"--batch", false, Kind::CommandLine, [](Options&, std::string_view) {}},
+    OptionRow{"--explore", false, Kind::Window, [](Options&, std::string_view) {}},
     // The language of the window and of --help alike: it makes no run of its own.
     OptionRow{
         "--lang", true, Kind::Window, [](Options& o, std::string_view value) { o.language = std::string(value); }},
@@ -36,8 +38,8 @@ constexpr std::array ourOptions = {
         "--report", true, Kind::Export, [](Options& o, std::string_view value) { o.report = std::string(value); }},
     OptionRow{
         "--svg", true, Kind::Export, [](Options& o, std::string_view value) { o.svgFolder = std::string(value); }},
-    OptionRow{"--help", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Help; }},
-    OptionRow{"--version", false, Kind::CommandLine, [](Options& o, std::string_view) { o.run = Run::Version; }},
+    OptionRow{"--help", false, Kind::CommandLine, [](Options&, std::string_view) {}},
+    OptionRow{"--version", false, Kind::CommandLine, [](Options&, std::string_view) {}},
 };
 
 struct QtOptionRow {
@@ -79,6 +81,19 @@ bool IsPayoff(std::string_view argument)
     }
 }
 
+// A minus that begins a number or an expression in n: "-5", "-.5", "-n",
+// "-(n+1)", "-+3", and "--3" or "--(n)"; but "--n" is an option.
+bool StartsPayoff(std::string_view argument)
+{
+    if (argument.size() < 2)
+        return argument == "-"; // fails as a payoff, quoting itself
+    const auto digitOrGroup = [](char c) { return (c >= '0' && c <= '9') || c == '(' || c == '.'; };
+    const char next = argument[1];
+    if (next == '-')
+        return argument.size() > 2 && digitOrGroup(argument[2]);
+    return digitOrGroup(next) || next == 'n' || next == '+';
+}
+
 Options UsageError(std::string error)
 {
     Options options;
@@ -104,12 +119,19 @@ Options ParseArguments(std::span<const std::string_view> arguments)
 {
     Options options;
     bool commandLine = false;
-    bool helpOrVersion = false;
+    std::optional<Run> helpOrVersion; // the first one given
+    std::optional<std::string> error; // the first thing wrong, reported unless help or version wins
+    const auto refuse = [&error](std::string text) {
+        if (!error)
+            error = std::move(text);
+    };
+    bool batch = false;
+    bool explore = false;
     std::vector<std::string_view> seen;
     bool positionalOnly = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (positionalOnly || !argument.starts_with('-') || IsPayoff(argument)) {
+        if (positionalOnly || !argument.starts_with('-') || StartsPayoff(argument) || IsPayoff(argument)) {
             options.payoffs.emplace_back(argument);
             commandLine = true;
             continue;
@@ -123,11 +145,10 @@ Options ParseArguments(std::span<const std::string_view> arguments)
             const std::string_view name = argument.substr(0, equals);
             const auto row = std::find_if(
                 ourOptions.begin(), ourOptions.end(), [name](const OptionRow& r) { return r.name == name; });
-            if (row == ourOptions.end())
-                return UsageError("unknown option '" + std::string(argument) + "'");
-            if (std::find(seen.begin(), seen.end(), name) != seen.end())
-                return UsageError("option '" + std::string(name) + "' given twice");
-            seen.push_back(name);
+            if (row == ourOptions.end()) {
+                refuse("unknown option '" + std::string(argument) + "'");
+                continue;
+            }
             std::string_view value;
             if (row->takesValue) {
                 if (equals != std::string_view::npos)
@@ -135,18 +156,29 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 else if (i + 1 < arguments.size())
                     value = arguments[++i];
                 else
-                    return UsageError("option '" + std::string(name) + "' needs a value");
+                    refuse("option '" + std::string(name) + "' needs a value");
             } else if (equals != std::string_view::npos) {
-                return UsageError("option '" + std::string(name) + "' takes no value");
+                refuse("option '" + std::string(name) + "' takes no value");
+                continue;
             }
-            const Run before = options.run;
-            if (name == "--lang" && value != "ru" && value != "en")
-                return UsageError("option '--lang' takes ru or en, not '" + std::string(value) + "'");
+            if (name == "--help" || name == "--version") {
+                // However often given; the first of the two wins.
+                if (!helpOrVersion)
+                    helpOrVersion = name == "--help" ? Run::Help : Run::Version;
+                continue;
+            }
+            if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+                refuse("option '" + std::string(name) + "' given twice");
+                continue;
+            }
+            seen.push_back(name);
+            if (name == "--lang" && value != "ru" && value != "en") {
+                refuse("option '--lang' takes ru or en, not '" + std::string(value) + "'");
+                continue;
+            }
+            batch = batch || name == "--batch";
+            explore = explore || name == "--explore";
             row->apply(options, value);
-            // The first of --help and --version wins over everything else.
-            if (helpOrVersion)
-                options.run = before;
-            helpOrVersion = helpOrVersion || options.run == Run::Help || options.run == Run::Version;
             commandLine = commandLine || row->kind == Kind::CommandLine;
             continue;
         }
@@ -154,9 +186,7 @@ Options ParseArguments(std::span<const std::string_view> arguments)
         const auto qt
             = std::find_if(qtOptions.begin(), qtOptions.end(), [name](const QtOptionRow& r) { return r.name == name; });
         if (qt == qtOptions.end()) {
-            // Neither Qt's nor a valid number: a payoff that fails, quoting itself.
-            options.payoffs.emplace_back(argument);
-            commandLine = true;
+            refuse("unknown option '" + std::string(argument) + "'");
             continue;
         }
         options.qtArguments.emplace_back(argument);
@@ -164,10 +194,14 @@ Options ParseArguments(std::span<const std::string_view> arguments)
             options.qtArguments.emplace_back(arguments[++i]);
     }
 
-    if (helpOrVersion)
+    if (helpOrVersion) {
+        options.run = *helpOrVersion;
         return options;
-    const bool explore = std::find(seen.begin(), seen.end(), "--explore") != seen.end();
-    const bool batch = options.run == Run::Batch;
+    }
+    if (error)
+        return UsageError(*error);
+    // The run is decided from everything given, so no order of the options
+    // matters.
     if (explore && (batch || options.json))
         return UsageError("--explore opens the window and does not go with --json or --batch");
     const bool exporting = options.report || options.svgFolder;
@@ -178,8 +212,11 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     if (batch) {
         if (!options.payoffs.empty())
             return UsageError("--batch reads the games from standard input, not from the arguments");
+        options.run = Run::Batch;
         return options;
     }
+    if (explore)
+        options.run = Run::Explore;
     if (explore && options.payoffs.empty())
         return options;
     if (explore || exporting || commandLine) {

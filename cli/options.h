@@ -4,11 +4,13 @@
 // version), the payoffs and n as
 // typed, and the arguments that belong to Qt.
 //
-// A payoff is any argument that the window's conversion accepts, so
-// negative payoffs need no "--"; Qt's own single-dash options (with their
-// values) go on to Qt; any other argument that starts with "--" and is not
-// in the table of options is a usage error. Every other argument is a payoff
-// that will fail to convert, quoting itself.
+// A payoff is any argument that does not start with "-", one that starts
+// with "-" and a digit, "n", "(", "." or "+", and any that the window's
+// conversion accepts ("-$FF"), so negative payoffs need no "--"; Qt's own
+// single-dash options (with their values) go on to Qt; any other argument
+// that starts with "-" is a usage error that names it. The run is decided
+// once every argument has been read; --help and --version win over
+// everything else, the first of them given.
 #pragma once
 
 #include <cstddef>

@@ -102,6 +102,10 @@ Exit status: 0 success; 1 some line of --batch failed; 2 an error in the
 options, a payoff or the value of n, or a file not written.
 </translation>
     </message>
+    <message>
+        <source>не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen</source>
+        <translation>cannot open a display: set DISPLAY or use -platform offscreen</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
@@ -461,16 +465,40 @@ development, write
         <translation>Could not write the file “%1”: %2</translation>
     </message>
     <message>
-        <source>Не удалось создать папку «%1»</source>
-        <translation>Could not create the folder “%1”</translation>
-    </message>
-    <message>
         <source>Не удалось начать печать</source>
         <translation>Could not start printing</translation>
     </message>
     <message>
         <source>Не удалось закончить печать</source>
         <translation>Could not finish printing</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это не папка</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>не удалось составить содержимое</source>
+        <translation>its content could not be made</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, не устройство и не канал</source>
+        <translation>it is not a regular file, a device or a FIFO</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1»: %2</source>
+        <translation>Could not create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -701,6 +729,10 @@ player 2&apos;s payoff: %4</translation>
     <message>
         <source>Игрок 2</source>
         <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и знаменатель которой умещаются в 64 бита.</source>
+        <translation>“%1” is not a valid value of n: type a whole number, a decimal or a fraction like 7/3 whose numerator and denominator fit 64 bits.</translation>
     </message>
 </context>
 <context>

@@ -243,8 +243,10 @@ void ExploreWindow::OnNEdited(const QString& text)
     Rational n;
     try {
         n = ParseN(text.toStdString(), DecimalSeparator());
-    } catch (const NValueError& error) {
-        ShowError(ErrorMessageText(QString::fromStdString(error.Message())));
+    } catch (const NValueError&) {
+        ShowError(tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида "
+                     "7/3, числитель и знаменатель которой умещаются в 64 бита.")
+                      .arg(text));
         return;
     }
     ShowError({});
@@ -259,7 +261,7 @@ void ExploreWindow::OnSliderMoved(int value)
 
 void ExploreWindow::StepN(int step)
 {
-    SetN(n_ + step);
+    SetN(nash2x2::StepN(n_, step)); // stops at the ends of what --n accepts
 }
 
 void ExploreWindow::ShowField()

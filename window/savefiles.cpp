@@ -6,6 +6,7 @@
 #include "graphs/vectordiagrams.h"
 #include "window/filesmodule.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,20 +17,104 @@
 #include <QSaveFile>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#define STDOUT_FILENO 1
+#endif
 
 namespace nash2x2 {
 
 namespace {
 
-// Opens the temporary file, lets `write` fill it, and renames it over the
-// target when everything went in.
-QString SaveThrough(const QString& path, const std::function<bool(QSaveFile&)>& write)
+// What stands at a path, following symbolic links unless asked not to.
+enum class TargetKind { Missing, Regular, Stream, Directory, SymbolicLink, Other };
+
+TargetKind KindOf(const QString& path, bool followLinks)
 {
+#ifdef _WIN32
+    Q_UNUSED(followLinks);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return TargetKind::Missing;
+    return info.isDir() ? TargetKind::Directory : TargetKind::Regular;
+#else
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status { };
+    if ((followLinks ? stat(name.constData(), &status) : lstat(name.constData(), &status)) != 0)
+        return TargetKind::Missing; // writing will say why, if it cannot
+    if (S_ISREG(status.st_mode))
+        return TargetKind::Regular;
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) || S_ISFIFO(status.st_mode))
+        return TargetKind::Stream;
+    if (S_ISDIR(status.st_mode))
+        return TargetKind::Directory;
+    if (S_ISLNK(status.st_mode))
+        return TargetKind::SymbolicLink;
+    return TargetKind::Other;
+#endif
+}
+
+QString FolderReason()
+{
+    return QCoreApplication::translate("SaveFiles", "это папка");
+}
+
+QString NotFolderReason()
+{
+    return QCoreApplication::translate("SaveFiles", "это не папка");
+}
+
+// Writes the whole of `bytes` to an open file. Unbuffered, so a failure is
+// seen at the write that failed, with the system's reason.
+// A write cut short (the disk filled up midway) is tried again for the
+// rest, so that the failing call gives its reason.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+// Makes the file's bytes in memory, then writes them. A regular file (or a
+// new one) is written to a temporary file beside it and renamed over the
+// target when whole; a device or a FIFO, which a rename would replace, is
+// written directly (a FIFO with no reader waits for one, as the shell's
+// ">" does); "-" is standard output.
+QString SaveThrough(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    const QString refusal = RefusalToWrite(path);
+    if (!refusal.isEmpty())
+        return refusal;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!write(buffer))
+            return WriteFailedText(path, QCoreApplication::translate("SaveFiles", "не удалось составить содержимое"));
+    }
+    constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (path == QLatin1String("-") || KindOf(path, true) == TargetKind::Stream) {
+        QFile file(path);
+        const bool opened = path == QLatin1String("-") ? file.open(STDOUT_FILENO, mode, QFileDevice::DontCloseHandle)
+                                                       : file.open(mode);
+        if (!opened || !WriteAll(file, bytes))
+            return WriteFailedText(path, file.errorString());
+        return {};
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(mode))
         return WriteFailedText(path, file.errorString());
-    if (!write(file)) {
+    if (!WriteAll(file, bytes)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return WriteFailedText(path, reason);
@@ -41,6 +126,25 @@ QString SaveThrough(const QString& path, const std::function<bool(QSaveFile&)>& 
 
 } // namespace
 
+QString RefusalToWrite(const QString& path)
+{
+    if (path == QLatin1String("-"))
+        return {};
+    switch (KindOf(path, true)) {
+    case TargetKind::Missing:
+    case TargetKind::Regular:
+    case TargetKind::Stream:
+    case TargetKind::SymbolicLink:
+        return {};
+    case TargetKind::Directory:
+        return WriteFailedText(path, FolderReason());
+    case TargetKind::Other:
+        break;
+    }
+    return WriteFailedText(
+        path, QCoreApplication::translate("SaveFiles", "это не обычный файл, не устройство и не канал"));
+}
+
 QString WriteFailedText(const QString& path, const QString& reason)
 {
     return QCoreApplication::translate("SaveFiles", "Не удалось записать файл «%1»: %2")
@@ -49,7 +153,7 @@ QString WriteFailedText(const QString& path, const QString& reason)
 
 QString SavePng(const QString& path, const QImage& image)
 {
-    return SaveThrough(path, [&image](QSaveFile& file) { return image.save(&file, "PNG"); });
+    return SaveThrough(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
 }
 
 QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
@@ -58,8 +162,7 @@ QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
     const files::Api* module = FilesModule(&error);
     if (!module)
         return error;
-    return SaveThrough(path,
-        [&](QSaveFile& file) { return module->writeSvg(file, size, drawing) && file.error() == QFileDevice::NoError; });
+    return SaveThrough(path, [&](QIODevice& device) { return module->writeSvg(device, size, drawing); });
 }
 
 QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::size_t diagram, bool view)
@@ -70,8 +173,8 @@ QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::si
 
 QString SaveReportPdf(const QString& path, const Report& report)
 {
-    return SaveThrough(path, [&report](QSaveFile& file) {
-        QPdfWriter writer(&file);
+    return SaveThrough(path, [&report](QIODevice& device) {
+        QPdfWriter writer(&device);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Nash2x2"));
@@ -80,19 +183,15 @@ QString SaveReportPdf(const QString& path, const Report& report)
         if (!painter.begin(&writer))
             return false;
         PaintReport(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())), report);
-        return painter.end() && file.error() == QFileDevice::NoError;
+        return painter.end();
     });
 }
 
-QString SaveViewSvgs(const QString& folder, const GameState& state)
+namespace {
+
+// The four files of SaveViewSvgs, each with the small diagram it shows.
+std::array<std::pair<QString, std::size_t>, 4> ViewSvgFiles(const GameState& state)
 {
-    QString error;
-    if (!FilesModule(&error))
-        return error; // before the folder is made: a failure leaves nothing behind
-    if (!QDir().mkpath(folder))
-        return QCoreApplication::translate("SaveFiles", "Не удалось создать папку «%1»")
-            .arg(QDir::toNativeSeparators(folder));
-    const QDir dir(folder);
     // The q(p) diagrams stand in button order; the files are named by range.
     const std::array<Range, 3> ranges = ViewRanges(state);
     std::array<std::pair<QString, std::size_t>, 4> files = {std::pair{QStringLiteral("player1.svg"), std::size_t{0}}};
@@ -104,8 +203,69 @@ QString SaveViewSvgs(const QString& folder, const GameState& state)
                 files[i + 1] = {names[i].second, view + 1};
         }
     }
-    for (const auto& [name, diagram] : files) {
-        QString error = SaveSmallDiagramSvg(dir.filePath(name), state, diagram, true);
+    return files;
+}
+
+QString FolderFailedText(const QString& folder, const QString& reason)
+{
+    return QCoreApplication::translate("SaveFiles", "Не удалось создать папку «%1»: %2")
+        .arg(QDir::toNativeSeparators(folder), reason);
+}
+
+} // namespace
+
+QString RefusalOfSvgFolder(const QString& folder)
+{
+    // The folder, or the nearest folder above it that exists, must be one.
+    QString existing = folder;
+    while (KindOf(existing, true) == TargetKind::Missing) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        existing = parent;
+    }
+    const TargetKind kind = KindOf(existing, true);
+    if (kind != TargetKind::Directory && kind != TargetKind::Missing)
+        return FolderFailedText(folder, NotFolderReason());
+    if (existing != folder)
+        return {};
+    // In a folder others can write to, a planted link would send the
+    // picture anywhere, and a rename would replace a device: only regular
+    // files are replaced.
+    const QDir dir(folder);
+    for (const auto& file : ViewSvgFiles(GameState{})) { // the same names for every game
+        const QString path = dir.filePath(file.first);
+        switch (KindOf(path, false)) {
+        case TargetKind::Missing:
+        case TargetKind::Regular:
+            break;
+        case TargetKind::SymbolicLink:
+            return WriteFailedText(path, QCoreApplication::translate("SaveFiles", "это символическая ссылка"));
+        case TargetKind::Directory:
+            return WriteFailedText(path, FolderReason());
+        case TargetKind::Stream:
+        case TargetKind::Other:
+            return WriteFailedText(path, QCoreApplication::translate("SaveFiles", "это не обычный файл"));
+        }
+    }
+    return {};
+}
+
+QString SaveViewSvgs(const QString& folder, const GameState& state)
+{
+    QString error;
+    if (!FilesModule(&error))
+        return error; // before the folder is made: a failure leaves nothing behind
+    error = RefusalOfSvgFolder(folder);
+    if (!error.isEmpty())
+        return error;
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
+    if (made)
+        return FolderFailedText(folder, QString::fromLocal8Bit(made.message()));
+    const QDir dir(folder);
+    for (const auto& [name, diagram] : ViewSvgFiles(state)) {
+        error = SaveSmallDiagramSvg(dir.filePath(name), state, diagram, true);
         if (!error.isEmpty())
             return error;
     }

@@ -35,9 +35,20 @@ QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::si
 QString SaveReportPdf(const QString& path, const Report& report);
 
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
-// missing: player 1's best response and both best responses for n below, at
-// and above B21.
+// missing, after RefusalOfSvgFolder found nothing wrong: player 1's best response and both best responses for n below,
+// at and above B21.
 QString SaveViewSvgs(const QString& folder, const GameState& state);
+
+// Whether `path` may be written: empty when it may, else the message. A
+// regular file (or none) is replaced whole, a device or a FIFO is written
+// directly, "-" is standard output; a folder or a socket is refused.
+QString RefusalToWrite(const QString& path);
+
+// Whether SaveViewSvgs may write into `folder`: empty when it may, else the
+// message. Any of the four files that stands there must be a regular file,
+// not a symbolic link, a folder or a device; and the folder, or the nearest
+// one above it that exists, must be a folder.
+QString RefusalOfSvgFolder(const QString& folder);
 
 // The message of a print that failed; empty when it printed or was cancelled.
 QString PrintFailedText(files::PrintOutcome outcome);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <random>
 #include <sstream>
 #include <string>
@@ -57,13 +60,20 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {Join({"--n="}, pennies), Run::Game, pennies, ""},
         {Join({"-platform", "xcb"}, pennies), Run::Game, pennies, {}, false, {"-platform", "xcb"}},
         {Join({"--"}, pennies), Run::Game, pennies},
-        {{"-abc", "1", "2", "3", "4", "5", "6"}, Run::Game, {"-abc", "1", "2", "3", "4", "5", "6"}},
+        {{"-5", "-n", "-(n+1)", "-.5", "-+3", "--3", "-"}, Run::Game, {"-5", "-n", "-(n+1)", "-.5", "-+3", "--3", "-"}},
+        {{"-abc", "1", "2", "3", "4", "5", "6"}, Run::UsageError, {}, {}, false, {}, "unknown option '-abc'"},
+        {Join({"-json"}, pennies), Run::UsageError, {}, {}, false, {}, "unknown option '-json'"},
         {{"--batch"}, Run::Batch},
         {{"--batch", "--n", "0", "--json"}, Run::Batch, {}, "0", true},
         {{"--explore"}, Run::Explore},
         {Join({"--explore", "--n", "5"}, pennies), Run::Explore, pennies, "5"},
         {{"--version", "1"}, Run::Version, {"1"}},
+        // Help and version win over everything, however often given; the first of them.
         {{"--help", "--version"}, Run::Help},
+        {{"--version", "--help", "--version"}, Run::Version},
+        {{"--help", "--help"}, Run::Help},
+        {{"--bogus", "--help", "-x"}, Run::Help},
+        {{"--batch", "--explore", "--version"}, Run::Version},
         // --lang makes no run of its own: the window, a game or help in that language.
         {{"--lang", "en"}, Run::Window, {}, {}, false, {}, {}, "en"},
         {Join({"--lang=ru"}, pennies), Run::Game, pennies, {}, false, {}, {}, "ru"},
@@ -80,8 +90,17 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {Join({"--json", "--json"}, pennies), Run::UsageError, {}, {}, false, {}, "option '--json' given twice"},
         {{"--batch", "1"}, Run::UsageError, {}, {}, false, {},
             "--batch reads the games from standard input, not from the arguments"},
+        // Modes that exclude each other, in either order.
         {Join({"--explore", "--json"}, pennies), Run::UsageError, {}, {}, false, {},
             "--explore opens the window and does not go with --json or --batch"},
+        {Join({"--json", "--explore"}, pennies), Run::UsageError, {}, {}, false, {},
+            "--explore opens the window and does not go with --json or --batch"},
+        {{"--batch", "--explore"}, Run::UsageError, {}, {}, false, {},
+            "--explore opens the window and does not go with --json or --batch"},
+        {{"--explore", "--batch"}, Run::UsageError, {}, {}, false, {},
+            "--explore opens the window and does not go with --json or --batch"},
+        {{"--batch", "--report", "a.pdf"}, Run::UsageError, {}, {}, false, {},
+            "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
         {Join({"--report", "a.pdf"}, pennies), Run::Export, pennies},
         {Join({"--svg=out", "--report", "a.pdf"}, pennies), Run::Export, pennies},
         {{"--report", "a.pdf", "1", "2"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 2 found."},
@@ -146,7 +165,7 @@ TEST(SplitFieldsTest, BlanksTabsOrOneComma)
 // The lines a reader gives, "<too long>" for a line over the limit.
 std::vector<std::string> ReadAll(const std::string& input)
 {
-    std::istringstream in(input);
+    StringInput in(input);
     LineReader reader(in);
     std::vector<std::string> lines;
     std::string_view line;
@@ -226,11 +245,11 @@ struct RunResult {
 RunResult RunWith(
     const std::vector<std::string>& arguments, const std::string& input = {}, std::string_view decimalSeparator = ".")
 {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
+    StringInput in(input);
+    StringOutput out;
+    StringOutput err;
     const int status = RunCommandLine(Parse(arguments), in, out, err, {decimalSeparator, "help\n", "nash2x2 1"});
-    return {status, out.str(), err.str()};
+    return {status, out.Text(), err.Text()};
 }
 
 struct RunCase {
@@ -279,6 +298,53 @@ TEST(RunCommandLineTest, PlainListingTakesTheDecimalSeparator)
     const RunResult result = RunWith(pennies, {}, ",");
     EXPECT_NE(result.out.find("q=0,5),  n<1\n"), std::string::npos) << result.out;
     EXPECT_NE(RunWith(Join({"--json"}, pennies), {}, ",").out.find("q=0.5)"), std::string::npos);
+}
+
+// Standard output that fails: the run says why once and stops with status
+// 2; a reader that has gone (a closed pipe) needs no message.
+TEST(RunCommandLineTest, FailedWritesStopTheRun)
+{
+    std::string endless;
+    for (int i = 0; i < 20000; ++i)
+        endless += "1 2 3 4 5 6 7\n";
+    const std::vector<std::vector<std::string>> runs
+        = {pennies, Join({"--json"}, pennies), Join({"--n", "3"}, pennies), {"--help"}, {"--version"}, {"--batch"}};
+    for (const auto& [error, message] : {std::pair{ENOSPC, "write error: " + std::string(std::strerror(ENOSPC)) + "\n"},
+             std::pair{EPIPE, std::string()}}) {
+        for (const std::vector<std::string>& arguments : runs) {
+            StringInput in(endless);
+            StringOutput out(error, 3);
+            StringOutput err;
+            const int status = RunCommandLine(Parse(arguments), in, out, err, {".", "help\n", "nash2x2 1"});
+            EXPECT_EQ(status, ExitUsage) << arguments[0];
+            EXPECT_EQ(err.Text(), message) << arguments[0];
+            EXPECT_EQ(out.Text().size(), std::min<std::size_t>(3, out.Text().size())) << arguments[0];
+        }
+    }
+    // A batch stops at its first failed write rather than reading on.
+    StringInput in(endless);
+    StringOutput out(ENOSPC, 3);
+    StringOutput err;
+    RunCommandLine(Parse({"--batch"}), in, out, err, {});
+    EXPECT_LT(in.Position(), endless.size());
+}
+
+// Standard input that fails midway: every game read before it is written,
+// then the reason, with status 2.
+TEST(RunCommandLineTest, UnreadableInputEndsTheBatchAfterItsLines)
+{
+    const std::string input = "1 -1 -1 1 -1 1 1\n1 2 3\n1 -1 -1 1 -1 1 1\n";
+    StringInput in(input, EISDIR, input.size() - 5);
+    StringOutput out;
+    StringOutput err;
+    const int status = RunCommandLine(Parse({"--batch"}), in, out, err, {});
+    EXPECT_EQ(status, ExitUsage);
+    EXPECT_EQ(err.Text(), "cannot read standard input: " + std::string(std::strerror(EISDIR)) + "\n");
+    const std::string& text = out.Text();
+    EXPECT_EQ(text.find("{\"line\":1,"), 0u) << text;
+    EXPECT_NE(text.find("{\"line\":2,\"error\""), std::string::npos) << text;
+    // The third line, cut short by the failure, is not taken for a game.
+    EXPECT_EQ(text.find("{\"line\":3,"), std::string::npos) << text;
 }
 
 TEST(RunCommandLineTest, BatchGoesOnPastBadLines)

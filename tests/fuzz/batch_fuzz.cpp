@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -20,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<nash2x2::Rational> n;
     if (size > 0 && (data[0] & 1u) != 0)
         n = nash2x2::Rational(-7, 3);
-    std::istringstream in(input);
-    std::ostringstream out;
+    nash2x2::cli::StringInput in(input);
+    nash2x2::cli::StringOutput out;
     const int status = nash2x2::cli::RunBatch(in, out, n);
-    const std::string output = out.str();
+    const std::string output = out.Text();
     if (status != 0 && status != 1)
         std::abort();
     if (!output.empty() && output.back() != '\n')

@@ -139,16 +139,15 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
     const QString rows = RowsAsLine();
     const QString derivation = Derivation();
     const QString line = window_->LineText();
-    for (const char* bad : {"abc", "1/0", "2.", "1e3", "--1", "1/", "0x10", ""}) {
+    for (const char* bad : {"abc", "1/0", "2.", "1e3", "--1", "1/", "0x10", "", "9223372036854775808",
+             "-9223372036854775809", "1/9223372036854775808"}) {
         Type(bad);
-        std::string message;
-        try {
-            ParseN(bad);
-        } catch (const NValueError& error) {
-            message = error.Message();
-        }
-        ASSERT_FALSE(message.empty()) << bad;
-        EXPECT_EQ(Str(Error()), Str(ErrorMessageText(QString::fromStdString(message)))) << bad;
+        EXPECT_THROW(ParseN(bad), NValueError) << bad; // the command line's rule
+        const QString message = testsupport::Tr("nash2x2::ExploreWindow",
+            "«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и "
+            "знаменатель которой умещаются в 64 бита.")
+                                    .arg(QString::fromLatin1(bad));
+        EXPECT_EQ(Str(Error()), Str(message)) << bad;
         EXPECT_EQ(window_->N(), n) << bad;
         EXPECT_EQ(Slider()->value(), slider) << bad;
         EXPECT_EQ(RowsAsLine(), rows) << bad;
@@ -206,6 +205,31 @@ TEST_F(ExploreWindowTest, KeysAndWheelStepNByOne)
     Slider()->setValue(4);
     EXPECT_EQ(window_->N(), 5); // B21 + 4
     EXPECT_EQ(Field()->text(), QStringLiteral("5"));
+}
+
+// Steps stop at the ends of what the command line accepts, so the line
+// copied from the explorer always goes back into --n.
+TEST_F(ExploreWindowTest, StepsStopAtTheEndsOfTheAcceptedValues)
+{
+    const struct {
+        const char* from;
+        Qt::Key key;
+        int presses;
+        const char* to;
+    } cases[] = {
+        {"9223372036854775806", Qt::Key_Up, 3, "9223372036854775807"},
+        {"-9223372036854775807", Qt::Key_Down, 3, "-9223372036854775808"},
+        {"9223372036854775800", Qt::Key_Up, 10, "9223372036854775807"},
+        // A fraction whose numerator would overflow stays where it is.
+        {"9223372036854775807/2", Qt::Key_Up, 1, "9223372036854775807/2"},
+    };
+    for (const auto& c : cases) {
+        window_->SetN(N(c.from));
+        for (int i = 0; i < c.presses; ++i)
+            QTest::keyClick(Field(), c.key);
+        EXPECT_EQ(window_->N(), N(c.to)) << c.from;
+        EXPECT_NO_THROW(ParseN(window_->LineText().section(QStringLiteral("n="), -1).toStdString())) << c.from;
+    }
 }
 
 // QSlider counts in int: the slider holds offsets from B21, so B21 at either
