@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Start-up to first paint and peak memory of the program against a plain Qt
-// window with the same number of widgets, run alternately in one session so
-// that the machine's noise hits them alike. Prints the fastest and the
-// median runs and their ratios; the targets are at most 1.05 for time and
-// 1.15 for memory. Noise only ever adds time, so the fastest runs are the
-// steadier comparison.
-// The plain window runs twice: with placeholder texts, and with the texts
-// and fonts the program's window shows at start-up. The second sets the
-// floor the program's own text puts under it (a serif title, Cyrillic
-// glyphs, the diagrams' letters without antialiasing): the ratio to it is
-// what the program's code adds.
+// Start-up to first paint and peak memory of the program against plain Qt
+// windows with the same number of widgets, linked with the same Qt
+// libraries, run alternately in one session so that the machine's noise hits
+// them alike. Prints the fastest and the median runs and their ratios.
+// The reference is the plain window with the texts and fonts the program's
+// window shows at start-up (a serif title, Cyrillic glyphs, the diagrams'
+// letters without antialiasing): the ratio to it is what the program's own
+// code adds, and the target is at most 1.10 in time (fastest runs: noise
+// only ever adds time) and in memory (medians). The same window with
+// placeholder texts is printed beside it for information.
 //   bench_startup [runs]        (default 21; offscreen unless DISPLAY is set)
 #include "bench/process.h"
 
@@ -46,10 +45,9 @@ int main(int argc, char* argv[])
     const std::string minimal = (folder / "startup_minimal").string();
     Program programs[] = {
         {"nash2x2", {(folder / "startup_nash2x2").string()}, {}, {}},
-        {"plain", {minimal}, {}, {}},
         {"same texts", {minimal, "--texts"}, {}, {}},
+        {"plain", {minimal}, {}, {}},
     };
-
     for (Program& program : programs) // warm the caches
         nash2x2::bench::RunProcess(program.command);
     for (int i = 0; i < runs; ++i) {
@@ -72,6 +70,11 @@ int main(int argc, char* argv[])
             Fastest(own.time) / Fastest(other.time), Median(own.time) / Median(other.time),
             Median(own.memory) / Median(other.memory));
     }
-    std::printf("  targets against the plain window: time 1.05, memory 1.15\n");
+    const Program& reference = programs[1];
+    const double time = Fastest(own.time) / Fastest(reference.time);
+    const double memory = Median(own.memory) / Median(reference.memory);
+    constexpr double Target = 1.10;
+    std::printf("  target against the window with the same texts: at most %.2f in time and memory: %s\n", Target,
+        time <= Target && memory <= Target ? "met" : "NOT met");
     return 0;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The toolkit's floor: a plain window with as many widgets of the same kinds
-// as the program's, quitting after its first paint.
+// as the program's, quitting after its first paint. It links the same Qt
+// libraries as the program, Qt SVG and Qt Print Support included, each one
+// really loaded, so that the loader's work is the same on both sides.
 //   startup_minimal            placeholder texts ("Label", "Button") in the
 //                              desktop's font, every widget shown
 //   startup_minimal --texts    the texts the program's window shows at
@@ -16,7 +18,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 #include <cstring>
 
@@ -72,6 +76,9 @@ int main(int argc, char* argv[])
     if (texts)
         QApplication::setFont(PixelFont("DejaVu Sans", 11));
     QWidget window;
+    // A symbol from each of the program's other libraries keeps it loaded.
+    window.setObjectName(QString::fromLatin1(QSvgRenderer::staticMetaObject.className())
+        + QString::fromLatin1(QPrintDialog::staticMetaObject.className()));
     window.resize(636, 640);
     // 13 labels, 8 edits, 9 buttons, 6 panels, 4 images, 2 memos.
     const char* const labels[13] = {

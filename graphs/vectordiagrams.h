@@ -18,9 +18,10 @@ class QPainter;
 
 namespace nash2x2 {
 
-// Where the window's labels lie over the rasters, in the raster's pixels:
-// the range label over each q(p) view, and p* beside the last one. The
-// window's layout puts them there; a window test holds the two together.
+// Where the labels lie over the rasters, in the raster's pixels: the range
+// label over each q(p) view, and p* beside the last one. The one table of
+// them: the window's layout places its labels from it, and the vector
+// drawing writes its texts there.
 inline constexpr std::array<QPoint, 3> RangeLabelPlaces = {QPoint(47, 15), QPoint(47, 15), QPoint(63, 15)};
 inline constexpr QPoint PStarPrefixPlace(68, 50);
 inline constexpr QPoint PStarBarPlace(86, 44);

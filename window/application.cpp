@@ -2,59 +2,29 @@
 #include "window/application.h"
 
 #include "graphs/fonts.h"
+#include "window/accessibleinterfaces.h"
 #include "window/appiconengine.h"
 #include "window/buildconfig.h"
-#include "window/controltexts.h"
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 
 namespace nash2x2 {
-
-namespace {
-
-ErrorDisplay& CurrentDisplay()
-{
-    static ErrorDisplay display;
-    return display;
-}
-
-void ShowMessageBox(const QString& caption, const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-}
-
-} // namespace
 
 Application::Application(int& argc, char** argv, std::optional<Language> language)
     : QApplication(argc, argv)
     , translations_(language ? *language : ChosenLanguage({}))
 {
     translations_.Install();
+    // Before any window exists, so that a listening screen reader meets
+    // each control with its own interface from the start.
+    InstallAccessibleInterfaces();
     // The window's font for everything the program shows, its message boxes
     // and tooltips included: one font to load at start-up instead of the
     // desktop's default as well.
     setFont(WindowFont());
-    WrapToolTipsWhenShown(*this);
     setWindowIcon(QIcon(new AppIconEngine));
     setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
-}
-
-void Application::SetErrorDisplay(ErrorDisplay display)
-{
-    CurrentDisplay() = std::move(display);
-}
-
-void Application::ShowError(const QString& text)
-{
-    const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
-    const QString message = ErrorMessageText(text);
-    if (CurrentDisplay())
-        CurrentDisplay()(caption, message);
-    else
-        ShowMessageBox(caption, message);
 }
 
 QString ErrorMessageText(const QString& text)

@@ -5,14 +5,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTextDocument>
-#include <QToolTip>
 
 namespace nash2x2 {
 
@@ -20,8 +17,10 @@ namespace {
 
 const char* const HintProperty = "nash2x2Hint";
 
-// About 60 characters of the tooltip's font: a line the eye can follow.
-constexpr int ToolTipWidth = 360;
+// About as many characters as a line the eye can follow; a longer text is
+// left to Qt to wrap. Counted, not measured: measuring every hint with the
+// font's metrics took a quarter of start-up.
+constexpr qsizetype LongestToolTipLine = 60;
 
 QString VisibleText(const QWidget* control)
 {
@@ -48,7 +47,7 @@ void SetHint(QWidget* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
     control->setAccessibleDescription(hint);
-    control->setToolTip(hint);
+    control->setToolTip(ToolTipText(hint));
 }
 
 QString HintOf(const QWidget* control)
@@ -60,59 +59,19 @@ void UpdateToolTip(QWidget* control)
 {
     const QString hint = HintOf(control);
     if (TextFits(control)) {
-        control->setToolTip(hint);
+        control->setToolTip(ToolTipText(hint));
         return;
     }
     const QString text = VisibleText(control);
-    control->setToolTip(hint.isEmpty() ? text : text + QLatin1Char('\n') + hint);
+    control->setToolTip(ToolTipText(hint.isEmpty() ? text : text + QLatin1Char('\n') + hint));
 }
 
-QString WrappedToolTip(const QString& text)
+QString ToolTipText(const QString& text)
 {
-    const QFontMetrics metrics(QToolTip::font());
-    QStringList lines;
-    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > ToolTipWidth) {
-                lines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        lines << line;
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-namespace {
-
-class ToolTipWrapper : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ToolTip)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->toolTip().isEmpty() || Qt::mightBeRichText(widget->toolTip()))
-            return false;
-        const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(
-            help->globalPos(), WrappedToolTip(widget->toolTip()), widget, QRect(), widget->toolTipDuration());
-        return true;
-    }
-};
-
-} // namespace
-
-void WrapToolTipsWhenShown(QCoreApplication& application)
-{
-    application.installEventFilter(new ToolTipWrapper(&application));
+    if (text.size() <= LongestToolTipLine)
+        return text;
+    return QStringLiteral("<p>") + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+        + QStringLiteral("</p>");
 }
 
 bool TextFits(const QWidget* control)

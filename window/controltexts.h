@@ -9,7 +9,6 @@
 
 #include <QString>
 
-class QCoreApplication;
 class QLabel;
 class QWidget;
 
@@ -19,7 +18,8 @@ namespace nash2x2 {
 // empty label paints nothing over what lies under it.
 void SetLabelText(QLabel* label, const QString& text);
 
-// Sets a control's explanation: its tooltip and its accessible description.
+// Sets a control's explanation: its tooltip (as ToolTipText) and its
+// accessible description.
 void SetHint(QWidget* control, const QString& hint);
 
 // The explanation of a control, or an empty text.
@@ -29,15 +29,11 @@ QString HintOf(const QWidget* control);
 // the whole text when the control is too narrow to show all of it.
 void UpdateToolTip(QWidget* control);
 
-// A hint broken into lines of a readable width, at its blanks, for a
-// tooltip: a long hint reads as a paragraph rather than one line across the
-// screen. Its own line breaks stay.
-QString WrappedToolTip(const QString& text);
-
-// Makes every tooltip of the application show wrapped, when it is shown:
-// controls keep their whole texts, and measuring happens only for the
-// tooltip the user asks for, never at start-up.
-void WrapToolTipsWhenShown(QCoreApplication& application);
+// A text as a tooltip shows it: a long text as rich text, which Qt breaks
+// into lines of a readable width when it shows the tooltip, rather than one
+// line across the screen; its own line breaks stay. A short text stays on
+// its one line.
+QString ToolTipText(const QString& text);
 
 // Whether the control shows all of its one-line text.
 bool TextFits(const QWidget* control);

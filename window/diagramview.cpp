@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/diagramview.h"
 
+#include "window/controltexts.h"
 #include "window/exporter.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace nash2x2 {
 
@@ -31,8 +33,9 @@ QString Values(const ExactInterval& interval)
 
 } // namespace
 
-DiagramView::DiagramView(QWidget* parent)
+DiagramView::DiagramView(WindowServices services, QWidget* parent)
     : QWidget(parent)
+    , services_(std::move(services))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -60,8 +63,7 @@ void DiagramView::SetGame(const GameState& state, const GameAtN& game)
 
 void DiagramView::SetHint(const QString& hint)
 {
-    hint_ = hint;
-    setToolTip(hint);
+    setToolTip(ToolTipText(hint));
     setAccessibleDescription(hint);
 }
 
@@ -82,7 +84,7 @@ void DiagramView::CopyToClipboard()
 
 void DiagramView::Save()
 {
-    Exporter::SavePicture(
+    Exporter(services_).SavePicture(
         this, QStringLiteral("explorer"), [this] { return Image(2); }, size(),
         [this](QPainter& painter, const QRectF& bounds) {
             DrawResponseDiagram(painter, bounds, state_, game_, Legend());
@@ -93,7 +95,7 @@ QString DiagramView::ToolTipAt(QPointF point) const
 {
     const std::optional<std::size_t> index = PieceAt(QRectF(rect()), game_, point);
     if (!index)
-        return hint_;
+        return toolTip();
     const ExactPiece& piece = game_.pieces[*index];
     const auto payoff = [](const ExactInterval& interval) {
         if (interval.low == interval.high)

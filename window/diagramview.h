@@ -4,6 +4,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "graphs/responsediagram.h"
+#include "window/windowservices.h"
 
 #include <QImage>
 #include <QString>
@@ -18,7 +19,8 @@ class DiagramView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DiagramView(QWidget* parent = nullptr);
+    // Saving asks and reports through `services`.
+    explicit DiagramView(WindowServices services = {}, QWidget* parent = nullptr);
 
     void SetGame(const GameState& state, const GameAtN& game);
 
@@ -44,9 +46,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    WindowServices services_;
     GameState state_;
     GameAtN game_;
-    QString hint_;
 };
 
 } // namespace nash2x2

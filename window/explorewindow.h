@@ -8,6 +8,7 @@
 
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "window/windowservices.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,7 +30,8 @@ class ExploreWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ExploreWindow(QWidget* parent = nullptr);
+    // Saving the diagram asks and reports through `services`.
+    explicit ExploreWindow(WindowServices services = {}, QWidget* parent = nullptr);
 
     // A new game, shown at n = B21 - 1.
     void SetGame(const GameState& state);
@@ -43,14 +45,6 @@ public:
     // copy key puts it on the clipboard.
     [[nodiscard]] QString LineText() const;
     void CopyLine();
-
-    // The slider's whole numbers, as offsets from B21: wide enough for every
-    // range and for p* to move well away from 0.
-    [[nodiscard]] std::int64_t SliderLow() const { return -sliderReach_; }
-    [[nodiscard]] std::int64_t SliderHigh() const { return sliderReach_; }
-
-    // The derivation at the game's n, in the user's language.
-    static QString DerivationText(const GameState& state, const GameAtN& game);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +63,8 @@ private:
     GameState state_;
     Rational n_;
     GameAtN game_;
+    // The slider's whole numbers, as offsets from B21: wide enough for every
+    // range and for p* to move well away from 0.
     std::int64_t sliderReach_ = 10;
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
 

@@ -1,62 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "window/exporter.h"
 
-#include "window/application.h"
-#include "window/filesmodule.h"
-
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
 #include <QStandardPaths>
 
 namespace nash2x2 {
 
-namespace {
-
-SaveFileDialog& CurrentSaveFileDialog()
-{
-    static SaveFileDialog dialog;
-    return dialog;
-}
-
-PrintDialog& CurrentPrintDialog()
-{
-    static PrintDialog dialog;
-    return dialog;
-}
-
-QString AskSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName, const QStringList& filters,
-    QString* selectedFilter)
+QString Exporter::AskSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+    const QStringList& filters, QString* selectedFilter) const
 {
     *selectedFilter = filters.value(0);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = folder.isEmpty() ? suggestedName : QDir(folder).filePath(suggestedName);
-    if (CurrentSaveFileDialog())
-        return CurrentSaveFileDialog()(parent, caption, suggested, filters, selectedFilter);
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filters.join(QStringLiteral(";;")), selectedFilter);
+    return services_.saveFile(parent, caption, suggested, filters, selectedFilter);
 }
 
-void ShowIfFailed(const QString& error)
+void Exporter::ShowIfFailed(const QString& error) const
 {
     if (!error.isEmpty())
-        Application::ShowError(error);
-}
-
-} // namespace
-
-void Exporter::SetSaveFileDialog(SaveFileDialog dialog)
-{
-    CurrentSaveFileDialog() = std::move(dialog);
-}
-
-void Exporter::SetPrintDialog(PrintDialog dialog)
-{
-    CurrentPrintDialog() = std::move(dialog);
+        services_.ShowError(error);
 }
 
 void Exporter::SavePicture(QWidget* parent, const QString& suggestedName, const std::function<QImage()>& png,
-    QSize svgSize, const Drawing& svg)
+    QSize svgSize, const Drawing& svg) const
 {
     const QString pngFilter = QCoreApplication::translate("Exporter", "Рисунок PNG (*.png)");
     const QString svgFilter = QCoreApplication::translate("Exporter", "Рисунок SVG (*.svg)");
@@ -74,7 +44,7 @@ void Exporter::SavePicture(QWidget* parent, const QString& suggestedName, const 
     ShowIfFailed(suffix == QLatin1String("svg") ? SaveSvg(path, svgSize, svg) : SavePng(path, png()));
 }
 
-void Exporter::SaveReport(QWidget* parent, const Report& report)
+void Exporter::SaveReport(QWidget* parent, const Report& report) const
 {
     QString selected;
     QString path = AskSaveFile(parent, QCoreApplication::translate("Exporter", "Сохранить отчёт"),
@@ -86,16 +56,14 @@ void Exporter::SaveReport(QWidget* parent, const Report& report)
     ShowIfFailed(SaveReportPdf(path, report));
 }
 
-void Exporter::Print(QWidget* parent, const Report& report)
+void Exporter::Print(QWidget* parent, const Report& report) const
 {
-    QString error;
-    const files::Api* module = FilesModule(&error);
-    if (!module) {
-        ShowIfFailed(error);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!services_.choosePrinter(printer, parent))
         return;
-    }
-    ShowIfFailed(PrintFailedText(module->print(parent, CurrentPrintDialog(),
-        [&report](QPainter& painter, const QRectF& page) { PaintReport(painter, page, report); })));
+    ShowIfFailed(
+        PrintPage(printer, [&report](QPainter& painter, const QRectF& page) { PaintReport(painter, page, report); }));
 }
 
 } // namespace nash2x2

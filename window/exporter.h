@@ -3,11 +3,11 @@
 
 #include "window/report.h"
 #include "window/savefiles.h"
+#include "window/windowservices.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -15,33 +15,32 @@ class QWidget;
 
 namespace nash2x2 {
 
-// Asks where to save: the chosen path, or an empty text when cancelled.
-// `selectedFilter` starts as the first filter and comes back as the chosen one.
-using SaveFileDialog = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested,
-    const QStringList& filters, QString* selectedFilter)>;
-// Sets the printer up; false when cancelled.
-using PrintDialog = files::PrintDialog;
-
-// Saving pictures and the report, and printing, from the window: asks with a
-// dialog, writes, and shows a failed write with Application::ShowError. The
-// dialogs sit behind a seam, as the error display does, so tests run without
-// a modal dialog.
+// Saving pictures and the report, and printing, from a window: asks through
+// the window's services, writes, and shows a failed write through them.
 class Exporter {
 public:
-    // Replaces the dialogs (tests answer them); empty functions restore Qt's.
-    static void SetSaveFileDialog(SaveFileDialog dialog);
-    static void SetPrintDialog(PrintDialog dialog);
+    explicit Exporter(const WindowServices& services)
+        : services_(services)
+    {
+    }
 
     // Asks for a PNG or SVG file and saves the picture: `png` gives the
     // raster, `svg` draws the vectors into a `svgSize` box.
-    static void SavePicture(QWidget* parent, const QString& suggestedName, const std::function<QImage()>& png,
-        QSize svgSize, const Drawing& svg);
+    void SavePicture(QWidget* parent, const QString& suggestedName, const std::function<QImage()>& png, QSize svgSize,
+        const Drawing& svg) const;
 
     // Asks for a PDF file and saves the report there.
-    static void SaveReport(QWidget* parent, const Report& report);
+    void SaveReport(QWidget* parent, const Report& report) const;
 
     // Asks for a printer and prints the report on it.
-    static void Print(QWidget* parent, const Report& report);
+    void Print(QWidget* parent, const Report& report) const;
+
+private:
+    [[nodiscard]] QString AskSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
+        const QStringList& filters, QString* selectedFilter) const;
+    void ShowIfFailed(const QString& error) const;
+
+    const WindowServices& services_;
 };
 
 } // namespace nash2x2

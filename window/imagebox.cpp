@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/imagebox.h"
 
-#include "window/accessibility.h"
-
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -30,7 +28,6 @@ ImageBox::ImageBox(QWidget* parent)
     addAction(save);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setFocusPolicy(Qt::NoFocus); // until it shows a view
-    InstallAccessibleInterfaces();
 }
 
 void ImageBox::Describe(const QString& description, bool showsView)

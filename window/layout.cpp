@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/layout.h"
 
+#include "graphs/canvas.h"
 #include "graphs/fonts.h"
+#include "graphs/vectordiagrams.h"
 #include "window/buildconfig.h"
 #include "window/controltexts.h"
 #include "window/imagebox.h"
@@ -39,6 +41,17 @@ template <auto member, std::size_t index> QWidget* MakeAt(W& controls, QWidget* 
 }
 
 enum class Font { Window, Title };
+
+// Each diagram lies one pixel inside its panel's frame.
+constexpr QPoint ImageInPanel(1, 1);
+const QRect ImageGeometry(ImageInPanel, QSize(Canvas::Width, Canvas::Height));
+
+// A label over a diagram, in its panel, at the place the vector drawing
+// also writes its text (graphs/vectordiagrams.h).
+QRect OverDiagram(QPoint place, int width)
+{
+    return {place + ImageInPanel, QSize(width, 13)};
+}
 
 struct ControlRow {
     const char* name;
@@ -109,21 +122,21 @@ const std::vector<ControlRow>& Rows()
         {"Button4", MakeAt<&W::responseViewButtons, 2>, nullptr, {464, 280, 150, 25}, QT_TRANSLATE_NOOP("Layout", "Показать q(p)"), false, false, 11, Action::ShowThirdResponseView, nullptr,
             QT_TRANSLATE_NOOP("Layout", "Рисует наилучшие ответы обоих игроков для диапазона n, названного на кнопке, и точку переключения p*")},
         {"Panel1",  MakeAt<&W::diagramPanels, 0>,      nullptr,  {24, 184, 200, 200}, "", true, true, 12, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Диаграмма p(q)")},
-        {"Image1",  MakeAt<&W::diagrams, 0>,           "Panel1", {1, 1, 198, 198},    "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучший ответ игрока 1"),
+        {"Image1",  MakeAt<&W::diagrams, 0>,           "Panel1", ImageGeometry, "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучший ответ игрока 1"),
             QT_TRANSLATE_NOOP("Layout", "Синяя линия — наилучший ответ игрока 1 p(q): при каждом q — те p, что выгоднее всего игроку 1. p — вероятность стратегии S11 игрока 1, q — вероятность стратегии S21 игрока 2. Дробь у оси q — значение q*, при котором игроку 1 все равно.")},
         {"Panel2",  MakeAt<&W::diagramPanels, 1>,      nullptr,  {240, 184, 200, 200}, "", true, true, 13, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Диаграмма q(p), первый диапазон n")},
-        {"Image2",  MakeAt<&W::diagrams, 1>,           "Panel2", {1, 1, 198, 198},    "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучшие ответы, первый диапазон n"), ResponsesLegend},
-        {"Label6",  MakeAt<&W::rangeLabels, 0>,        "Panel2", {48, 16, 3, 13},     "", true, true, -1},
+        {"Image2",  MakeAt<&W::diagrams, 1>,           "Panel2", ImageGeometry, "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучшие ответы, первый диапазон n"), ResponsesLegend},
+        {"Label6",  MakeAt<&W::rangeLabels, 0>,        "Panel2", OverDiagram(RangeLabelPlaces[0], 3), "", true, true, -1},
         {"Panel3",  MakeAt<&W::diagramPanels, 2>,      nullptr,  {24, 392, 200, 200}, "", true, true, 14, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Диаграмма q(p) при n = b21")},
-        {"Image3",  MakeAt<&W::diagrams, 2>,           "Panel3", {1, 1, 198, 198},    "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучшие ответы при n = b21"), ResponsesLegend},
-        {"Label7",  MakeAt<&W::rangeLabels, 1>,        "Panel3", {48, 16, 3, 13},     "", true, true, -1},
+        {"Image3",  MakeAt<&W::diagrams, 2>,           "Panel3", ImageGeometry, "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучшие ответы при n = b21"), ResponsesLegend},
+        {"Label7",  MakeAt<&W::rangeLabels, 1>,        "Panel3", OverDiagram(RangeLabelPlaces[1], 3), "", true, true, -1},
         {"Panel4",  MakeAt<&W::diagramPanels, 3>,      nullptr,  {240, 392, 200, 200}, "", true, true, 15, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Диаграмма q(p), второй диапазон n")},
-        {"Image4",  MakeAt<&W::diagrams, 3>,           "Panel4", {1, 1, 198, 198},    "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучшие ответы, второй диапазон n"), ResponsesLegend},
-        {"Label8",  Make<&W::pStarPrefix>,             "Panel4", {69, 51, 12, 13},    "p=", false, true, -1},
-        {"Label9",  Make<&W::pStarBar>,                "Panel4", {87, 45, 24, 13},    "____", false, true, -1, std::nullopt, QT_TRANSLATE_NOOP("Layout", "дробная черта")},
-        {"Label10", Make<&W::pStarNumerator>,          "Panel4", {87, 42, 38, 13},    "Label10", false, true, -1},
-        {"Label11", Make<&W::pStarDenominator>,        "Panel4", {88, 59, 38, 13},    "Label11", false, true, -1},
-        {"Label12", MakeAt<&W::rangeLabels, 2>,        "Panel4", {64, 16, 3, 13},     "", true, true, -1},
+        {"Image4",  MakeAt<&W::diagrams, 3>,           "Panel4", ImageGeometry, "", true, true, 0, std::nullopt, QT_TRANSLATE_NOOP("Layout", "Наилучшие ответы, второй диапазон n"), ResponsesLegend},
+        {"Label8",  Make<&W::pStarPrefix>,             "Panel4", OverDiagram(PStarPrefixPlace, 12), "p=", false, true, -1},
+        {"Label9",  Make<&W::pStarBar>,                "Panel4", OverDiagram(PStarBarPlace, 24), "____", false, true, -1, std::nullopt, QT_TRANSLATE_NOOP("Layout", "дробная черта")},
+        {"Label10", Make<&W::pStarNumerator>,          "Panel4", OverDiagram(PStarNumeratorPlace, 38), "Label10", false, true, -1},
+        {"Label11", Make<&W::pStarDenominator>,        "Panel4", OverDiagram(PStarDenominatorPlace, 38), "Label11", false, true, -1},
+        {"Label12", MakeAt<&W::rangeLabels, 2>,        "Panel4", OverDiagram(RangeLabelPlaces[2], 3), "", true, true, -1},
         {"Button5", Make<&W::aboutButton>,             nullptr,  {464, 312, 150, 25}, QT_TRANSLATE_NOOP("Layout", "О программе"), true, true, 16, Action::ShowAbout},
         {"Button6", Make<&W::exitButton>,              nullptr,  {464, 344, 150, 25}, QT_TRANSLATE_NOOP("Layout", "Вы&xод"), true, true, 17, Action::Exit, QT_TRANSLATE_NOOP("Layout", "Выход"), QT_TRANSLATE_NOOP("Layout", "Закрыть программу (Alt+X)")},
         {"exploreButton", Make<&W::exploreButton>,     nullptr,  {464, 376, 150, 25}, QT_TRANSLATE_NOOP("Layout", "Исследовать n…"), false, true, 18, Action::Explore, nullptr,

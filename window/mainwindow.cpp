@@ -7,7 +7,6 @@
 #include "graphs/fonts.h"
 #include "graphs/vectordiagrams.h"
 #include "window/accessibility.h"
-#include "window/application.h"
 #include "window/controltexts.h"
 #include "window/diagramdescriptions.h"
 #include "window/explorewindow.h"
@@ -24,6 +23,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace nash2x2 {
 
@@ -67,12 +67,10 @@ bool IsXKey(const QKeyEvent& key)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QWidget(parent)
+    , services_(std::move(services))
 {
-    // Before any control exists, so that a listening screen reader meets each
-    // one with its own interface from the start.
-    InstallAccessibleInterfaces();
     setFont(WindowFont());
     setPalette(ReadablePalette(palette()));
     move(192, 112);
@@ -161,7 +159,7 @@ void MainWindow::OnSaveDiagram(std::size_t diagram)
     ImageBox* box = controls_.diagrams.at(diagram);
     const bool view = viewsShown_.at(diagram);
     const GameState state = state_;
-    Exporter::SavePicture(
+    Exporter(services_).SavePicture(
         this, name, [box] { return box->Picture(2); }, QSize(Canvas::Width, Canvas::Height),
         [state, diagram, view](
             QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, state, diagram, view); });
@@ -170,13 +168,13 @@ void MainWindow::OnSaveDiagram(std::size_t diagram)
 void MainWindow::OnSaveReport()
 {
     if (HasResult())
-        Exporter::SaveReport(this, CurrentReport());
+        Exporter(services_).SaveReport(this, CurrentReport());
 }
 
 void MainWindow::OnPrint()
 {
     if (HasResult())
-        Exporter::Print(this, CurrentReport());
+        Exporter(services_).Print(this, CurrentReport());
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -331,7 +329,7 @@ void MainWindow::OnCalculate()
     try {
         ReadPayoffs(state_, views);
     } catch (const ConversionError& error) {
-        Application::ShowError(FromStd(error.Message()));
+        services_.ShowError(FromStd(error.Message()));
         // Straight back to the field that failed, ready to be retyped.
         if (error.Field() < controls_.payoffEdits.size()) {
             QLineEdit* edit = controls_.payoffEdits[error.Field()];
@@ -370,7 +368,7 @@ void MainWindow::OnCalculate()
     // A screen reader reads the listing at once: Qt 6.4 has no event that
     // announces a text, and its AT-SPI bridge passes no alert on, but the
     // focus moving to the listing is spoken with the listing's text.
-    if (AssistiveTechnologyActive()) {
+    if (services_.assistiveTechnologyActive()) {
         controls_.listingMemo->moveCursor(QTextCursor::Start);
         controls_.listingMemo->setFocus(Qt::OtherFocusReason);
         return;
@@ -402,7 +400,7 @@ void MainWindow::OnChangeData()
 void MainWindow::OnExplore()
 {
     if (!explorer_) {
-        explorer_ = new ExploreWindow(this);
+        explorer_ = new ExploreWindow(services_, this);
         explorer_->SetGame(state_);
     }
     explorer_->show();

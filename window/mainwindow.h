@@ -4,13 +4,14 @@
 //              game at a concrete n, and texts.h, the one home of every text
 //              the analysis writes (plain C++);
 //   graphs/    the diagrams' canvas, the empty frame and the best-response
-//              curves (Qt Gui);
-//   files/     writing SVG and printing, a module loaded when first used
-//              (window/filesmodule.h finds it);
+//              curves, and the same pictures as vectors (Qt Gui);
 //   window/    this window: its controls (one table in layout.cpp, the only
 //              place that knows the controls' object names), the texts and
-//              hints they show (controltexts.cpp), and the handlers that tie
-//              analysis and graphs to them;
+//              hints they show (controltexts.cpp), the handlers that tie
+//              analysis and graphs to them, the explorer, saving and
+//              printing, and the desktop's services it is handed
+//              (windowservices.h: dialogs, the error display, the screen
+//              reader's presence);
 //   cli/       the command line's Qt-free core: arguments, JSON, batch;
 //   app/       the one main(): command line or window, decided before any
 //              widget exists.
@@ -21,6 +22,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "window/layout.h"
+#include "window/windowservices.h"
 
 #include <QAction>
 #include <QString>
@@ -38,7 +40,9 @@ struct Report;
 
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Dialogs, errors and the screen reader's presence go through
+    // `services`, and on to the explorer and to saving.
+    explicit MainWindow(WindowServices services = {}, QWidget* parent = nullptr);
 
     [[nodiscard]] const GameState& State() const { return state_; }
 
@@ -79,6 +83,7 @@ private:
     [[nodiscard]] bool HasResult() const;
     [[nodiscard]] Report CurrentReport() const;
 
+    WindowServices services_;
     WindowControls controls_; // created and named by the layout
     GameState state_;
     ExploreWindow* explorer_ = nullptr; // created when first opened, a window of its own

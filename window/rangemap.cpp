@@ -23,18 +23,6 @@ bool IsPure(const Piece& piece)
     return IsPoint(piece) && piece.p.low != End::Root && piece.q.low != End::Root;
 }
 
-// Russian counts: 1 равновесие, 2–4 равновесия, 5–20 равновесий, 21 …
-int PluralForm(std::size_t count)
-{
-    const std::size_t tens = count % 100;
-    const std::size_t units = count % 10;
-    if (tens >= 11 && tens <= 14)
-        return 2;
-    if (units == 1)
-        return 0;
-    return units >= 2 && units <= 4 ? 1 : 2;
-}
-
 constexpr QRgb TextColor = 0xFF202020u;
 constexpr QRgb ZoneColor = 0xFFF2F2F2u;
 constexpr QRgb CurrentZoneColor = 0xFFD6E6FAu;
@@ -65,16 +53,12 @@ QString RangeMap::SummaryOf(const std::vector<Piece>& pieces)
     QStringList parts;
     if (points == 1)
         parts << (std::any_of(pieces.begin(), pieces.end(), IsPure) ? tr("1 чистое") : tr("1 смешанное"));
-    else if (points > 1) {
-        const QString forms[] = {tr("%1 равновесие"), tr("%1 равновесия"), tr("%1 равновесий")};
-        parts << forms[PluralForm(points)].arg(points);
-    }
+    else if (points > 1)
+        parts << tr("%n равновесий", nullptr, static_cast<int>(points));
     if (segments == 1)
         parts << tr("отрезок");
-    else if (segments > 1) {
-        const QString forms[] = {tr("%1 отрезок"), tr("%1 отрезка"), tr("%1 отрезков")};
-        parts << forms[PluralForm(segments)].arg(segments);
-    }
+    else if (segments > 1)
+        parts << tr("%n отрезков", nullptr, static_cast<int>(segments));
     if (areas > 0) {
         const bool whole = std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
             return piece.p == Interval{End::Zero, End::One} && piece.q == Interval{End::Zero, End::One};
@@ -117,7 +101,7 @@ void RangeMap::UpdateDescription()
     QString description = hint_;
     for (const Range range : AllRanges)
         description += QLatin1Char('\n') + RangeLabel(range);
-    setToolTip(description);
+    setToolTip(ToolTipText(description));
     setAccessibleDescription(description);
 }
 

@@ -4,7 +4,6 @@
 #include "analysis/equilibria.h"
 #include "graphs/canvas.h"
 #include "graphs/vectordiagrams.h"
-#include "window/filesmodule.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,7 +13,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 #include <array>
 #include <filesystem>
@@ -92,7 +93,7 @@ bool WriteAll(QFileDevice& file, const QByteArray& bytes)
 // ">" does); "-" is standard output.
 QString SaveThrough(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
-    const QString refusal = RefusalToWrite(path);
+    QString refusal = RefusalToWrite(path);
     if (!refusal.isEmpty())
         return refusal;
     QByteArray bytes;
@@ -158,11 +159,18 @@ QString SavePng(const QString& path, const QImage& image)
 
 QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
 {
-    QString error;
-    const files::Api* module = FilesModule(&error);
-    if (!module)
-        return error;
-    return SaveThrough(path, [&](QIODevice& device) { return module->writeSvg(device, size, drawing); });
+    return SaveThrough(path, [&](QIODevice& device) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(QStringLiteral("Nash2x2"));
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return false;
+        drawing(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        return painter.end();
+    });
 }
 
 QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::size_t diagram, bool view)
@@ -253,10 +261,7 @@ QString RefusalOfSvgFolder(const QString& folder)
 
 QString SaveViewSvgs(const QString& folder, const GameState& state)
 {
-    QString error;
-    if (!FilesModule(&error))
-        return error; // before the folder is made: a failure leaves nothing behind
-    error = RefusalOfSvgFolder(folder);
+    QString error = RefusalOfSvgFolder(folder);
     if (!error.isEmpty())
         return error;
     std::error_code made;
@@ -272,17 +277,14 @@ QString SaveViewSvgs(const QString& folder, const GameState& state)
     return {};
 }
 
-QString PrintFailedText(files::PrintOutcome outcome)
+QString PrintPage(QPrinter& printer, const Drawing& page)
 {
-    switch (outcome) {
-    case files::PrintOutcome::BeginFailed:
+    QPainter painter;
+    if (!painter.begin(&printer))
         return QCoreApplication::translate("SaveFiles", "Не удалось начать печать");
-    case files::PrintOutcome::EndFailed:
+    page(painter, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+    if (!painter.end())
         return QCoreApplication::translate("SaveFiles", "Не удалось закончить печать");
-    case files::PrintOutcome::Printed:
-    case files::PrintOutcome::Cancelled:
-        break;
-    }
     return {};
 }
 

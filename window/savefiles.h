@@ -7,24 +7,26 @@
 #pragma once
 
 #include "analysis/gamestate.h"
-#include "files/files.h"
 #include "window/report.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 
+class QPainter;
+class QPrinter;
+
 namespace nash2x2 {
 
 // A drawing into a rectangle, as the diagrams draw.
-using Drawing = files::Paint;
+using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
 
 QString SavePng(const QString& path, const QImage& image);
 
-// The drawing as SVG vectors, `size` user units wide and high (through the
-// module that writes SVG, loaded on first use).
+// The drawing as SVG vectors, `size` user units wide and high.
 QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
 
 // Small diagram `diagram` (see DrawSmallDiagram) as SVG; `view` false for the
@@ -50,8 +52,9 @@ QString RefusalToWrite(const QString& path);
 // one above it that exists, must be a folder.
 QString RefusalOfSvgFolder(const QString& folder);
 
-// The message of a print that failed; empty when it printed or was cancelled.
-QString PrintFailedText(files::PrintOutcome outcome);
+// Prints the page on a printer already set up; empty when it printed, else
+// the message.
+QString PrintPage(QPrinter& printer, const Drawing& page);
 
 // "Не удалось записать файл «…»: …": the message of a write that failed.
 QString WriteFailedText(const QString& path, const QString& reason);

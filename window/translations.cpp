@@ -43,8 +43,9 @@ Translations::Translations(Language language)
     : language_(language)
 {
     const QString code = language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
-    if (language == Language::English)
-        (void)program_.load(QStringLiteral(":/i18n/nash2x2_en.qm"));
+    // Russian is the source language, but its counted texts ("%n …") take
+    // their plural forms from a translation of their own.
+    (void)program_.load(QStringLiteral(":/i18n/nash2x2_") + code + QStringLiteral(".qm"));
     // Missing where Qt's translations are not installed: Qt's own texts then
     // stay in English.
     (void)qt_.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

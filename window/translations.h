@@ -42,7 +42,7 @@ public:
 
 private:
     Language language_;
-    QTranslator program_; // empty for Russian, the source language
+    QTranslator program_; // for Russian, the source language, only the plural forms
     QTranslator qt_;
 };
 

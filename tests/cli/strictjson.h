@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A strict JSON checker for what the command line writes: RFC 8259's grammar
 // with nothing extra (no trailing commas, no leading zeros, no raw control
-// characters in strings), and valid UTF-8 throughout.
+// characters in strings), and valid UTF-8 throughout, checked by decoding
+// each character, independently of how the writer produces it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace nash2x2::testsupport {
@@ -158,36 +160,40 @@ private:
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     }
 
-    // One UTF-8 sequence as Unicode's table of well-formed byte sequences
-    // allows it.
+    // One UTF-8 sequence, decoded to its code point and judged by what it
+    // encodes rather than by a table of bytes: the lead byte says how many
+    // continuation bytes follow (10xxxxxx each); the code point must need
+    // that many bytes (no overlong form), lie within Unicode and not be a
+    // surrogate.
     bool Utf8()
     {
         const unsigned char lead = Peek();
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
+        int continuations = 0;
+        std::uint32_t point = 0;
+        std::uint32_t least = 0; // the smallest code point that needs this length
+        if ((lead & 0xE0) == 0xC0) {
+            continuations = 1;
+            point = lead & 0x1F;
+            least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            continuations = 2;
+            point = lead & 0x0F;
+            least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            continuations = 3;
+            point = lead & 0x07;
+            least = 0x10000;
         } else {
-            return false;
+            return false; // ASCII is handled by the caller; 10xxxxxx and 11111xxx never lead
         }
         ++at_;
-        for (int i = 1; i < length; ++i, ++at_) {
-            if (AtEnd())
+        for (int i = 0; i < continuations; ++i, ++at_) {
+            if (AtEnd() || (Peek() & 0xC0) != 0x80)
                 return false;
-            const unsigned char c = Peek();
-            if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
-                return false;
+            point = (point << 6) | (Peek() & 0x3F);
         }
-        return true;
+        const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
+        return point >= least && point <= 0x10FFFF && !surrogate;
     }
 
     bool String()

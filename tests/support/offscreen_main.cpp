@@ -4,7 +4,6 @@
 // with "--set-env=NAME=VALUE" arguments (a locale, a scale factor), which
 // take effect before the application reads its environment.
 #include "window/application.h"
-#include "window/filesmodule.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,7 +37,6 @@ int main(int argc, char** argv)
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     nash2x2::Application application(argc, argv);
-    nash2x2::SetFilesModuleFolder(QStringLiteral(NASH2X2_FILES_MODULE_BUILD_FOLDER));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,6 @@
 #include "analysis/texts.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
-#include "window/accessibility.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -186,7 +185,7 @@ TEST_F(WindowAccessibilityTest, ACalculationTakesAScreenReaderToTheListing)
     for (const Case& test : {Case{true, true, c_.listingMemo}, Case{true, false, c_.listingMemo},
              Case{false, true, c_.playerOneViewButton}}) {
         SCOPED_TRACE(testing::Message() << test.screenReader << test.byEnter);
-        SetAssistiveTechnologyProbe([&test] { return test.screenReader; });
+        screenReader_ = test.screenReader;
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         if (test.byEnter) {
@@ -201,7 +200,6 @@ TEST_F(WindowAccessibilityTest, ACalculationTakesAScreenReaderToTheListing)
         Click(c_.changeDataButton);
         EXPECT_EQ(Description(c_.listingMemo), QString());
     }
-    SetAssistiveTechnologyProbe({});
 }
 
 // A diagram takes the focus without a mark over its raster, and its context

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/application.h"
+#include "window/windowservices.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,23 @@ TEST(ErrorDisplayTest, CaptionFromTheProgramFileName)
     EXPECT_EQ(ApplicationTitle(QStringLiteral("/opt/my.tool.bin")), QStringLiteral("My"));
 }
 
-TEST(ErrorDisplayTest, ShowsThroughTheDisplayInPlace)
+// The caption is the program's title and the message ends with its full
+// stop, whatever shows them; each set of services shows its own errors only.
+TEST(ErrorDisplayTest, ShowsThroughTheServicesDisplay)
 {
     std::vector<std::pair<QString, QString>> shown;
-    Application::SetErrorDisplay(
-        [&](const QString& caption, const QString& message) { shown.emplace_back(caption, message); });
-    Application::ShowError(QStringLiteral("'x' is not a valid integer value"));
-    Application::SetErrorDisplay({});
+    std::vector<std::pair<QString, QString>> other;
+    WindowServices services;
+    services.displayError
+        = [&](const QString& caption, const QString& message) { shown.emplace_back(caption, message); };
+    WindowServices elsewhere;
+    elsewhere.displayError
+        = [&](const QString& caption, const QString& message) { other.emplace_back(caption, message); };
+    services.ShowError(QStringLiteral("'x' is not a valid integer value"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, QStringLiteral("Window_tests"));
     EXPECT_EQ(shown[0].second, QStringLiteral("'x' is not a valid integer value."));
+    EXPECT_TRUE(other.empty());
 }
 
 } // namespace

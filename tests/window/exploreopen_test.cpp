@@ -3,7 +3,9 @@
 // calculations, and closing with the main window.
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"
+#include "graphs/responsediagram.h"
 #include "tests/support/language.h"
+#include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
 #include "window/explorewindow.h"
 
@@ -87,6 +89,35 @@ TEST_F(ExploreOpenTest, StraightFromTheCommandLine)
     ASSERT_NE(explorer, nullptr);
     EXPECT_TRUE(explorer->isVisible());
     EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0"));
+}
+
+// "--explore --n 2 2 1 0 0 0 0 1": resting the pointer on the mixed
+// equilibrium's dot shows its point and both payoffs, and away from the
+// marks the diagram's hint; the program's other tooltips do not stand in
+// the way. By hand: a = 2 - 0, c = 1 - 0, so q* = c/(a + c) = 1/3; d = 1 - 0,
+// e = 0 - 2, so p* = e/(e - d) = 2/3. Player 1 gets 2pq + (1 - p)(1 - q) =
+// 4/9 + 2/9 = 2/3; player 2 gets pq + 2(1 - p)(1 - q) = 2/9 + 4/9 = 2/3.
+TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
+{
+    ASSERT_TRUE(
+        window_->ExploreGame({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")},
+            Rational(2)));
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    auto* diagram = explorer->findChild<QWidget*>(QStringLiteral("exploreDiagram"));
+    ASSERT_NE(diagram, nullptr);
+    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game());
+    const QPoint dot = geometry.ToPoint(Rational(2, 3), Rational(1, 3)).toPoint();
+
+    const QString shown = testsupport::Hover(diagram, dot).text;
+    EXPECT_EQ(shown.toStdString(),
+        testsupport::InRunLanguage("Равновесие: p = 2/3, q = 1/3\nвыигрыш игрока 1: 2/3\nвыигрыш игрока 2: 2/3",
+            "Equilibrium: p = 2/3, q = 1/3\nplayer 1's payoff: 2/3\nplayer 2's payoff: 2/3")
+            .toStdString());
+
+    const QPoint away = geometry.ToPoint(0.1, 0.9).toPoint(); // no equilibrium there
+    EXPECT_EQ(testsupport::ToolTipWords(testsupport::Hover(diagram, away).text), diagram->accessibleDescription());
 }
 
 } // namespace

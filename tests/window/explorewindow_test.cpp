@@ -6,6 +6,7 @@
 #include "graphs/responsediagram.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
+#include "tests/support/tooltips.h"
 #include "window/application.h"
 #include "window/diagramview.h"
 #include "window/rangemap.h"
@@ -248,12 +249,12 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
         const Rational b21(state.B21);
         EXPECT_EQ(window_->N(), b21 - 1);
         EXPECT_EQ(Slider()->value(), -1);
-        EXPECT_GE(window_->SliderHigh(), c.reach);
-        EXPECT_LE(window_->SliderLow(), -c.reach);
+        EXPECT_GE(Slider()->maximum(), c.reach);
+        EXPECT_LE(Slider()->minimum(), -c.reach);
         Slider()->setValue(Slider()->maximum());
-        EXPECT_EQ(window_->N(), b21 + window_->SliderHigh());
+        EXPECT_EQ(window_->N(), b21 + Slider()->maximum());
         Slider()->setValue(Slider()->minimum());
-        EXPECT_EQ(window_->N(), b21 + window_->SliderLow());
+        EXPECT_EQ(window_->N(), b21 + Slider()->minimum());
         // Beyond the slider's ends n is kept and the slider waits at the end.
         window_->SetN(b21 + Rational(mpz_class("1000000000000")));
         EXPECT_EQ(Slider()->value(), Slider()->maximum());
@@ -347,10 +348,8 @@ TEST_F(ExploreWindowTest, AccessibleInReadingOrder)
         QWidget* control = Find<QWidget>(name);
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
         EXPECT_FALSE(control->accessibleDescription().isEmpty()) << name;
-        // The same words; the tooltip's lines broken at a readable width.
-        EXPECT_EQ(QString(control->toolTip()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
-            QString(control->accessibleDescription()).replace(QLatin1Char('\n'), QLatin1Char(' ')))
-            << name;
+        // The same words, read and shown.
+        EXPECT_EQ(testsupport::ToolTipWords(control->toolTip()), control->accessibleDescription()) << name;
         EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << name;
         if (previous) {
             QWidget* next = previous->nextInFocusChain();

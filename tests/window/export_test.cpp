@@ -3,14 +3,13 @@
 // as PNG (what the panel shows, at twice its size) and SVG (vectors), the
 // report from the listing's menu and Ctrl+S, printing with Ctrl+P, nothing
 // of the report before "Расчет", and writes that fail shown as errors with
-// no file left behind. The dialogs are answered through the exporter's seam.
+// no file left behind. The dialogs are answered through the window's services.
 #include "analysis/texts.h"
 #include "graphs/vectordiagrams.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 #include "window/diagramview.h"
 #include "window/explorewindow.h"
-#include "window/exporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,30 +25,27 @@ namespace {
 
 class ExportTest : public testsupport::WindowFixture {
 protected:
-    void SetUp() override
+    ExportTest()
     {
-        WindowFixture::SetUp();
-        ASSERT_TRUE(folder_.isValid());
-        Exporter::SetSaveFileDialog(
-            [this](QWidget*, const QString&, const QString& suggested, const QStringList& filters, QString* selected) {
-                asked_.push_back(QFileInfo(suggested).fileName());
-                if (chooseSvg_)
-                    *selected = filters.value(1);
-                return answer_;
-            });
-        Exporter::SetPrintDialog([this](QPrinter& printer, QWidget*) {
+        services_.saveFile = [this](QWidget*, const QString&, const QString& suggested, const QStringList& filters,
+                                 QString* selected) {
+            asked_.push_back(QFileInfo(suggested).fileName());
+            if (chooseSvg_)
+                *selected = filters.value(1);
+            return answer_;
+        };
+        services_.choosePrinter = [this](QPrinter& printer, QWidget*) {
             ++printDialogs_;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(Path("printed.pdf"));
             return true;
-        });
+        };
     }
 
-    void TearDown() override
+    void SetUp() override
     {
-        Exporter::SetSaveFileDialog({});
-        Exporter::SetPrintDialog({});
-        WindowFixture::TearDown();
+        ASSERT_TRUE(folder_.isValid());
+        WindowFixture::SetUp();
     }
 
     [[nodiscard]] QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }

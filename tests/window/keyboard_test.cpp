@@ -2,12 +2,12 @@
 // The window as a student uses it: the keyboard alone, explanations on
 // hover, long numbers and readable greys.
 #include "tests/support/language.h"
+#include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
 #include "window/controltexts.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
 
@@ -27,6 +27,8 @@ protected:
 };
 
 using HoverTest = KeyboardTest;
+using testsupport::Hover;
+using testsupport::ToolTipWords;
 using ContrastTest = KeyboardTest;
 
 TEST_F(KeyboardTest, EnterInAPayoffFieldCalculates)
@@ -128,81 +130,71 @@ TEST_F(HoverTest, LongNumbersShowTheirSignAndTheirWholeTextOnHover)
     }
     c_.payoffEdits[1]->setFocus(); // leaving the field for another shows its beginning
     EXPECT_EQ(edit->cursorPosition(), 0);
-    EXPECT_TRUE(edit->toolTip().startsWith(QStringLiteral("-2147483648\n"))) << edit->toolTip().toStdString();
-    EXPECT_TRUE(edit->toolTip().contains(edit->accessibleDescription()));
+    const QString shown = Hover(edit).text;
+    EXPECT_TRUE(ToolTipWords(shown).startsWith(QStringLiteral("-2147483648\n"))) << shown.toStdString();
+    EXPECT_TRUE(ToolTipWords(shown).contains(edit->accessibleDescription()));
     // A number that fits keeps just the explanation.
-    EXPECT_EQ(c_.payoffEdits[1]->toolTip(), c_.payoffEdits[1]->accessibleDescription());
+    EXPECT_EQ(ToolTipWords(Hover(c_.payoffEdits[1]).text), c_.payoffEdits[1]->accessibleDescription());
 
     c_.payoffEdits[5]->setText(QStringLiteral("-2147483648"));
     Click(c_.calculateButton);
     for (QPushButton* button : c_.responseViewButtons) {
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_TRUE(button->toolTip().startsWith(button->text() + QLatin1Char('\n')));
+        EXPECT_TRUE(ToolTipWords(Hover(button).text).startsWith(button->text() + QLatin1Char('\n')));
     }
-}
-
-// A tooltip as one line again, its wrapping undone.
-QString Unwrapped(QString toolTip)
-{
-    return toolTip.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 TEST_F(HoverTest, EveryFieldDiagramAndViewButtonExplainsItself)
 {
     using testsupport::InRunLanguage;
     using testsupport::Tr;
-    EXPECT_EQ(c_.payoffEdits[0]->toolTip(), Tr("Layout", "Выигрыш игрока 1 при (S11, S21)"));
-    EXPECT_EQ(c_.payoffEdits[3]->toolTip(), Tr("Layout", "Выигрыш игрока 2 при (S11, S22)"));
-    EXPECT_EQ(c_.payoffEdits[6]->toolTip(), Tr("Layout", "Выигрыш игрока 1 при (S12, S22)"));
-    EXPECT_TRUE(c_.parameterEdit->toolTip().contains(QStringLiteral("(S12, S22)")));
+    EXPECT_EQ(ToolTipWords(c_.payoffEdits[0]->toolTip()), Tr("Layout", "Выигрыш игрока 1 при (S11, S21)"));
+    EXPECT_EQ(ToolTipWords(c_.payoffEdits[3]->toolTip()), Tr("Layout", "Выигрыш игрока 2 при (S11, S22)"));
+    EXPECT_EQ(ToolTipWords(c_.payoffEdits[6]->toolTip()), Tr("Layout", "Выигрыш игрока 1 при (S12, S22)"));
+    EXPECT_TRUE(ToolTipWords(c_.parameterEdit->toolTip()).contains(QStringLiteral("(S12, S22)")));
     for (QLineEdit* edit : c_.payoffEdits)
-        EXPECT_EQ(edit->toolTip(), edit->accessibleDescription());
+        EXPECT_EQ(ToolTipWords(edit->toolTip()), edit->accessibleDescription());
     for (ImageBox* diagram : c_.diagrams) {
-        const QString tip = Unwrapped(diagram->toolTip());
+        const QString tip = ToolTipWords(diagram->toolTip());
         EXPECT_TRUE(tip.contains(InRunLanguage("Синяя линия", "blue"))) << tip.toStdString();
         EXPECT_TRUE(tip.contains(InRunLanguage("вероятность стратегии S11", "probability of player 1's strategy S11")));
         // Hovering explains the colours; a screen reader hears what is drawn.
         EXPECT_NE(tip, diagram->accessibleDescription());
     }
     for (std::size_t i = 1; i < c_.diagrams.size(); ++i)
-        EXPECT_TRUE(Unwrapped(c_.diagrams[i]->toolTip()).contains(InRunLanguage("красная линия", "red line")));
+        EXPECT_TRUE(ToolTipWords(c_.diagrams[i]->toolTip()).contains(InRunLanguage("красная линия", "red line")));
     for (QPushButton* button : c_.ViewButtons())
-        EXPECT_TRUE(button->toolTip().startsWith(InRunLanguage("Рисует", "Draws")))
+        EXPECT_TRUE(ToolTipWords(button->toolTip()).startsWith(InRunLanguage("Рисует", "Draws")))
             << button->objectName().toStdString();
 }
 
-// A long hint reads as a paragraph: no tooltip line wider than about 60
-// characters, broken only at blanks, whatever the language. The hint of n
-// alone would run about 1000 pixels.
-// The tooltip as hovering shows it.
-QString ShownToolTip(QWidget* control)
-{
-    QHelpEvent hover(QEvent::ToolTip, QPoint(1, 1), control->mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(control, &hover);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-    QToolTip::hideText();
-    return shown;
-}
-
+// A long hint reads as a paragraph: Qt lays its tooltip out in lines of a
+// readable width, never one line across the screen, whatever the language;
+// a short one keeps its one line. Every word of the hint is shown. The hint
+// of n alone would run about 1000 pixels on one line.
 TEST_F(HoverTest, LongHintsWrapAtAReadableWidth)
 {
     Click(c_.calculateButton); // the view buttons' hints too
     const QFontMetrics metrics(QToolTip::font());
+    const int readable = 400; // pixels: about 65 characters of the tooltip's font
     int wrapped = 0;
     for (QWidget* control : window_->findChildren<QWidget*>()) {
         const QString hint = HintOf(control);
         if (hint.isEmpty() || !TextFits(control))
-            continue; // a clipped text leads its tooltip, unwrapped
+            continue; // a clipped text leads its tooltip
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(control->toolTip(), hint); // kept whole; wrapped only when shown
-        const QString shown = ShownToolTip(control);
-        const QStringList lines = shown.split(QLatin1Char('\n'));
-        for (const QString& line : lines)
-            EXPECT_LE(metrics.horizontalAdvance(line), 360) << line.toStdString();
-        EXPECT_EQ(Unwrapped(shown), hint);
-        wrapped += lines.size() > 1 ? 1 : 0;
+        const testsupport::ShownToolTip shown = Hover(control);
+        EXPECT_EQ(ToolTipWords(shown.text), hint);
+        EXPECT_LE(shown.size.width(), readable);
+        const int lines = shown.size.height() / metrics.lineSpacing();
+        if (metrics.horizontalAdvance(hint) > readable) {
+            EXPECT_GE(lines, 2);
+            ++wrapped;
+        } else if (metrics.horizontalAdvance(hint) < readable / 2) {
+            EXPECT_EQ(lines, 1);
+        }
     }
-    EXPECT_GE(ShownToolTip(c_.parameterEdit).count(QLatin1Char('\n')), 2);
+    EXPECT_GE(Hover(c_.parameterEdit).size.height() / metrics.lineSpacing(), 3);
     EXPECT_GE(wrapped, 5);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/controls.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
+#include "window/windowservices.h"
 
 #include <QTest>
 
@@ -12,8 +13,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     nash2x2::Application application(argc, argv);
     int errors = 0;
-    nash2x2::Application::SetErrorDisplay([&errors](const QString&, const QString&) { ++errors; });
-    nash2x2::MainWindow window;
+    nash2x2::WindowServices services;
+    services.displayError = [&errors](const QString&, const QString&) { ++errors; };
+    nash2x2::MainWindow window(services);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

@@ -9,6 +9,7 @@
 #include "graphs/diagrams.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
+#include "window/application.h"
 
 #include <QLocale>
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// A fresh window per test, shown offscreen, with the error display replaced
-// by a recorder so that an error never opens a modal box.
+// A fresh window per test, shown offscreen, with services of the test's own:
+// errors recorded instead of shown in a modal box, a save or print dialog
+// that fails the test unless the test answers it, and a screen reader that
+// listens only when the test says so. Nothing is changed for other tests.
 #pragma once
 
 #include "tests/support/controls.h"
-#include "window/application.h"
 #include "window/mainwindow.h"
+#include "window/windowservices.h"
 
 #include <QTest>
 
@@ -23,24 +25,33 @@ struct ShownError {
 
 class WindowFixture : public ::testing::Test {
 protected:
+    WindowFixture()
+    {
+        services_.displayError = [this](const QString& caption, const QString& message) {
+            errors_.push_back({caption, message});
+        };
+        services_.saveFile = [](QWidget*, const QString& caption, const QString&, const QStringList&, QString*) {
+            ADD_FAILURE() << "a save dialog opened: " << caption.toStdString();
+            return QString();
+        };
+        services_.choosePrinter = [](QPrinter&, QWidget*) {
+            ADD_FAILURE() << "a print dialog opened";
+            return false;
+        };
+        services_.assistiveTechnologyActive = [this] { return screenReader_; };
+    }
+
+    // A test that answers a dialog sets services_ before this runs.
     void SetUp() override
     {
-        errors_.clear();
-        Application::SetErrorDisplay([this](const QString& caption, const QString& message) {
-            errors_.push_back({caption, message});
-        });
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<MainWindow>(services_);
         c_ = FindControls(*window_);
         ASSERT_TRUE(AllFound(c_)) << "a control is missing its name";
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    void TearDown() override
-    {
-        window_.reset();
-        Application::SetErrorDisplay({});
-    }
+    void TearDown() override { window_.reset(); }
 
     // Clicks like a user: through the event loop.
     static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -81,6 +92,8 @@ protected:
     // The decimal separator the listing uses here.
     static QString Separator() { return QLocale::system().decimalPoint(); }
 
+    WindowServices services_;
+    bool screenReader_ = false; // what the services answer when asked
     std::unique_ptr<MainWindow> window_;
     WindowControls c_; // the window's controls, found by their names
     std::vector<ShownError> errors_;
