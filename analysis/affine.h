@@ -23,6 +23,9 @@ struct Affine {
     [[nodiscard]] bool IsConstant() const { return a == 0; }
     [[nodiscard]] bool IsZero() const { return a == 0 && b == 0; }
     [[nodiscard]] Rational At(const Rational& n) const;
+    // The same into `out` (not n itself), without a temporary: the game at
+    // n takes many.
+    void AssignAt(const Rational& n, Rational& out) const;
     [[nodiscard]] int SignAt(const Rational& n) const; // -1, 0 or 1
     // Where a n + b = 0; only for a non-constant expression.
     [[nodiscard]] Rational Root() const;

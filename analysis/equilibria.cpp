@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/equilibria.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace nash2x2 {
 
@@ -84,24 +86,22 @@ int ESign(Range range)
     return -1;
 }
 
-std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
+std::size_t PiecesForSigns(int a, int c, int d, int e, std::array<Piece, MaxPieces>& pieces)
 {
-    const Signs s = SignsOf(state);
     // Player 1 in q: f1(0) = -c, f1(1) = a. Player 2 in p: f2(0) = e, f2(1) = d.
-    const Set ge1 = NonNegative(-s.c, s.a);
-    const Set le1 = NonPositive(-s.c, s.a);
-    const Set eq1 = Zero(-s.c, s.a);
-    const int e = ESign(range);
-    const Set ge2 = NonNegative(e, s.d);
-    const Set le2 = NonPositive(e, s.d);
-    const Set eq2 = Zero(e, s.d);
+    const Set ge1 = NonNegative(-c, a);
+    const Set le1 = NonPositive(-c, a);
+    const Set eq1 = Zero(-c, a);
+    const Set ge2 = NonNegative(e, d);
+    const Set le2 = NonPositive(e, d);
+    const Set eq2 = Zero(e, d);
     const Set zero = Point(End::Zero);
     const Set one = Point(End::One);
 
     // The nine meets of player 1's {0} x {f1 <= 0}, {1} x {f1 >= 0},
     // [0, 1] x {f1 = 0} with player 2's {f2 <= 0} x {0}, {f2 >= 0} x {1},
     // {f2 = 0} x [0, 1], in listing order.
-    const std::pair<Set, Set> candidates[] = {
+    const std::pair<Set, Set> candidates[MaxPieces] = {
         {Meet(one, ge2), Meet(ge1, one)}, // (s11;s21)
         {Meet(one, le2), Meet(ge1, zero)}, // (s11;s22)
         {Meet(zero, ge2), Meet(le1, one)}, // (s12;s21)
@@ -112,25 +112,37 @@ std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
         {le2, Meet(eq1, zero)},
         {eq2, eq1},
     };
-    // Fixed storage for the candidates and a single allocation for the
-    // result: growing vectors one piece at a time was most of the time a
-    // listing took.
-    std::array<Piece, std::size(candidates)> present;
+    std::array<Piece, MaxPieces> present;
     std::size_t count = 0;
     for (const auto& [p, q] : candidates) {
         if (p && q)
             present[count++] = {*p, *q};
     }
-    std::vector<Piece> pieces;
-    pieces.reserve(count);
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         bool covered = false;
         for (std::size_t j = 0; j < count && !covered; ++j)
             covered = j != i && Inside(present[i], present[j]) && (present[i] != present[j] || j < i);
         if (!covered)
-            pieces.push_back(present[i]);
+            pieces[kept++] = present[i];
     }
-    return pieces;
+    return kept;
+}
+
+std::vector<Piece> PiecesForSigns(int a, int c, int d, int e)
+{
+    // Fixed storage for the rule and a single allocation for the result:
+    // growing vectors one piece at a time was most of the time a listing
+    // took.
+    std::array<Piece, MaxPieces> pieces;
+    const std::size_t count = PiecesForSigns(a, c, d, e, pieces);
+    return {pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
+{
+    const Signs s = SignsOf(state);
+    return PiecesForSigns(s.a, s.c, s.d, ESign(range));
 }
 
 std::array<Range, 3> ViewRanges(const GameState& state)

@@ -3,15 +3,17 @@
 //
 // Write p = P(S11), q = P(S21). Each player's best-response graph is a union
 // of three products of intervals whose ends are 0, 1 or the point where the
-// player is indifferent (q* for player 1, p* = (n - B21) / (n + K) for
-// player 2), so in each range of n the equilibria are a union of at most
-// nine products P x Q of such intervals. A root appears as an end only where
-// it lies strictly inside (0, 1) for every n of the range.
+// player is indifferent (q* for player 1, p* for player 2, which is
+// (n - B21) / (n + K) in the seven-payoff game), so in each range of n the
+// equilibria are a union of at most nine products P x Q of such intervals. A
+// root appears as an end only where it lies strictly inside (0, 1) for every
+// n of the range.
 #pragma once
 
 #include "analysis/gamestate.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace nash2x2 {
@@ -44,11 +46,23 @@ struct Piece {
     friend bool operator==(const Piece&, const Piece&) = default;
 };
 
-// The equilibria for n in the range, in listing order: the pure profiles
+// The equilibria for the signs (-1, 0, 1) of the payoff differences that
+// decide the best responses, player 1's f1(q) = q a - (1 - q) c and
+// player 2's f2(p) = p d + (1 - p) e, in listing order: the pure profiles
 // (s11;s21), (s11;s22), (s12;s21), (s12;s22); then {1} x {f1 >= 0},
 // {0} x {f1 <= 0}, {f2 >= 0} x {1}, {f2 <= 0} x {0}, and last
 // {f2 = 0} x {f1 = 0}. A piece that lies inside another one is left out; of
 // two equal pieces the first is kept.
+std::vector<Piece> PiecesForSigns(int a, int c, int d, int e);
+
+// The same into fixed storage, for a caller that compares many sign cases
+// and keeps few: returns how many pieces there are.
+inline constexpr std::size_t MaxPieces = 9;
+std::size_t PiecesForSigns(int a, int c, int d, int e, std::array<Piece, MaxPieces>& pieces);
+
+// The same for the seven entered payoffs and n in the range: the signs of
+// a, c and d are fixed, e's is the range's. No big numbers, so the window
+// and the batch may call it as often as they like.
 std::vector<Piece> EquilibriumPieces(const GameState& state, Range range);
 
 // The ranges of the three q(p) views, in the order of their buttons: the

@@ -40,11 +40,6 @@ struct PayoffDifferences {
 };
 PayoffDifferences DifferencesOf(const AffinePayoffs& payoffs);
 
-// The equilibrium pieces for the signs (-1, 0, 1) of a, c, d and e, by the
-// rule of EquilibriumPieces: player 1's f1(0) = -c, f1(1) = a, player 2's
-// f2(0) = e, f2(1) = d.
-std::vector<Piece> PiecesForSigns(int a, int c, int d, int e);
-
 // An interval of n, or a single value (both ends equal and closed), with
 // the equilibria that hold all through it. An absent end is infinite.
 struct NRange {
@@ -61,20 +56,15 @@ struct NRange {
 // fractions ("n<-1/2"); "n∈ℝ" for the whole line.
 std::string RangeText(const NRange& range);
 
-// The game at one n: the pieces of the range that holds n, with exact ends
-// and payoff intervals (each payoff is bilinear in p and q, so its extremes
-// lie at the piece's corners).
-struct AnalysisAtN {
-    Rational n;
-    std::size_t range = 0; // index into GameAnalysis::Ranges()
-    std::optional<Rational> qStar; // none where its denominator is 0
-    std::optional<Rational> pStar;
-    std::vector<ExactPiece> pieces; // in listing order
-};
-
 class GameAnalysis {
 public:
     explicit GameAnalysis(const AffinePayoffs& payoffs);
+    // The same, taking the payoffs over: a copy of sixteen Rationals costs
+    // twice the allocations of a move.
+    explicit GameAnalysis(AffinePayoffs&& payoffs);
+    // The same value as GameAnalysis(PayoffsOf(state)), built the short way:
+    // only e = B21 - n depends on n, so the one breakpoint is B21 and the
+    // other signs are those of 64-bit integers.
     explicit GameAnalysis(const GameState& state);
 
     [[nodiscard]] const AffinePayoffs& Payoffs() const { return payoffs_; }
@@ -88,22 +78,45 @@ public:
     // once.
     [[nodiscard]] const std::vector<Rational>& Breakpoints() const { return breakpoints_; }
     // From n = -∞ up: one range per open interval between breakpoints and
-    // one per breakpoint.
-    [[nodiscard]] const std::vector<NRange>& UnmergedRanges() const { return unmerged_; }
+    // one per breakpoint. Made on each call: only the merged ones are kept.
+    [[nodiscard]] std::vector<NRange> UnmergedRanges() const;
     // The same with neighbours of equal pieces joined.
     [[nodiscard]] const std::vector<NRange>& Ranges() const { return ranges_; }
 
     // The index into Ranges() of the range that holds n.
     [[nodiscard]] std::size_t RangeIndexOf(const Rational& n) const;
-    [[nodiscard]] AnalysisAtN At(const Rational& n) const;
+    // The game at n: the pieces of the range that holds n, with exact ends
+    // and payoff intervals.
+    [[nodiscard]] GameAtN At(const Rational& n) const;
 
 private:
+    // The sign of one of a, c, d and e in each unmerged range k (ranges
+    // counted from 0: k even is the open interval below breakpoint k/2, k
+    // odd the breakpoint (k-1)/2): `below` up to the range of its root, 0
+    // there, -below after it; a constant's sign everywhere.
+    struct SignChange {
+        int below = 0;
+        std::size_t root = 0; // the odd k of the root; 0 for a constant
+
+        [[nodiscard]] int In(std::size_t k) const;
+    };
+
+    [[nodiscard]] std::size_t UnmergedCount() const { return 2 * breakpoints_.size() + 1; }
+    // The pieces of unmerged range k: how many.
+    std::size_t UnmergedPieces(std::size_t k, std::array<Piece, MaxPieces>& pieces) const;
+    // The ends of the unmerged ranges first to last.
+    void SetRangeEnds(NRange& range, std::size_t first, std::size_t last) const;
+    // The breakpoints and the signs of a, c, d and e from the differences.
+    void FindBreakpoints();
+    // The merged ranges from the breakpoints and the signs.
+    void BuildRanges();
+
     AffinePayoffs payoffs_;
     PayoffDifferences differences_;
     std::optional<Ratio> qStar_;
     std::optional<Ratio> pStar_;
     std::vector<Rational> breakpoints_;
-    std::vector<NRange> unmerged_;
+    std::array<SignChange, 4> signs_;
     std::vector<NRange> ranges_;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The game at a concrete, rational n: the same equilibrium pieces as the
 // range that n lies in, with every end an exact number, and each player's
-// expected payoff over each piece as an exact interval.
+// expected payoff over each piece as an exact interval. GameAnalysis::At
+// computes it for any game; EvaluateAt is the seven-payoff game's.
 //
 // Exact means exact for every accepted input: with 32-bit payoffs and an n
 // whose numerator and denominator fit 64 bits, a payoff at (p*, q*) needs
@@ -13,6 +14,8 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,26 +40,39 @@ struct ExactPiece {
     ExactInterval p;
     ExactInterval q;
     ExactInterval u1; // player 1's expected payoff
-    ExactInterval u2; // player 2's expected payoff (n in cell (S12, S22))
+    ExactInterval u2; // player 2's expected payoff
+};
+
+// The payoff differences that decide the best responses, at n.
+struct DifferencesAtN {
+    Rational a; // A11 - A21
+    Rational c; // A22 - A12
+    Rational d; // B11 - B12
+    Rational e; // B21 - B22, which is B21 - n in the seven-payoff game
 };
 
 struct GameAtN {
     Rational n;
-    Range range = Range::Below; // n < B21, n = B21 or n > B21
-    std::optional<Rational> qStar; // c / (a + c); none when a + c = 0
-    std::optional<Rational> pStar; // (n - B21) / (n + K); none when n = -K
+    std::size_t rangeIndex = 0; // into GameAnalysis::Ranges(): the merged range that holds n
+    // By the sign of e: Below where e > 0, At where e = 0, Above where e < 0;
+    // in the seven-payoff game n < B21, n = B21 and n > B21.
+    Range range = Range::Below;
+    DifferencesAtN differences;
+    // c / (a + c) and e / (e - d) in lowest terms (GameAnalysis::QStar and
+    // PStar) at n; none where the reduced denominator is 0. EvaluateAt
+    // leaves p* without a value at n = -K, where the seven-payoff views'
+    // (n - B21) / (n + K) has none.
+    std::optional<Rational> qStar;
+    std::optional<Rational> pStar;
     std::vector<ExactPiece> pieces; // in listing order
 };
 
 // The range of n relative to B21.
 Range RangeOf(const GameState& state, const Rational& n);
 
-// The equilibria and payoffs at n.
+// The seven-payoff game at n: GameAnalysis(state).At(n), with p* as the
+// seven-payoff views have it.
 GameAtN EvaluateAt(const GameState& state, const Rational& n);
-
-// Player i's expected payoff at the mixed profile (p, q), i = 1 or 2.
-Rational PayoffOne(const GameState& state, const Rational& p, const Rational& q);
-Rational PayoffTwo(const GameState& state, const Rational& n, const Rational& p, const Rational& q);
 
 // A value of n as typed: an optional sign and digits ("5", "+5", "-5"), a
 // decimal with a point and 1 to 18 digits after it ("-2.5"), or digits over
@@ -77,5 +93,10 @@ Rational StepN(const Rational& n, std::int64_t step);
 
 // A rational as the program writes it: "0", "-3", "5/2".
 std::string RationalText(const Rational& value);
+
+// 64-bit integers into and out of GMP, whose own conversions take a long,
+// which is 32 bits on Windows. ToInt64 wants a value that fits.
+mpz_class FromInt64(std::int64_t value);
+std::int64_t ToInt64(const mpz_class& value);
 
 } // namespace nash2x2

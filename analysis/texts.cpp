@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/texts.h"
 
+#include "analysis/affine.h"
 #include "analysis/conversions.h"
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 
 #include <cassert>
@@ -232,6 +234,20 @@ std::vector<std::string> ListingLines(const GameState& state, std::string_view d
     const std::string qRoot = DisplayedQ(state, decimalSeparator);
     for (const Range range : AllRanges)
         lines.push_back(PiecesLine(EquilibriumPieces(state, range), pRoot, qRoot) + RangeText(state, range));
+    return lines;
+}
+
+std::vector<std::string> ListingLines(const GameAnalysis& analysis)
+{
+    const auto text = [](const std::optional<Ratio>& root) { return root ? RatioText(*root) : std::string(); };
+    const std::string pRoot = text(analysis.PStar());
+    const std::string qRoot = text(analysis.QStar());
+    std::vector<std::string> lines;
+    lines.reserve(analysis.Ranges().size());
+    for (const NRange& range : analysis.Ranges()) {
+        std::string& line = lines.emplace_back(PiecesLine(range.pieces, pRoot, qRoot));
+        line += RangeText(range);
+    }
     return lines;
 }
 

@@ -4,10 +4,13 @@
 // that names the equilibria at a concrete n. Words that belong to controls
 // (button captions, hints) live with the window.
 //
-// Games with A22 > A12 and B11 > B12 keep the listing's classic rows, chosen
-// by player 1's regime (blocks G, E and L) and the signs of B21 and K. Every
-// other game gets one line per range of n, written from its pieces:
+// Seven-payoff games with A22 > A12 and B11 > B12 keep the listing's
+// classic rows, chosen by player 1's regime (blocks G, E and L) and the
+// signs of B21 and K. Every other game gets one line per range of n, written
+// from its pieces:
 //   E=  piece,  piece,  n<b
+// where a seven-payoff game writes q* truncated (DisplayedQ) and p* as
+// (n-b)/(n+k), and the general form writes both as exact ratios in n.
 #pragma once
 
 #include "analysis/equilibria.h"
@@ -19,6 +22,7 @@
 
 namespace nash2x2 {
 
+class GameAnalysis;
 struct GameAtN;
 
 // q* as the listing shows it: 100 q* truncated, over 100, with the given
@@ -65,6 +69,12 @@ void AppendPiece(std::string& out, const Piece& piece, std::string_view pRoot, s
 
 // The whole listing, one string per line.
 std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator);
+
+// The listing of any game in the general form, one line per merged range,
+// with p* and q* as RatioText writes them:
+// "E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4,
+// q=n/4),  0<n<4".
+std::vector<std::string> ListingLines(const GameAnalysis& analysis);
 
 // Each piece at a concrete n as the listing writes it, with exact values:
 // "(p*s11+(1-p)*s12;s21, p[3/13;1])".

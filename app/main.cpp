@@ -2,16 +2,15 @@
 // The program's one main: the arguments decide between the command line and
 // the window before anything of the window exists. A command-line run
 // creates no application object and no widget, so it needs no display.
-#include "analysis/conversions.h"
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"
+#include "cli/request.h"
 #include "cli/streams.h"
 #include "window/application.h"
-#include "window/filesmodule.h"
 #include "window/mainwindow.h"
 #include "window/report.h"
 #include "window/savefiles.h"
@@ -25,7 +24,6 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,42 +79,35 @@ template <typename App> std::unique_ptr<App> StartApplication(int& argc, char** 
     return application;
 }
 
-// The game and n of "--explore", checked as the command line checks them
-// before any window opens: errors go to standard error with status 2.
-struct ExploreRequest {
-    std::vector<QString> payoffs; // none: the window's own fields
-    std::optional<nash2x2::Rational> n;
-};
-
-std::optional<ExploreRequest> ReadExploreRequest(const nash2x2::cli::Options& options)
+// The game and n of a window run, checked as the command line checks them
+// before any window opens: errors go to standard error with status 2. An
+// explorer opened without payoffs takes the window's own fields.
+std::optional<nash2x2::cli::Request> ReadWindowRequest(const nash2x2::cli::Options& options)
 {
-    ExploreRequest request;
-    if (!options.payoffs.empty() && options.payoffs.size() != 7) {
-        std::cerr << nash2x2::cli::PayoffCountError(options.payoffs.size()) << '\n';
-        return std::nullopt;
-    }
-    try {
-        for (const std::string& payoff : options.payoffs) {
-            nash2x2::StrToInt(payoff);
-            request.payoffs.push_back(QString::fromStdString(payoff));
+    std::string error;
+    std::optional<nash2x2::cli::Request> request;
+    if (options.payoffs.empty()) {
+        request = nash2x2::cli::Request{};
+        try {
+            if (options.n)
+                request->n = nash2x2::ParseN(*options.n);
+        } catch (const nash2x2::NValueError& failure) {
+            error = failure.Message() + ".";
+            request.reset();
         }
-        if (options.n)
-            request.n = nash2x2::ParseN(*options.n);
-    } catch (const nash2x2::ConversionError& error) {
-        std::cerr << error.Message() << ".\n";
-        return std::nullopt;
-    } catch (const nash2x2::NValueError& error) {
-        std::cerr << error.Message() << ".\n";
-        return std::nullopt;
+    } else {
+        request = nash2x2::cli::ReadRequest(options, error);
     }
+    if (!request)
+        nash2x2::cli::DescriptorOutput(2).Write(error + '\n');
     return request;
 }
 
 int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
 {
-    std::optional<ExploreRequest> explore;
+    std::optional<nash2x2::cli::Request> explore;
     if (options.run == nash2x2::cli::Run::Explore) {
-        explore = ReadExploreRequest(options);
+        explore = ReadWindowRequest(options);
         if (!explore)
             return nash2x2::cli::ExitUsage;
     }
@@ -132,8 +123,13 @@ int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, 
     const auto application = StartApplication<nash2x2::Application>(qtArgc, qtArgv.data(), language);
     nash2x2::MainWindow window;
     window.show();
-    if (explore)
-        window.ExploreGame(explore->payoffs, explore->n);
+    if (explore) {
+        // The fields show the payoffs as typed; they were checked above.
+        std::vector<QString> payoffs;
+        for (const std::string& payoff : options.payoffs)
+            payoffs.push_back(QString::fromStdString(payoff));
+        window.ExploreGame(payoffs, explore->n);
+    }
     return nash2x2::Application::exec();
 }
 
@@ -153,16 +149,10 @@ std::vector<std::string> ExportQtArguments(const nash2x2::cli::Options& options)
 // does, then the files written through Qt's painting.
 int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
 {
-    nash2x2::GameState state;
-    nash2x2::PayoffTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = options.payoffs.at(i);
-    try {
-        nash2x2::ReadPayoffs(state, texts);
-    } catch (const nash2x2::ConversionError& error) {
-        std::cerr << error.Message() << ".\n";
+    const std::optional<nash2x2::cli::Request> request = ReadWindowRequest(options);
+    if (!request)
         return nash2x2::cli::ExitUsage;
-    }
+    const nash2x2::GameState& state = *request->state; // seven payoffs: the options said so
 
     std::vector<std::string> storage = ExportQtArguments(options);
     std::vector<char*> qtArgv = {programName};
@@ -185,11 +175,8 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     QString refusal;
     if (options.report)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.report));
-    if (refusal.isEmpty() && options.svgFolder) {
-        nash2x2::FilesModule(&refusal);
-        if (refusal.isEmpty())
-            refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder));
-    }
+    if (refusal.isEmpty() && options.svgFolder)
+        refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder));
     if (!refusal.isEmpty())
         return fail(refusal);
     if (options.report) {
@@ -232,8 +219,8 @@ int main(int argc, char* argv[])
     if (options.run == nash2x2::cli::Run::Export)
         return RunExport(options, language, argc > 0 ? argv[0] : nullptr);
 
-    // The separator the window's listing would use; QLocale needs no
-    // application object.
+    // The separator the window's listing uses; QLocale needs no application
+    // object. (The Qt-free command line decides the same without Qt.)
     const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
     // Only --help has words to translate; other runs load no translation.
     const std::string help

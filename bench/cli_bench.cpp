@@ -4,7 +4,10 @@
 //      file, without and with --n: games per second and peak memory
 //      (targets: at least 300,000 and 150,000 games per second). The same
 //      batch on a tenth of the games shows that memory stays flat.
-//   2. The batch core streaming from memory, without the process around it.
+//   2. The batch core streaming from memory, without the process around it:
+//      the same seven-payoff games (same targets), and random eight-payoff
+//      games with payoffs affine in n (target: at least 100,000 games per
+//      second, without and with --n).
 //   3. One --json call as a whole process against a program linked with the
 //      same Qt libraries that prints one line (target: at most 1.2 times),
 //      run alternately; fastest and median.
@@ -18,8 +21,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -42,6 +47,59 @@ std::string Games(std::size_t count)
         }
     }
     return text;
+}
+
+// Eight payoffs a line, each a constant or affine in n with small integer
+// coefficients, sometimes over 2 or 3: "2n-1", "-n", "(n+3)/2", "7". No
+// blanks inside an expression, as a batch line wants.
+std::string AffineGames(std::size_t count)
+{
+    std::mt19937_64 random(16);
+    std::uniform_int_distribution<int> constant(-9, 9);
+    std::uniform_int_distribution<int> coefficient(-3, 3);
+    std::uniform_int_distribution<int> divisor(1, 3);
+    std::bernoulli_distribution inN(0.5);
+    std::string text;
+    text.reserve(count * 60);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int field = 0; field < 8; ++field) {
+            const int a = inN(random) ? coefficient(random) : 0;
+            const int b = constant(random);
+            std::string payoff;
+            if (a == 1)
+                payoff = "n";
+            else if (a == -1)
+                payoff = "-n";
+            else if (a != 0)
+                payoff = std::to_string(a) + "n";
+            if (a != 0 && b > 0)
+                payoff += '+';
+            if (b != 0 || a == 0)
+                payoff += std::to_string(b);
+            const int over = divisor(random);
+            if (over > 1) {
+                payoff.insert(0, 1, '(');
+                payoff += ")/";
+                payoff += std::to_string(over);
+            }
+            text += payoff;
+            text += field == 7 ? '\n' : ' ';
+        }
+    }
+    return text;
+}
+
+// Games per second of the batch core over `input`, from memory to nowhere.
+double StreamingRate(const std::string& input, std::size_t games, const std::optional<nash2x2::Rational>& n)
+{
+    nash2x2::cli::StringInput in(input);
+    nash2x2::cli::NullOutput out;
+    const auto begin = std::chrono::steady_clock::now();
+    const int status = nash2x2::cli::RunBatch(in, out, n);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (status != 0)
+        std::printf("  (some lines failed: the batch refused them)\n");
+    return static_cast<double>(games) / seconds;
 }
 
 } // namespace
@@ -77,17 +135,15 @@ int main(int argc, char* argv[])
     std::filesystem::remove(smallFile);
 
     std::printf("the batch core streaming from memory\n");
-    for (const bool withN : {false, true}) {
-        nash2x2::cli::StringInput in(input);
-        nash2x2::cli::NullOutput out;
-        std::optional<nash2x2::Rational> n;
-        if (withN)
-            n = nash2x2::Rational(5, 2);
-        const auto begin = std::chrono::steady_clock::now();
-        nash2x2::cli::RunBatch(in, out, n);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const std::optional<nash2x2::Rational> fiveHalves = nash2x2::Rational(5, 2);
+    const std::string affineInput = AffineGames(games);
+    for (const auto& [name, text, n, target] :
+        {std::tuple{"seven payoffs, without --n", &input, std::optional<nash2x2::Rational>(), 300000.0},
+            std::tuple{"seven payoffs, with --n 5/2", &input, fiveHalves, 150000.0},
+            std::tuple{"eight payoffs, without --n", &affineInput, std::optional<nash2x2::Rational>(), 100000.0},
+            std::tuple{"eight payoffs, with --n 5/2", &affineInput, fiveHalves, 100000.0}}) {
         std::printf(
-            "  %-13s %9.0f games/s\n", withN ? "with --n 5/2" : "without --n", static_cast<double>(games) / seconds);
+            "  %-28s %9.0f games/s   (target: at least %.0f games/s)\n", name, StreamingRate(*text, games, n), target);
     }
 
     const std::vector<std::string> json = {program, "--json", "10", "20", "0", "0", "10", "19", "15"};

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
+#include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/texts.h"
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/request.h"
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace nash2x2::cli {
 
@@ -100,7 +104,7 @@ bool LineReader::Next(std::string_view& line, bool& tooLong)
     }
 }
 
-std::size_t SplitFields(std::string_view line, std::array<std::string_view, 7>& fields)
+std::size_t SplitFields(std::string_view line, std::array<std::string_view, 8>& fields)
 {
     std::size_t count = 0;
     const auto store = [&](std::string_view field) {
@@ -135,12 +139,18 @@ std::size_t SplitFields(std::string_view line, std::array<std::string_view, 7>& 
     }
 }
 
+std::string_view WithoutComment(std::string_view line)
+{
+    return line.substr(0, line.find('#'));
+}
+
 bool IsSkipped(std::string_view line)
 {
+    line = WithoutComment(line);
     std::size_t i = 0;
     while (i < line.size() && IsBlank(line[i]))
         ++i;
-    return i == line.size() || line[i] == '#';
+    return i == line.size();
 }
 
 int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
@@ -148,7 +158,8 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
     LineReader reader(in);
     std::string buffer;
     buffer.reserve(FlushBytes + 2 * MaxLineBytes);
-    std::array<std::string_view, 7> fields;
+    std::array<std::string_view, 8> fields;
+    Request request; // its payoffs' storage serves every line
     std::string_view line;
     bool tooLong = false;
     std::int64_t number = 0;
@@ -165,26 +176,35 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
         ++number;
         if (tooLong) {
             fail("line too long.");
-        } else if (!IsSkipped(line)) {
+        } else if (line = WithoutComment(line); !IsSkipped(line)) {
             const std::size_t count = SplitFields(line, fields);
-            if (count != fields.size()) {
+            if (count != 7 && count != 8) {
                 fail(PayoffCountError(count));
             } else {
-                GameState state;
                 try {
-                    for (std::size_t i = 0; i < fields.size(); ++i)
-                        state.*PayoffFields[i] = StrToInt(fields[i]);
+                    ReadPayoffs(std::span(fields).first(count), request);
                 } catch (const ConversionError& error) {
                     fail(error.Message() + ".");
+                    continue;
+                } catch (const ExpressionError& error) {
+                    fail(error.Message());
                     continue;
                 }
                 buffer += "{\"line\":";
                 AppendJsonInteger(buffer, number);
                 buffer += ',';
-                if (n)
-                    AppendGameAtNMembers(buffer, state, EvaluateAt(state, *n));
-                else
-                    AppendGameMembers(buffer, state);
+                if (request.state) {
+                    if (n)
+                        AppendGameAtNMembers(buffer, *request.state, EvaluateAt(*request.state, *n));
+                    else
+                        AppendGameMembers(buffer, *request.state);
+                } else {
+                    const GameAnalysis analysis(std::move(request.payoffs));
+                    if (n)
+                        AppendGeneralGameAtNMembers(buffer, analysis, analysis.At(*n));
+                    else
+                        AppendGeneralGameMembers(buffer, analysis);
+                }
                 buffer += "}\n";
             }
         }

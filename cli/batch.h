@@ -42,15 +42,20 @@ private:
 };
 
 // The fields of a line: separated by blanks, tabs or one comma (so "1,,2"
-// holds an empty field). Returns how many there are; the first seven are
-// stored.
-std::size_t SplitFields(std::string_view line, std::array<std::string_view, 7>& fields);
+// holds an empty field). Returns how many there are; the first eight are
+// stored. An expression in n inside a batch line has no blanks.
+std::size_t SplitFields(std::string_view line, std::array<std::string_view, 8>& fields);
 
-// Whether a line holds no game: empty, only blanks, or a comment ("#").
+// The line up to its comment: "#" and what follows it are not read.
+std::string_view WithoutComment(std::string_view line);
+
+// Whether a line holds no game: empty or only blanks, once its comment is
+// left out.
 bool IsSkipped(std::string_view line);
 
-// Reads games from `in` and writes one JSON object per game line to `out`,
-// with "line" (counted from 1), as --json would with n when given; a line
+// Reads games from `in`, seven or eight payoffs a line, and writes one JSON
+// object per game line to `out`, with "line" (counted from 1), as --json
+// would with n when given; a line
 // that fails gives {"line":K,"error":"…"}. Returns 1 when some line failed,
 // else 0. Every line read before a failure of `in` is written; a failure of
 // `out` stops at once. Both are left in the streams' Error() for the caller.

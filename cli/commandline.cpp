@@ -7,6 +7,7 @@
 #include "analysis/texts.h"
 #include "cli/batch.h"
 #include "cli/json.h"
+#include "cli/request.h"
 
 #include <cerrno>
 #include <optional>
@@ -18,22 +19,36 @@ namespace {
 
 int RunGame(const Options& options, Output& out, Output& err, const Environment& environment)
 {
-    GameState state;
-    std::optional<Rational> n;
-    try {
-        for (std::size_t i = 0; i < PayoffFields.size(); ++i)
-            state.*PayoffFields[i] = StrToInt(options.payoffs.at(i));
-        if (options.n)
-            n = ParseN(*options.n);
-    } catch (const ConversionError& error) {
-        err.Write(error.Message() + ".\n");
-        return ExitUsage;
-    } catch (const NValueError& error) {
-        err.Write(error.Message() + ".\n");
+    std::string error;
+    const std::optional<Request> request = ReadRequest(options, error);
+    if (!request) {
+        err.Write(error + '\n');
         return ExitUsage;
     }
+    const std::optional<Rational>& n = request->n;
 
     std::string text;
+    if (request->General()) {
+        // Eight payoffs are always written in the general form.
+        const GameAnalysis analysis(request->payoffs);
+        if (options.json) {
+            text += '{';
+            if (n)
+                AppendGeneralGameAtNMembers(text, analysis, analysis.At(*n));
+            else
+                AppendGeneralGameMembers(text, analysis);
+            text += "}\n";
+        } else if (n) {
+            text = LineAtN(analysis.At(*n)) + '\n';
+        } else {
+            for (const std::string& line : ListingLines(analysis))
+                text += line + '\n';
+        }
+        out.Write(text);
+        return ExitOk;
+    }
+
+    const GameState& state = *request->state;
     if (options.json) {
         text += '{';
         if (n)

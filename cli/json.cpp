@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "cli/json.h"
 
+#include "analysis/affine.h"
 #include "analysis/texts.h"
 
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace nash2x2::cli {
 
@@ -86,6 +90,82 @@ void AppendPayoffs(std::string& out, const GameState& state)
         if (i != 0)
             out += ',';
         AppendJsonInteger(out, state.*PayoffFields[i]);
+    }
+    out += ']';
+}
+
+void AppendAffinePayoffs(std::string& out, const AffinePayoffs& payoffs)
+{
+    out += "\"payoffs\":[";
+    for (std::size_t i = 0; i < payoffs.size(); ++i) {
+        if (i != 0)
+            out += ',';
+        AppendJsonString(out, AffineText(payoffs[i]));
+    }
+    out += ']';
+}
+
+// {"numerator":"2","denominator":"3n+2"}, or null; both sides always.
+void AppendRatio(std::string& out, const std::optional<Ratio>& ratio)
+{
+    if (!ratio) {
+        out += "null";
+        return;
+    }
+    out += "{\"numerator\":";
+    AppendJsonString(out, NumeratorText(*ratio));
+    out += ",\"denominator\":";
+    AppendJsonString(out, DenominatorText(*ratio));
+    out += '}';
+}
+
+void AppendStrings(std::string& out, const std::vector<std::string>& texts)
+{
+    out += '[';
+    bool first = true;
+    for (const std::string& text : texts) {
+        if (!first)
+            out += ',';
+        first = false;
+        AppendJsonString(out, text);
+    }
+    out += ']';
+}
+
+// The pieces' ends by name: {"p":["0","p*"],"q":["q*","1"]},…
+void AppendPieceShapes(std::string& out, const std::vector<Piece>& pieces)
+{
+    bool first = true;
+    for (const Piece& piece : pieces) {
+        out += first ? "{\"p\":[" : ",{\"p\":[";
+        first = false;
+        AppendEndName(out, piece.p.low, 'p');
+        out += ',';
+        AppendEndName(out, piece.p.high, 'p');
+        out += "],\"q\":[";
+        AppendEndName(out, piece.q.low, 'q');
+        out += ',';
+        AppendEndName(out, piece.q.high, 'q');
+        out += "]}";
+    }
+}
+
+// "equilibria":[{"p":[…],"q":[…],"u1":[…],"u2":[…]},…]
+void AppendExactPieces(std::string& out, const std::vector<ExactPiece>& pieces)
+{
+    out += "\"equilibria\":[";
+    bool first = true;
+    for (const ExactPiece& piece : pieces) {
+        out += first ? "{" : ",{";
+        first = false;
+        AppendInterval(out, "p", piece.p);
+        out += ',';
+        AppendInterval(out, "q", piece.q);
+        out += ',';
+        AppendInterval(out, "u1", piece.u1);
+        out += ',';
+        AppendInterval(out, "u2", piece.u2);
+        out += '}';
     }
     out += ']';
 }
@@ -200,30 +280,11 @@ void AppendGameMembers(std::string& out, const GameState& state)
         out += "{\"range\":\"";
         out += RangeSymbol(range);
         out += "\",\"equilibria\":[";
-        bool first = true;
-        for (const Piece& piece : EquilibriumPieces(state, range)) {
-            out += first ? "{\"p\":[" : ",{\"p\":[";
-            first = false;
-            AppendEndName(out, piece.p.low, 'p');
-            out += ',';
-            AppendEndName(out, piece.p.high, 'p');
-            out += "],\"q\":[";
-            AppendEndName(out, piece.q.low, 'q');
-            out += ',';
-            AppendEndName(out, piece.q.high, 'q');
-            out += "]}";
-        }
+        AppendPieceShapes(out, EquilibriumPieces(state, range));
         out += "]}";
     }
-    out += "],\"listing\":[";
-    bool first = true;
-    for (const std::string& line : ListingLines(state, ".")) {
-        if (!first)
-            out += ',';
-        first = false;
-        AppendJsonString(out, line);
-    }
-    out += ']';
+    out += "],\"listing\":";
+    AppendStrings(out, ListingLines(state, "."));
 }
 
 void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAtN& game)
@@ -233,21 +294,54 @@ void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAt
     AppendJsonRational(out, game.n);
     out += ",\"range\":\"";
     out += RangeSymbol(game.range);
-    out += "\",\"equilibria\":[";
+    out += "\",";
+    AppendExactPieces(out, game.pieces);
+}
+
+void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
+{
+    AppendAffinePayoffs(out, analysis.Payoffs());
+    out += ",\"q_star\":";
+    AppendRatio(out, analysis.QStar());
+    out += ",\"p_star\":";
+    AppendRatio(out, analysis.PStar());
+    out += ",\"ranges\":[";
     bool first = true;
-    for (const ExactPiece& piece : game.pieces) {
-        out += first ? "{" : ",{";
+    for (const NRange& range : analysis.Ranges()) {
+        out += first ? "{\"range\":" : ",{\"range\":";
         first = false;
-        AppendInterval(out, "p", piece.p);
-        out += ',';
-        AppendInterval(out, "q", piece.q);
-        out += ',';
-        AppendInterval(out, "u1", piece.u1);
-        out += ',';
-        AppendInterval(out, "u2", piece.u2);
-        out += '}';
+        AppendJsonString(out, RangeText(range));
+        const auto end = [&out](std::string_view name, const std::optional<Rational>& value, bool closed) {
+            out += ",\"";
+            out += name;
+            out += "\":";
+            if (value)
+                AppendJsonRational(out, *value);
+            else
+                out += "null";
+            out += ",\"";
+            out += name;
+            out += closed ? "_closed\":true" : "_closed\":false";
+        };
+        end("low", range.low, range.lowClosed);
+        end("high", range.high, range.highClosed);
+        out += ",\"equilibria\":[";
+        AppendPieceShapes(out, range.pieces);
+        out += "]}";
     }
-    out += ']';
+    out += "],\"listing\":";
+    AppendStrings(out, ListingLines(analysis));
+}
+
+void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis, const GameAtN& game)
+{
+    AppendAffinePayoffs(out, analysis.Payoffs());
+    out += ",\"n\":";
+    AppendJsonRational(out, game.n);
+    out += ",\"range\":";
+    AppendJsonString(out, RangeText(analysis.Ranges().at(game.rangeIndex)));
+    out += ',';
+    AppendExactPieces(out, game.pieces);
 }
 
 } // namespace nash2x2::cli

@@ -3,6 +3,7 @@
 // any input bytes.
 #pragma once
 
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 
@@ -33,5 +34,15 @@ void AppendGameMembers(std::string& out, const GameState& state);
 // The members of a game's object at n, without the braces:
 //   "payoffs":[…],"n":"…","range":"…","equilibria":[{"p","q","u1","u2"}…]
 void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAtN& game);
+
+// The members of an eight-payoff game's object, without the braces:
+//   "payoffs":["(1/2)n-2",…],"q_star":{"numerator":…,"denominator":…} or null,
+//   "p_star":…,"ranges":[{"range":"0<n<4","low":"0","low_closed":false,
+//   "high":"4","high_closed":false,"equilibria":[{"p":[…],"q":[…]}…]}…],
+//   "listing":[…]
+void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis);
+
+// The same at n: "payoffs":[…],"n":"3","range":"0<n<4","equilibria":[…]
+void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis, const GameAtN& game);
 
 } // namespace nash2x2::cli

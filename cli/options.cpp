@@ -106,12 +106,13 @@ Options UsageError(std::string error)
 
 std::string PayoffCountError(std::size_t found)
 {
-    return std::to_string(PayoffFields.size()) + " payoffs expected, " + std::to_string(found) + " found.";
+    return "7 or 8 payoffs expected, " + std::to_string(found) + " found.";
 }
 
 std::string_view UsageLine()
 {
-    return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 | --batch [--n VALUE] | "
+    return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22] | --batch [--n VALUE] "
+           "| "
            "--explore [--n VALUE] [A11 … A22] | [--report FILE.pdf] [--svg DIR] A11 … A22 | --help | --version";
 }
 
@@ -220,10 +221,16 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     if (explore && options.payoffs.empty())
         return options;
     if (explore || exporting || commandLine) {
-        if (options.payoffs.size() != 7) {
+        if (options.payoffs.size() != 7 && options.payoffs.size() != 8) {
             Options count = UsageError(PayoffCountError(options.payoffs.size()));
             count.showUsage = false;
             return count;
+        }
+        if (options.payoffs.size() == 8 && (explore || exporting)) {
+            const std::string_view option = explore ? "--explore" : (options.report ? "--report" : "--svg");
+            Options eight = UsageError("eight payoffs are not supported with " + std::string(option) + " yet.");
+            eight.showUsage = false;
+            return eight;
         }
         if (exporting)
             options.run = Run::Export;

@@ -49,8 +49,8 @@ struct Options {
 // Reads the arguments after the program's name.
 Options ParseArguments(std::span<const std::string_view> arguments);
 
-// "7 payoffs expected, N found.": the error of a game with too few or too
-// many payoffs, on the command line and in a batch alike.
+// "7 or 8 payoffs expected, N found.": the error of a game with too few or
+// too many payoffs, on the command line and in a batch alike.
 std::string PayoffCountError(std::size_t found);
 
 // The one-line synopsis written after a usage error.

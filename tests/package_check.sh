@@ -39,9 +39,18 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nas
 expected='E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0'
 [ "$answer" = "$expected" ] || { echo "the installed command line answered: $answer"; exit 1; }
 echo "the installed command line answered without a display"
-# The module that writes SVG and prints is where the installed program
-# looks for it, and its libraries are among the dependencies.
+# The command line loads no Qt; the window's program, beside the program's
+# other private files, does.
+if ldd "$root/usr/bin/nash2x2" | grep -q 'libQt'; then
+    echo "the installed command line links Qt"
+    exit 1
+fi
+test -x "$root/usr/libexec/nash2x2/nash2x2" || { echo "no window program in /usr/libexec/nash2x2"; exit 1; }
+# Writing SVG and printing are the program's own: Qt SVG and Qt Print
+# Support are among the dependencies, and the installed program writes SVG
+# with nothing else of ours installed.
 grep -q 'libqt6svg6' <<<"$depends" || { echo "Qt SVG is missing from Depends"; exit 1; }
+grep -q 'libqt6printsupport6' <<<"$depends" || { echo "Qt Print Support is missing from Depends"; exit 1; }
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nash2x2" --svg "$work/svg" 0 1 -1 -1 1 -1 1 \
     && test -s "$work/svg/player1.svg" || { echo "the installed program could not write SVG"; exit 1; }
 # The English translation travels inside the program.

@@ -6,7 +6,7 @@
     <message>
         <source>Использование:
   nash2x2 [--lang ru|en]                     открыть окно программы
-  nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22
+  nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n ЗНАЧЕНИЕ]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] A11 B11 A12 B12 A21 B21 A22
@@ -16,6 +16,16 @@
 числа в порядке A11 B11 A12 B12 A21 B21 A22 (отрицательные пишутся как есть:
 -1, -$FF); восьмой выигрыш, у игрока 2 в клетке (S12, S22), — параметр n.
 Без --json и --n выводятся три строки списка равновесий, как в окне.
+
+Восемь выигрышей — выражения от n с точными дробями: числа (3, 0.5), n,
++ - * / и скобки; 2n, 3(n+1) и (n-4)/2 тоже можно. Тогда выводится по строке
+на каждый диапазон n, с точными q* и p*. Ястреб и голубь, ценность n, цена 4:
+  nash2x2 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
+  E=  (s12;s22),  n&lt;0
+  E=  (s12;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s22, p[0;1]),  n=0
+  E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4, q=n/4),  0&lt;n&lt;4
+  E=  (s11;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s21, p[0;1]),  n=4
+  E=  (s11;s21),  n&gt;4
 
 Параметры:
   --json           один объект JSON в одной строке: выигрыши, q*, p*,
@@ -27,15 +37,17 @@
                    также --n=ЗНАЧЕНИЕ
                      nash2x2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --json --n 5/2 10 20 0 0 10 19 15
-  --batch          игры из стандартного ввода, по одной в строке (поля
-                   через пробелы, табуляции или одну запятую; пустые строки
-                   и строки с # пропускаются); на каждую игру — объект JSON
+  --batch          игры из стандартного ввода, по одной в строке: 7 или 8
+                   полей через пробелы, табуляции или одну запятую (в
+                   выражении пробелов нет); # и всё после него — комментарий,
+                   пустые строки пропускаются; на каждую игру — объект JSON
                    в одной строке с номером строки &quot;line&quot;
                      nash2x2 --batch --n 0 &lt; games.txt
   --explore        открыть окно исследования с этой игрой (и n)
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
   --report ФАЙЛ    записать отчёт на одной странице A4 в PDF: выигрыши,
-                   список равновесий, q*, p*(n) и четыре диаграммы
+                   список равновесий, q*, p*(n) и четыре диаграммы; ФАЙЛ
+                   «-» — стандартный вывод
                      nash2x2 --report игра.pdf 1 -1 -1 1 -1 1 1
   --svg ПАПКА      записать диаграммы в SVG: player1.svg (ответ игрока 1),
                    below.svg, at.svg, above.svg (оба ответа при n меньше,
@@ -50,11 +62,12 @@
 Параметры Qt (-platform, -style, -reverse и другие) передаются окну.
 
 Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка;
-2 — ошибка в параметрах, выигрыше или значении n, или файл не записан.
+2 — ошибка в параметрах, выигрыше или значении n, файл не записан или
+стандартный поток не читается или не пишется.
 </source>
         <translation>Usage:
   nash2x2 [--lang ru|en]                     open the program&apos;s window
-  nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22
+  nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n VALUE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22]
   nash2x2 [--report FILE.pdf] [--svg DIR] A11 B11 A12 B12 A21 B21 A22
@@ -66,6 +79,16 @@ they are: -1, -$FF); the eighth payoff, player 2&apos;s in cell (S12, S22), is t
 parameter n. Without --json and --n the three lines of the listing of
 equilibria are printed, as in the window.
 
+Eight payoffs are expressions in n with exact fractions: numbers (3, 0.5), n,
++ - * / and parentheses; 2n, 3(n+1) and (n-4)/2 are fine too. Then one line is
+printed for each range of n, with q* and p* exact. Hawk-Dove, value n, cost 4:
+  nash2x2 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
+  E=  (s12;s22),  n&lt;0
+  E=  (s12;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s22, p[0;1]),  n=0
+  E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4, q=n/4),  0&lt;n&lt;4
+  E=  (s11;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s21, p[0;1]),  n=4
+  E=  (s11;s21),  n&gt;4
+
 Options:
   --json           one JSON object on one line: the payoffs, q*, p*, the
                    equilibria by range of n and the listing of equilibria
@@ -76,15 +99,17 @@ Options:
                    fraction (7/3); also --n=VALUE
                      nash2x2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --json --n 5/2 10 20 0 0 10 19 15
-  --batch          games from standard input, one a line (fields separated by
-                   blanks, tabs or one comma; blank lines and lines with #
-                   are skipped); for each game a JSON object on one line
+  --batch          games from standard input, one a line: 7 or 8 fields
+                   separated by blanks, tabs or one comma (no blanks inside
+                   an expression); # and what follows it are a comment, blank
+                   lines are skipped; for each game a JSON object on one line
                    with its line number &quot;line&quot;
                      nash2x2 --batch --n 0 &lt; games.txt
   --explore        open the explorer window with this game (and n)
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
   --report FILE    write a one-page A4 PDF report: the payoffs, the listing
-                   of equilibria, q*, p*(n) and the four diagrams
+                   of equilibria, q*, p*(n) and the four diagrams; FILE &quot;-&quot;
+                   is standard output
                      nash2x2 --report game.pdf 1 -1 -1 1 -1 1 1
   --svg DIR        write the diagrams as SVG: player1.svg (player 1&apos;s
                    response), below.svg, at.svg, above.svg (both responses for
@@ -99,7 +124,8 @@ Options:
 Qt&apos;s options (-platform, -style, -reverse and others) go on to the window.
 
 Exit status: 0 success; 1 some line of --batch failed; 2 an error in the
-options, a payoff or the value of n, or a file not written.
+options, a payoff or the value of n, a file not written, or a standard stream
+that cannot be read or written.
 </translation>
     </message>
     <message>
@@ -112,6 +138,113 @@ options, a payoff or the value of n, or a file not written.
     <message>
         <source>Показать q(p) %1</source>
         <translation>Show q(p) %1</translation>
+    </message>
+</context>
+<context>
+    <name>Derivation</name>
+    <message>
+        <source>Игрок 1 сравнивает S11 и S12. Против S21: a = A11 - A21 = %1 - %2 = %3; против S22: c = A22 - A12 = %4 - %5 = %6.</source>
+        <translation>Player 1 compares S11 and S12. Against S21: a = A11 - A21 = %1 - %2 = %3; against S22: c = A22 - A12 = %4 - %5 = %6.</translation>
+    </message>
+    <message>
+        <source>a = c = 0: игроку 1 все равно при любом q.</source>
+        <translation>a = c = 0: player 1 is indifferent at every q.</translation>
+    </message>
+    <message>
+        <source>Ему все равно, когда q·a = (1 - q)·c, но a + c = 0 при c ≠ 0: такого q нет.</source>
+        <translation>They are indifferent when q·a = (1 - q)·c, but a + c = 0 with c ≠ 0: there is no such q.</translation>
+    </message>
+    <message>
+        <source>Ему все равно, когда q·a = (1 - q)·c, то есть при q* = c/(a + c) = %1/%2 = %3.</source>
+        <translation>They are indifferent when q·a = (1 - q)·c, that is at q* = c/(a + c) = %1/%2 = %3.</translation>
+    </message>
+    <message>
+        <source>0 &lt; q* &lt; 1: при q &lt; q* и при q &gt; q* игрок 1 выбирает разные стратегии.</source>
+        <translation>0 &lt; q* &lt; 1: for q &lt; q* and for q &gt; q* player 1 chooses different strategies.</translation>
+    </message>
+    <message>
+        <source>q* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет.</source>
+        <translation>q* is not strictly between 0 and 1: there is no point of indifference inside the square.</translation>
+    </message>
+    <message>
+        <source>Игрок 2 сравнивает S21 и S22. Против S11: d = B11 - B12 = %1 - %2 = %3; против S12: e = B21 - n = %4 - %5 = %6.</source>
+        <translation>Player 2 compares S21 and S22. Against S11: d = B11 - B12 = %1 - %2 = %3; against S12: e = B21 - n = %4 - %5 = %6.</translation>
+    </message>
+    <message>
+        <source>Ему все равно, когда p·d + (1 - p)·e = 0, то есть при p* = e/(e - d) = %1.</source>
+        <translation>They are indifferent when p·d + (1 - p)·e = 0, that is at p* = e/(e - d) = %1.</translation>
+    </message>
+    <message>
+        <source>При n = %1: p* = %2.</source>
+        <translation>At n = %1: p* = %2.</translation>
+    </message>
+    <message>
+        <source>0 &lt; p* &lt; 1: при p &lt; p* и при p &gt; p* игрок 2 выбирает разные стратегии.</source>
+        <translation>0 &lt; p* &lt; 1: for p &lt; p* and for p &gt; p* player 2 chooses different strategies.</translation>
+    </message>
+    <message>
+        <source>p* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет.</source>
+        <translation>p* is not strictly between 0 and 1: there is no point of indifference inside the square.</translation>
+    </message>
+    <message>
+        <source>При n = %1 d = e = 0: игроку 2 все равно при любом p.</source>
+        <translation>At n = %1, d = e = 0: player 2 is indifferent at every p.</translation>
+    </message>
+    <message>
+        <source>При n = %1 знаменатель n + K равен нулю: p* нет.</source>
+        <translation>At n = %1 the denominator n + K is zero: there is no p*.</translation>
+    </message>
+    <message>
+        <source>Диапазон: n %1 B21 (%2 %1 %3), поэтому e %4 0; d %5 0.</source>
+        <translation>Range: n %1 B21 (%2 %1 %3), so e %4 0; d %5 0.</translation>
+    </message>
+    <message>
+        <source>Знаки e и d противоположны: наилучший ответ игрока 2 переключается при p = p*.</source>
+        <translation>e and d have opposite signs: player 2&apos;s best response switches at p = p*.</translation>
+    </message>
+    <message>
+        <source>e = d = 0: игроку 2 все равно при любом p.</source>
+        <translation>e = d = 0: player 2 is indifferent at every p.</translation>
+    </message>
+    <message>
+        <source>e и d не меньше нуля: S21 для игрока 2 не хуже S22 при любом p.</source>
+        <translation>e and d are not below zero: for player 2, S21 is no worse than S22 at every p.</translation>
+    </message>
+    <message>
+        <source>e и d не больше нуля: S22 для игрока 2 не хуже S21 при любом p.</source>
+        <translation>e and d are not above zero: for player 2, S22 is no worse than S21 at every p.</translation>
+    </message>
+    <message>
+        <source>Во всем диапазоне знак e один и тот же, поэтому и вид равновесий один: %1.</source>
+        <translation>The sign of e is the same over the whole range, so the kind of equilibria is the same too: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 строго доминирует %3.</source>
+        <translation>%1: %2 strictly dominates %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 слабо доминирует %3.</source>
+        <translation>%1: %2 weakly dominates %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3 дают одно и то же, ни одна не доминирует другую.</source>
+        <translation>%1: %2 and %3 pay the same; neither dominates the other.</translation>
+    </message>
+    <message>
+        <source>%1: ни одна стратегия не доминирует другую.</source>
+        <translation>%1: neither strategy dominates the other.</translation>
+    </message>
+    <message>
+        <source>Доминирование при n = %1.</source>
+        <translation>Dominance at n = %1.</translation>
+    </message>
+    <message>
+        <source>Игрок 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation>Player 2</translation>
     </message>
 </context>
 <context>
@@ -174,17 +307,6 @@ options, a payoff or the value of n, or a file not written.
     <message>
         <source>Отчёт PDF (*.pdf)</source>
         <translation>PDF report (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>FilesModule</name>
-    <message>
-        <source>%1: модуль другой сборки программы</source>
-        <translation>%1: a module from another build of the program</translation>
-    </message>
-    <message>
-        <source>Не удалось загрузить модуль записи SVG и печати: %1</source>
-        <translation>Could not load the module that writes SVG and prints: %1</translation>
     </message>
 </context>
 <context>
@@ -627,110 +749,6 @@ player 2&apos;s payoff: %4</translation>
         <translation>from %1 to %2</translation>
     </message>
     <message>
-        <source>Игрок 1 сравнивает S11 и S12. Против S21: a = A11 - A21 = %1 - %2 = %3; против S22: c = A22 - A12 = %4 - %5 = %6.</source>
-        <translation>Player 1 compares S11 and S12. Against S21: a = A11 - A21 = %1 - %2 = %3; against S22: c = A22 - A12 = %4 - %5 = %6.</translation>
-    </message>
-    <message>
-        <source>a = c = 0: игроку 1 все равно при любом q.</source>
-        <translation>a = c = 0: player 1 is indifferent at every q.</translation>
-    </message>
-    <message>
-        <source>Ему все равно, когда q·a = (1 - q)·c, но a + c = 0 при c ≠ 0: такого q нет.</source>
-        <translation>They are indifferent when q·a = (1 - q)·c, but a + c = 0 with c ≠ 0: there is no such q.</translation>
-    </message>
-    <message>
-        <source>Ему все равно, когда q·a = (1 - q)·c, то есть при q* = c/(a + c) = %1/%2 = %3.</source>
-        <translation>They are indifferent when q·a = (1 - q)·c, that is at q* = c/(a + c) = %1/%2 = %3.</translation>
-    </message>
-    <message>
-        <source>0 &lt; q* &lt; 1: при q &lt; q* и при q &gt; q* игрок 1 выбирает разные стратегии.</source>
-        <translation>0 &lt; q* &lt; 1: for q &lt; q* and for q &gt; q* player 1 chooses different strategies.</translation>
-    </message>
-    <message>
-        <source>q* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет.</source>
-        <translation>q* is not strictly between 0 and 1: there is no point of indifference inside the square.</translation>
-    </message>
-    <message>
-        <source>Игрок 2 сравнивает S21 и S22. Против S11: d = B11 - B12 = %1 - %2 = %3; против S12: e = B21 - n = %4 - %5 = %6.</source>
-        <translation>Player 2 compares S21 and S22. Against S11: d = B11 - B12 = %1 - %2 = %3; against S12: e = B21 - n = %4 - %5 = %6.</translation>
-    </message>
-    <message>
-        <source>Ему все равно, когда p·d + (1 - p)·e = 0, то есть при p* = e/(e - d) = %1.</source>
-        <translation>They are indifferent when p·d + (1 - p)·e = 0, that is at p* = e/(e - d) = %1.</translation>
-    </message>
-    <message>
-        <source>При n = %1: p* = %2.</source>
-        <translation>At n = %1: p* = %2.</translation>
-    </message>
-    <message>
-        <source>0 &lt; p* &lt; 1: при p &lt; p* и при p &gt; p* игрок 2 выбирает разные стратегии.</source>
-        <translation>0 &lt; p* &lt; 1: for p &lt; p* and for p &gt; p* player 2 chooses different strategies.</translation>
-    </message>
-    <message>
-        <source>p* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет.</source>
-        <translation>p* is not strictly between 0 and 1: there is no point of indifference inside the square.</translation>
-    </message>
-    <message>
-        <source>При n = %1 d = e = 0: игроку 2 все равно при любом p.</source>
-        <translation>At n = %1, d = e = 0: player 2 is indifferent at every p.</translation>
-    </message>
-    <message>
-        <source>При n = %1 знаменатель n + K равен нулю: p* нет.</source>
-        <translation>At n = %1 the denominator n + K is zero: there is no p*.</translation>
-    </message>
-    <message>
-        <source>Диапазон: n %1 B21 (%2 %1 %3), поэтому e %4 0; d %5 0.</source>
-        <translation>Range: n %1 B21 (%2 %1 %3), so e %4 0; d %5 0.</translation>
-    </message>
-    <message>
-        <source>Знаки e и d противоположны: наилучший ответ игрока 2 переключается при p = p*.</source>
-        <translation>e and d have opposite signs: player 2&apos;s best response switches at p = p*.</translation>
-    </message>
-    <message>
-        <source>e = d = 0: игроку 2 все равно при любом p.</source>
-        <translation>e = d = 0: player 2 is indifferent at every p.</translation>
-    </message>
-    <message>
-        <source>e и d не меньше нуля: S21 для игрока 2 не хуже S22 при любом p.</source>
-        <translation>e and d are not below zero: for player 2, S21 is no worse than S22 at every p.</translation>
-    </message>
-    <message>
-        <source>e и d не больше нуля: S22 для игрока 2 не хуже S21 при любом p.</source>
-        <translation>e and d are not above zero: for player 2, S22 is no worse than S21 at every p.</translation>
-    </message>
-    <message>
-        <source>Во всем диапазоне знак e один и тот же, поэтому и вид равновесий один: %1.</source>
-        <translation>The sign of e is the same over the whole range, so the kind of equilibria is the same too: %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 строго доминирует %3.</source>
-        <translation>%1: %2 strictly dominates %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 слабо доминирует %3.</source>
-        <translation>%1: %2 weakly dominates %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 и %3 дают одно и то же, ни одна не доминирует другую.</source>
-        <translation>%1: %2 and %3 pay the same; neither dominates the other.</translation>
-    </message>
-    <message>
-        <source>%1: ни одна стратегия не доминирует другую.</source>
-        <translation>%1: neither strategy dominates the other.</translation>
-    </message>
-    <message>
-        <source>Доминирование при n = %1.</source>
-        <translation>Dominance at n = %1.</translation>
-    </message>
-    <message>
-        <source>Игрок 1</source>
-        <translation>Player 1</translation>
-    </message>
-    <message>
-        <source>Игрок 2</source>
-        <translation>Player 2</translation>
-    </message>
-    <message>
         <source>«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и знаменатель которой умещаются в 64 бита.</source>
         <translation>“%1” is not a valid value of n: type a whole number, a decimal or a fraction like 7/3 whose numerator and denominator fit 64 bits.</translation>
     </message>
@@ -746,32 +764,8 @@ player 2&apos;s payoff: %4</translation>
         <translation>1 mixed</translation>
     </message>
     <message>
-        <source>%1 равновесие</source>
-        <translation>%1 equilibria</translation>
-    </message>
-    <message>
-        <source>%1 равновесия</source>
-        <translation>%1 equilibria</translation>
-    </message>
-    <message>
-        <source>%1 равновесий</source>
-        <translation>%1 equilibria</translation>
-    </message>
-    <message>
         <source>отрезок</source>
         <translation>segment</translation>
-    </message>
-    <message>
-        <source>%1 отрезок</source>
-        <translation>%1 segments</translation>
-    </message>
-    <message>
-        <source>%1 отрезка</source>
-        <translation>%1 segments</translation>
-    </message>
-    <message>
-        <source>%1 отрезков</source>
-        <translation>%1 segments</translation>
     </message>
     <message>
         <source>весь квадрат</source>
@@ -784,6 +778,20 @@ player 2&apos;s payoff: %4</translation>
     <message>
         <source>нет равновесий</source>
         <translation>no equilibria</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n равновесий</source>
+        <translation>
+            <numerusform>%n equilibrium</numerusform>
+            <numerusform>%n equilibria</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n отрезков</source>
+        <translation>
+            <numerusform>%n segment</numerusform>
+            <numerusform>%n segments</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

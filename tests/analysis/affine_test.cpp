@@ -167,6 +167,50 @@ TEST(ParseAffineTest, RefusesQuotingTheWholeText)
     }
 }
 
+// Values that outgrow 2^31 on the way, in a numerator or a denominator,
+// whether the result is small again or not, and failures found only past
+// that point: each must read as exactly as any other text.
+TEST(ParseAffineTest, ReadsValuesThatGrowBeyond32Bits)
+{
+    const Accepted accepted[] = {
+        {"65536*65536/65536", "65536"},
+        {"2147483647+1-1", "2147483647"},
+        {"2147483648", "2147483648"},
+        {"-2147483648n", "-2147483648n"},
+        {"1/3/3/3/3/3/3/3/3/3/3/3/3/3/3/3/3/3/3/3/3*3486784401", "1"},
+        {"0.000000001*1000000000n", "n"},
+        {"0.0000000001", "1/10000000000"},
+        {"1234567890123n+1/7", "1234567890123n+1/7"},
+        {"46341*46341", "2147488281"},
+        {"46340*46340", "2147395600"},
+        {"(65536*65536-4294967296)*n*n", "0"},
+        {"n*65536*65536/4294967296", "n"},
+        {"(1/65536)/65536*4294967296n-3", "n-3"},
+    };
+    for (const auto& [text, canonical] : accepted) {
+        try {
+            EXPECT_EQ(AffineText(ParseAffine(text)), canonical) << Quoted(text);
+        } catch (const ExpressionError& error) {
+            ADD_FAILURE() << error.Message();
+        }
+    }
+    const Refused refused[] = {
+        {"65536*65536*n*n", Kind::NotLinear},
+        {"n/(65536*65536-4294967296)", Kind::DividesByZero},
+        {"1/(n*65536*65536)", Kind::NotLinear},
+        {"4294967296*n/0", Kind::DividesByZero},
+        {"4294967296*n*n+", Kind::Invalid},
+    };
+    for (const auto& [text, kind] : refused) {
+        try {
+            const Affine value = ParseAffine(text);
+            ADD_FAILURE() << Quoted(text) << " read as " << AffineText(value);
+        } catch (const ExpressionError& error) {
+            EXPECT_EQ(error.Reason(), kind) << Quoted(text);
+        }
+    }
+}
+
 TEST(ParseAffineTest, TakesTextsUpToTheLengthLimit)
 {
     const std::size_t limit = MaxExpressionLength;

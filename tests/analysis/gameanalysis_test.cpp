@@ -205,17 +205,29 @@ bool Within(const ExactPiece& inner, const ExactPiece& outer)
 
 testing::AssertionResult AgreesAt(const Game& g, const GameAnalysis& analysis, const Q& n)
 {
-    const AnalysisAtN game = analysis.At(n);
+    const GameAtN game = analysis.At(n);
     if (game.n != n)
         return testing::AssertionFailure() << "wrong n";
-    if (game.range >= analysis.Ranges().size() || !Holds(analysis.Ranges()[game.range], n))
-        return testing::AssertionFailure() << "range " << game.range << " does not hold n";
-    for (const std::vector<NRange>* list : {&analysis.Ranges(), &analysis.UnmergedRanges()}) {
+    if (game.rangeIndex >= analysis.Ranges().size() || !Holds(analysis.Ranges()[game.rangeIndex], n))
+        return testing::AssertionFailure() << "range " << game.rangeIndex << " does not hold n";
+    const std::vector<NRange> unmerged = analysis.UnmergedRanges();
+    for (const std::vector<NRange>* list : {&analysis.Ranges(), &unmerged}) {
         for (const NRange& range : *list) {
             if (range.Contains(n) != Holds(range, n))
                 return testing::AssertionFailure() << RangeText(range) << " says wrongly whether it holds n";
         }
     }
+    // a, c, d and e as the gains against each strategy of the other player.
+    const Gain one = PlayerOneGain(g);
+    const Gain two = PlayerTwoGain(g);
+    const DifferencesAtN& at = game.differences;
+    if (at.a != one.against1.At(n) || at.c != -one.against2.At(n) || at.d != two.against1.At(n)
+        || at.e != two.against2.At(n))
+        return testing::AssertionFailure() << "the differences at n differ";
+    const int eSign = sgn(two.against2.At(n));
+    if (game.range != (eSign > 0 ? Range::Below : (eSign == 0 ? Range::At : Range::Above)))
+        return testing::AssertionFailure() << "the range by e's sign differs";
+
     // q is player 2's probability of S21, found from player 1's gains.
     const std::optional<Q> qRoot = Indifference(PlayerOneGain(g), n);
     const std::optional<Q> pRoot = Indifference(PlayerTwoGain(g), n);
@@ -458,9 +470,12 @@ TEST(GameAnalysisTest, SevenPayoffsAsTheirOwnAnalysisHasThem)
                                                           : Ratio{{1, -b}, {1, Whole(k)}};
         EXPECT_TRUE(analysis.PStar() == pStar) << name << ": " << RatioText(*analysis.PStar());
 
+        // Built the short way, still the value the definition gives.
+        EXPECT_TRUE(RangesAreWellFormed(analysis)) << name;
         for (const Q& n : SevenPayoffNs(state, random)) {
+            EXPECT_TRUE(AgreesAt(SevenPayoffGame(state), analysis, n)) << name << ", n = " << n.get_str();
             const GameAtN old = EvaluateAt(state, n);
-            const AnalysisAtN now = analysis.At(n);
+            const GameAtN now = analysis.At(n);
             EXPECT_EQ(now.qStar, old.qStar) << name << ", n = " << n.get_str();
             // Where p*'s two sides are the same line, it is 1 even at their root.
             if (old.pStar || k != -std::int64_t{state.B21})
@@ -529,8 +544,8 @@ TEST(GameAnalysisTest, HawkAndDoveAtTwo)
     const char* texts[] = {"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"};
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         payoffs[i] = ParseAffine(texts[i]);
-    const AnalysisAtN game = GameAnalysis(payoffs).At(2);
-    EXPECT_EQ(game.range, 2u);
+    const GameAtN game = GameAnalysis(payoffs).At(2);
+    EXPECT_EQ(game.rangeIndex, 2u);
     EXPECT_EQ(game.qStar, Q(1, 2));
     EXPECT_EQ(game.pStar, Q(1, 2));
     // (s11;s22), (s12;s21) and the mixed one, with payoffs (2, 0), (0, 2)

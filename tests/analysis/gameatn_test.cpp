@@ -308,6 +308,20 @@ TEST(GameAtNTest, WritesTheExamplesAsFractions)
     }
 }
 
+// Through the halves where long is 32 bits: the sign and both halves must
+// survive, at the ends and across 2^31 and 2^32.
+TEST(Int64Test, IntoAndOutOfGmp)
+{
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t values[] = {0, 1, -1, INT32_MAX, INT32_MIN, std::int64_t{INT32_MAX} + 1, std::int64_t{1} << 32,
+        -(std::int64_t{1} << 32) - 1, 0xFFFFFFFF, -0xFFFFFFFFLL, max, min, min + 1};
+    for (const std::int64_t value : values) {
+        EXPECT_EQ(FromInt64(value), mpz_class(std::to_string(value))) << value;
+        EXPECT_EQ(ToInt64(mpz_class(std::to_string(value))), value) << value;
+    }
+}
+
 TEST(ParseNTest, AcceptsIntegersDecimalsAndFractions)
 {
     const std::pair<std::string, std::string> accepted[] = {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "analysis/affine.h"
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"
 #include "tests/support/game.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
-
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nash2x2 {
@@ -354,6 +357,75 @@ TEST(ListingTest, EveryGameGetsItsListing)
         for (std::size_t r = 0; r < 3; ++r)
             EXPECT_TRUE(lines[r].starts_with("E=  ") && lines[r].ends_with(RangeText(state, AllRanges[r]))) << lines[r];
     }
+}
+
+// The general form, for games whose payoffs are affine in n: one line per
+// merged range, p* and q* as exact ratios. Worked out by hand; the first is
+// hawk and dove with the prize n and the cost 4, where p* = q* = n/4.
+struct GeneralCase {
+    const char* name;
+    std::array<const char*, 8> payoffs; // A11 B11 A12 B12 A21 B21 A22 B22
+    std::vector<std::string> lines;
+    std::vector<std::pair<Rational, std::string>> atN; // n and LineAtN there
+};
+
+AffinePayoffs Payoffs(const std::array<const char*, 8>& texts)
+{
+    AffinePayoffs payoffs;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        payoffs[i] = ParseAffine(texts[i]);
+    return payoffs;
+}
+
+const GeneralCase generalCases[] = {
+    {"HawkDove", {"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"},
+        {
+            "E=  (s12;s22),  n<0",
+            "E=  (s12;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s22, p[0;1]),  n=0",
+            "E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4, q=n/4),  0<n<4",
+            "E=  (s11;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s21, p[0;1]),  n=4",
+            "E=  (s11;s21),  n>4",
+        },
+        {
+            {Rational(3), "E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=3/4),  n=3"},
+            {Rational(1, 2), "E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/8, q=1/8),  n=1/2"},
+            {Rational(4), "E=  (s11;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s21, p[0;1]),  n=4"},
+            {Rational(-1, 2), "E=  (s12;s22),  n=-1/2"},
+        }},
+    // a = 3n/2 and c = 1: q* = 2/(3n+2) moves with n, p* = 3/4 does not.
+    {"QStarInN", {"3/2n", "1", "0", "0", "0", "0", "1", "3"},
+        {
+            "E=  (s12;s22),  n<0",
+            "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/4;1]),  n=0",
+            "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=2/(3n+2)),  n>0",
+        },
+        {
+            {Rational(1), "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=2/5),  n=1"},
+            {Rational(0), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/4;1]),  n=0"},
+        }},
+    {"NoN", {"3", "1", "0", "0", "0", "0", "1", "3"},
+        {"E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=1/4),  n∈ℝ"},
+        {{Rational(-7), "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=1/4),  n=-7"}}},
+};
+
+TEST(GeneralListingTest, LinesAndLinesAtN)
+{
+    for (const GeneralCase& c : generalCases) {
+        const GameAnalysis analysis(Payoffs(c.payoffs));
+        EXPECT_EQ(ListingLines(analysis), c.lines) << c.name;
+        for (const auto& [n, line] : c.atN)
+            EXPECT_EQ(LineAtN(analysis.At(n)), line) << c.name << ", n = " << RationalText(n);
+    }
+}
+
+// The seven-payoff game given as its eight payoffs, through the general
+// engine: at n its lines are those EvaluateAt's value gives (LineAtNTest).
+TEST(GeneralListingTest, SevenPayoffLineAtNFromTheGeneralValue)
+{
+    const GameState initial = Game({10, 20, 0, 0, 10, 19, 15});
+    const GameAnalysis analysis(PayoffsOf(initial));
+    EXPECT_EQ(LineAtN(analysis.At(25)), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25");
+    EXPECT_EQ(LineAtN(analysis.At(Rational(-7, 2))), "E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=-7/2");
 }
 
 struct RegimeCase {

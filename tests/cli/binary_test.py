@@ -18,6 +18,14 @@ environment["LC_ALL"] = "C.UTF-8"
 
 PENNIES = ["1", "-1", "-1", "1", "-1", "1", "1"]
 INITIAL = ["10", "20", "0", "0", "10", "19", "15"]
+# Hawk-Dove with value V = n and cost 4.
+HAWK_DOVE = ["(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"]
+HAWK_DOVE_LISTING = (
+    "E=  (s12;s22),  n<0\n"
+    "E=  (s12;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s22, p[0;1]),  n=0\n"
+    "E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4, q=n/4),  0<n<4\n"
+    "E=  (s11;q*s21+(1-q)*s22, q[0;1]),  (p*s11+(1-p)*s12;s21, p[0;1]),  n=4\n"
+    "E=  (s11;s21),  n>4\n").encode()
 
 
 def run(arguments, stdin=b"", locale=None):
@@ -30,6 +38,10 @@ def expect(name, arguments, out, err=b"", status=0, stdin=b""):
     got = run(arguments, stdin)
     if got != (status, out, err):
         failures.append(f"{name}: expected {(status, out, err)!r}, got {got!r}")
+
+
+def expect_same_as(arguments):
+    return run(arguments)[1]
 
 
 def parse_lines(name, out):
@@ -67,6 +79,24 @@ def examples():
         _, out, _ = run(["--json", *PENNIES], locale="ru_RU.UTF-8")
         if b"q=0.5)" not in out:
             failures.append(f"Russian JSON listing: {out!r}")
+    # Eight payoffs: one line per range of n, exact.
+    expect("hawk-dove", HAWK_DOVE, HAWK_DOVE_LISTING)
+    expect("3/2n", ["3/2n", "1", "0", "0", "0", "0", "1", "3"],
+           "E=  (s12;s22),  n<0\n"
+           "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/4;1]),  n=0\n"
+           "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=2/(3n+2)),  n>0\n".encode())
+    expect("no n at all", ["3", "1", "0", "0", "0", "0", "1", "3"],
+           "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=1/4),  n∈ℝ\n".encode())
+    expect("hawk-dove at 3", ["--n", "3", *HAWK_DOVE],
+           b"E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=3/4),  n=3\n")
+    # Blanks inside one argument, a unary minus that is no option.
+    expect("blanks and signs", [" 2n - 1 ", "-n", "-(n+1)", "0", "0", "0", "0", "0"],
+           expect_same_as(["2n-1", "-n", "-n-1", "0", "0", "0", "0", "0"]))
+    # Eight payoffs are always written in the general form, even as the
+    # seven-payoff game.
+    status, out, _ = run([*PENNIES, "n"])
+    if status != 0 or b"q=1/2" not in out or b"0.5" in out:
+        failures.append(f"pennies with n: {status} {out!r}")
     expect("version", ["--version"], b"nash2x2 1.0.0\n")
     status, out, err = run(["--help"])
     text = out.decode("utf-8")
@@ -89,9 +119,9 @@ def examples():
 
 def errors():
     expect("bad payoff", ["abc", "1", "2", "3", "4", "5", "6"], b"", b"'abc' is not a valid integer value.\n", 2)
-    expect("too few", ["1", "2", "3"], b"", b"7 payoffs expected, 3 found.\n", 2)
-    expect("too many", [*PENNIES, "1"], b"", b"7 payoffs expected, 8 found.\n", 2)
-    expect("json alone", ["--json"], b"", b"7 payoffs expected, 0 found.\n", 2)
+    expect("too few", ["1", "2", "3"], b"", b"7 or 8 payoffs expected, 3 found.\n", 2)
+    expect("too many", [*PENNIES, "1", "2"], b"", b"7 or 8 payoffs expected, 9 found.\n", 2)
+    expect("json alone", ["--json"], b"", b"7 or 8 payoffs expected, 0 found.\n", 2)
     for value in (".5", "5.", "1/0", "7/-3", "1e3", " 5", "", "9223372036854775808"):
         expect(f"n {value!r}", ["--n", value, *PENNIES], b"",
                b"'" + value.encode() + b"' is not a valid value of n.\n", 2)
@@ -102,6 +132,17 @@ def errors():
         if status != 2 or out or len(lines) != 2 or not lines[1].startswith("usage: nash2x2"):
             failures.append(f"usage error {arguments}: {status} {out!r} {err!r}")
     expect("bad n in batch", ["--batch", "--n", "x"], b"", b"'x' is not a valid value of n.\n", 2, b"1 2 3 4 5 6 7\n")
+    # A bad expression: its message alone, no usage line.
+    for text, message in (("2n+", "is not a valid expression in n."), ("n2", "is not a valid expression in n."),
+                          ("n*n", "is not linear in n."), ("1/(n-1)", "is not linear in n."),
+                          ("n/0", "divides by zero."), ("1e3", "is not a valid expression in n.")):
+        expect(f"expression {text}", ["1", "2", "3", "4", "5", "6", "7", text], b"",
+               f"'{text}' {message}\n".encode(), 2)
+    expect("-word", ["-word", *PENNIES], b"", b"unknown option '-word'\n" + run(["--bogus"])[2].split(b"\n", 1)[1], 2)
+    for option in ("--explore", "--svg"):
+        arguments = [option, "pictures"] if option == "--svg" else [option]
+        expect(f"{option} with eight", [*arguments, *HAWK_DOVE], b"",
+               f"eight payoffs are not supported with {option} yet.\n".encode(), 2)
 
 
 def batch():
@@ -117,6 +158,9 @@ def batch():
         b"9" * 5000,
         b"   # indented comment",
         b"1\t2\t3\t4\t5\t6\t7",
+        b"(n-4)/2 (n-4)/2 n 0 0 n n/2 n/2  # hawk-dove",
+        b"1 2 3 4 5 6 7 n*n",
+        b"1 2 3 4 5 6 7 8 9",
     ]
     stdin = b"\n".join(lines)  # the last line has no newline
     for extra in ([], ["--n", "5/2"]):
@@ -126,12 +170,18 @@ def batch():
             failures.append(f"{name}: status {status}, stderr {err!r}")
         objects = parse_lines(name, out)
         got = [(o.get("line"), o.get("error")) for o in objects]
-        want = [(3, None), (5, None), (6, "'' is not a valid integer value."), (7, "7 payoffs expected, 3 found."),
-                (8, "'\ufffd\ufffd\"\\' is not a valid integer value."), (9, "line too long."), (11, None)]
+        want = [(3, None), (5, None), (6, "'' is not a valid integer value."), (7, "7 or 8 payoffs expected, 3 found."),
+                (8, "'\ufffd\ufffd\"\\' is not a valid integer value."), (9, "line too long."), (11, None),
+                (12, None), (13, "'n*n' is not linear in n."), (14, "7 or 8 payoffs expected, 9 found.")]
         if got != want:
             failures.append(f"{name}: lines and errors {got}")
         if objects and objects[1].get("payoffs") != [10, 20, 0, 0, 10, 19, 15]:
             failures.append(f"{name}: payoffs {objects[1]}")
+        # An eight-field line is --json's object for that game.
+        general = [o for o in objects if o.get("line") == 12]
+        single = parse_lines(name, run(["--json", *extra, *HAWK_DOVE])[1])
+        if not general or not single or dict(general[0], line=None) != dict(single[0], line=None):
+            failures.append(f"{name}: eight-field line {general} against {single}")
     status, out, err = run(["--batch"], b"# only a comment\n1 2 3 4 5 6 7\n")
     if status != 0 or err or len(parse_lines("good batch", out)) != 1:
         failures.append(f"good batch: {status} {out!r} {err!r}")
@@ -182,6 +232,46 @@ def json_output():
     if value.get("equilibria", [{}, {}])[1] != {"p": ["3/13", "1"], "q": ["1", "1"], "u1": ["10", "10"],
                                                  "u2": ["250/13", "20"]}:
         failures.append(f"json at 25: {value}")
+    # Eight payoffs: canonical texts, ratios with both sides, ranges with
+    # their ends, and the plain listing.
+    status, out, err = run(["--json", *HAWK_DOVE])
+    [value] = parse_lines("json hawk-dove", out) or [{}]
+    check_json_game("json hawk-dove", value, False)
+    def span(text, low, low_closed, high, high_closed, equilibria):
+        return {"range": text, "low": low, "low_closed": low_closed, "high": high, "high_closed": high_closed,
+                "equilibria": equilibria}
+    mixed = {"p": ["p*", "p*"], "q": ["q*", "q*"]}
+    want = {
+        "payoffs": ["(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"],
+        "q_star": {"numerator": "n", "denominator": "4"},
+        "p_star": {"numerator": "n", "denominator": "4"},
+        "ranges": [
+            span("n<0", None, False, "0", False, [{"p": ["0", "0"], "q": ["0", "0"]}]),
+            span("n=0", "0", True, "0", True,
+                 [{"p": ["0", "0"], "q": ["0", "1"]}, {"p": ["0", "1"], "q": ["0", "0"]}]),
+            span("0<n<4", "0", False, "4", False,
+                 [{"p": ["1", "1"], "q": ["0", "0"]}, {"p": ["0", "0"], "q": ["1", "1"]}, mixed]),
+            span("n=4", "4", True, "4", True,
+                 [{"p": ["1", "1"], "q": ["0", "1"]}, {"p": ["0", "1"], "q": ["1", "1"]}]),
+            span("n>4", "4", False, None, False, [{"p": ["1", "1"], "q": ["1", "1"]}]),
+        ],
+        "listing": HAWK_DOVE_LISTING.decode().splitlines(),
+    }
+    if (status, err, value) != (0, b"", want):
+        failures.append(f"json hawk-dove: {status} {err!r} {value}")
+    status, out, err = run(["--json", "--n", "3", *HAWK_DOVE])
+    [value] = parse_lines("json hawk-dove at 3", out) or [{}]
+    want = {"payoffs": ["(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"], "n": "3", "range": "0<n<4",
+            "equilibria": [{"p": ["1", "1"], "q": ["0", "0"], "u1": ["3", "3"], "u2": ["0", "0"]},
+                           {"p": ["0", "0"], "q": ["1", "1"], "u1": ["0", "0"], "u2": ["3", "3"]},
+                           {"p": ["3/4", "3/4"], "q": ["3/4", "3/4"], "u1": ["3/8", "3/8"], "u2": ["3/8", "3/8"]}]}
+    if (status, err, value) != (0, b"", want):
+        failures.append(f"json hawk-dove at 3: {status} {err!r} {value}")
+    # A whole q* still writes its denominator; none where a + c is 0.
+    status, out, err = run(["--json", "0", "0", "0", "0", "1", "0", "2", "0"])
+    [value] = parse_lines("json whole", out) or [{}]
+    if value.get("q_star") != {"numerator": "2", "denominator": "1"} or value.get("p_star", "missing") is not None:
+        failures.append(f"json whole: {value}")
     # No q* when a + c = 0: null.
     status, out, err = run(["--json", "2", "0", "2", "0", "1", "0", "1"])
     [value] = parse_lines("json without q*", out) or [{}]

@@ -80,10 +80,15 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {{"--lang", "en", "--help"}, Run::Help, {}, {}, false, {}, {}, "en"},
         {{"--lang", "de"}, Run::UsageError, {}, {}, false, {}, "option '--lang' takes ru or en, not 'de'"},
         {{"--lang"}, Run::UsageError, {}, {}, false, {}, "option '--lang' needs a value"},
-        {{"--json"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 0 found."},
-        {{"1", "2", "3"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 3 found."},
-        {Join(pennies, {"8"}), Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 8 found."},
-        {{"--explore", "1"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 1 found."},
+        {{"--json"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 0 found."},
+        {{"1", "2", "3"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 3 found."},
+        {Join(pennies, {"8", "9"}), Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 9 found."},
+        {Join(pennies, {"n"}), Run::Game, Join(pennies, {"n"})},
+        {Join({"--explore"}, Join(pennies, {"n"})), Run::UsageError, {}, {}, false, {},
+            "eight payoffs are not supported with --explore yet."},
+        {Join({"--svg", "s"}, Join(pennies, {"n"})), Run::UsageError, {}, {}, false, {},
+            "eight payoffs are not supported with --svg yet."},
+        {{"--explore", "1"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 1 found."},
         {{"--x"}, Run::UsageError, {}, {}, false, {}, "unknown option '--x'"},
         {Join({"--json=1"}, pennies), Run::UsageError, {}, {}, false, {}, "option '--json' takes no value"},
         {Join(pennies, {"--n"}), Run::UsageError, {}, {}, false, {}, "option '--n' needs a value"},
@@ -103,8 +108,8 @@ TEST(ParseArgumentsTest, DecidesTheRun)
             "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
         {Join({"--report", "a.pdf"}, pennies), Run::Export, pennies},
         {Join({"--svg=out", "--report", "a.pdf"}, pennies), Run::Export, pennies},
-        {{"--report", "a.pdf", "1", "2"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 2 found."},
-        {{"--svg", "out"}, Run::UsageError, {}, {}, false, {}, "7 payoffs expected, 0 found."},
+        {{"--report", "a.pdf", "1", "2"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 2 found."},
+        {{"--svg", "out"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 0 found."},
         {Join(pennies, {"--report"}), Run::UsageError, {}, {}, false, {}, "option '--report' needs a value"},
         {Join({"--report="}, pennies), Run::UsageError, {}, {}, false, {},
             "--report and --svg need a file or folder name"},
@@ -121,7 +126,7 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         EXPECT_EQ(options.run, c.run) << name;
         EXPECT_EQ(options.error, c.error) << name;
         if (c.run == Run::UsageError) {
-            EXPECT_EQ(options.showUsage, !c.error.ends_with(" found.")) << name;
+            EXPECT_EQ(options.showUsage, !c.error.ends_with(" found.") && !c.error.ends_with(" yet.")) << name;
             continue;
         }
         EXPECT_EQ(options.payoffs, c.payoffs) << name;
@@ -154,7 +159,7 @@ TEST(SplitFieldsTest, BlanksTabsOrOneComma)
         {"1 2 3 4 5 6 7 8 9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
     };
     for (const auto& [line, expected] : cases) {
-        std::array<std::string_view, 7> fields;
+        std::array<std::string_view, 8> fields;
         const std::size_t count = SplitFields(line, fields);
         ASSERT_EQ(count, expected.size()) << "'" << line << "'";
         for (std::size_t i = 0; i < std::min(count, fields.size()); ++i)
@@ -280,7 +285,7 @@ TEST(RunCommandLineTest, WritesOneGame)
         {{"1", "2", "3", "4", "5", "6", "2147483648"}, "", "'2147483648' is not a valid integer value.\n", 2},
         {Join({"--n", "1e3"}, pennies), "", "'1e3' is not a valid value of n.\n", 2},
         {Join({"--n", "7/-3"}, pennies), "", "'7/-3' is not a valid value of n.\n", 2},
-        {{"1", "2"}, "", "7 payoffs expected, 2 found.\n", 2},
+        {{"1", "2"}, "", "7 or 8 payoffs expected, 2 found.\n", 2},
         {{"--bogus"}, "", "unknown option '--bogus'\n" + std::string(UsageLine()) + "\n", 2},
         {{"--version"}, "nash2x2 1\n", "", 0},
         {{"--help"}, "help\n", "", 0},
@@ -364,7 +369,7 @@ TEST(RunCommandLineTest, BatchGoesOnPastBadLines)
         = "{\"line\":3,\"payoffs\":[1,-1,-1,1,-1,1,1],\"n\":\"1\",\"range\":\"=\",\"equilibria\":[{\"p\":[\"0\",\"0\"],"
           "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}]}\n"
           "{\"line\":5,\"error\":\"'' is not a valid integer value.\"}\n"
-          "{\"line\":6,\"error\":\"7 payoffs expected, 3 found.\"}\n"
+          "{\"line\":6,\"error\":\"7 or 8 payoffs expected, 3 found.\"}\n"
           "{\"line\":7,\"error\":\"'x\xEF\xBF\xBD' is not a valid integer value.\"}\n"
           "{\"line\":8,\"error\":\"line too long.\"}\n"
           "{\"line\":9,\"payoffs\":[10,20,0,0,10,19,15],\"n\":\"1\",\"range\":\"<\",\"equilibria\":[{\"p\":[\"0\","

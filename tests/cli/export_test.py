@@ -14,6 +14,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 program = sys.argv[1]
+window_program = sys.argv[2]  # where the command line finds it
 for tool in ("pdftotext", "pdffonts", "pdfinfo"):
     if shutil.which(tool) is None:
         print(f"{tool} not found (poppler-utils): skipped")
@@ -123,27 +124,35 @@ with tempfile.TemporaryDirectory() as scratch:
         if file.read() != "not a folder":
             failures.append("a failed --svg changed the file in its way")
 
-    # A program whose module for SVG and printing is missing still writes
-    # the report; --svg says why it cannot and makes no folder.
+    # The two programs alone, placed as they are installed, nothing else of
+    # ours beside them, write both the report and the SVGs.
     alone = os.path.join(scratch, "alone")
-    os.mkdir(alone)
-    shutil.copy(program, alone)
+    command_line = os.path.join(alone, "bin", os.path.basename(program))
+    window = os.path.normpath(os.path.join(os.path.dirname(command_line),
+                                           os.path.relpath(window_program, os.path.dirname(program))))
+    for source, target in ((program, command_line), (window_program, window)):
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copy(source, target)
     pictures = os.path.join(scratch, "alone-pictures")
     report = os.path.join(scratch, "alone.pdf")
-    done = subprocess.run([os.path.join(alone, os.path.basename(program)), "--report", report, *pennies],
-                          capture_output=True, env=environment, timeout=120)
-    if done.returncode != 0 or not os.path.exists(report):
-        failures.append(f"report without the module: status {done.returncode}, errors {done.stderr.decode()!r}")
-    done = subprocess.run([os.path.join(alone, os.path.basename(program)), "--svg", pictures, *pennies],
-                          capture_output=True, env=environment, timeout=120)
-    if done.returncode != 2 or "nash2x2_files" not in done.stderr.decode() or os.path.exists(pictures):
-        failures.append(f"svg without the module: status {done.returncode}, errors {done.stderr.decode()!r}")
+    done = subprocess.run([command_line, "--report", report, "--svg", pictures, *pennies], capture_output=True,
+                          env=environment, timeout=120, cwd=alone)
+    if done.returncode != 0 or done.stdout or done.stderr:
+        failures.append(f"the programs alone: status {done.returncode}, output {done.stdout.decode()!r}, "
+                        f"errors {done.stderr.decode()!r}")
+    else:
+        status, listing, _ = run(pennies)
+        check_pdf("the programs alone", report, listing.splitlines(), pennies)
+        check_svgs("the programs alone", pictures, pennies)
+    left = sorted(os.path.join(root, name) for root, _, names in os.walk(alone) for name in names)
+    if left != sorted([command_line, window]):
+        failures.append(f"the programs alone left {left}")
 
     # The command line's own errors come first; nothing is written.
     target = os.path.join(scratch, "never.pdf")
     for arguments, message in [
         (["--report", target, "1", "-1", "x", "1", "-1", "1", "1"], "'x'"),
-        (["--report", target, "1", "2"], "7 payoffs expected, 2 found."),
+        (["--report", target, "1", "2"], "7 or 8 payoffs expected, 2 found."),
     ]:
         status, out, err = run(arguments)
         if status != 2 or message not in err or os.path.exists(target):
