@@ -8,9 +8,9 @@
 //      the same seven-payoff games (same targets), and random eight-payoff
 //      games with payoffs affine in n (target: at least 100,000 games per
 //      second, without and with --n).
-//   3. One --json call as a whole process against a program linked with the
-//      same Qt libraries that prints one line (target: at most 1.2 times),
-//      run alternately; fastest and median.
+//   3. One --json --n call as a whole process against a plain C++ program
+//      that prints one line (target: at most 1.5 times), run alternately in
+//      one session; fastest and median.
 //   bench_cli [games] [runs]       (defaults 1000000 and 31)
 #include "bench/process.h"
 #include "cli/batch.h"
@@ -146,7 +146,7 @@ int main(int argc, char* argv[])
             "  %-28s %9.0f games/s   (target: at least %.0f games/s)\n", name, StreamingRate(*text, games, n), target);
     }
 
-    const std::vector<std::string> json = {program, "--json", "10", "20", "0", "0", "10", "19", "15"};
+    const std::vector<std::string> json = {program, "--json", "--n", "3", "1", "-1", "-1", "1", "-1", "1", "1"};
     const std::vector<std::string> plain = {hello};
     std::vector<double> time[2];
     RunProcess(json);
@@ -155,11 +155,11 @@ int main(int argc, char* argv[])
         time[0].push_back(RunProcess(json).milliseconds);
         time[1].push_back(RunProcess(plain).milliseconds);
     }
-    std::printf("one --json call as a whole process, %d runs each\n", runs);
+    std::printf("one --json --n call as a whole process, %d runs each\n", runs);
     std::printf("                 fastest     median\n");
     std::printf("  nash2x2 --json %6.2f ms   %6.2f ms\n", Fastest(time[0]), Median(time[0]));
-    std::printf("  one line (Qt)  %6.2f ms   %6.2f ms\n", Fastest(time[1]), Median(time[1]));
-    std::printf("  ratio          %6.2f      %6.2f      (target: at most 1.2)\n", Fastest(time[0]) / Fastest(time[1]),
+    std::printf("  plain C++      %6.2f ms   %6.2f ms\n", Fastest(time[1]), Median(time[1]));
+    std::printf("  ratio          %6.2f      %6.2f      (target: at most 1.5)\n", Fastest(time[0]) / Fastest(time[1]),
         Median(time[0]) / Median(time[1]));
     return 0;
 }

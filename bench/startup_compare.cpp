@@ -44,7 +44,8 @@ int main(int argc, char* argv[])
     const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path();
     const std::string minimal = (folder / "startup_minimal").string();
     Program programs[] = {
-        {"nash2x2", {(folder / "startup_nash2x2").string()}, {}, {}},
+        // Through the command line, which hands the window on with one exec.
+        {"nash2x2", {(folder / "startup_launcher").string()}, {}, {}},
         {"same texts", {minimal, "--texts"}, {}, {}},
         {"plain", {minimal}, {}, {}},
     };
