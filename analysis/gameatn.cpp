@@ -41,7 +41,12 @@ Range RangeOf(const GameState& state, const Rational& n)
 
 GameAtN EvaluateAt(const GameState& state, const Rational& n)
 {
-    GameAtN game = GameAnalysis(state).At(n);
+    return SevenPayoffGameAt(GameAnalysis(state), n);
+}
+
+GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n)
+{
+    GameAtN game = analysis.At(n);
     // Where B11 = B12 the reduced p* is the constant 1, but the seven-payoff
     // views write (n - B21) / (n + K) as it stands, and at n = -K (then
     // B21) that is 0/0: the explorer's derivation says so.

@@ -74,6 +74,13 @@ Range RangeOf(const GameState& state, const Rational& n);
 // seven-payoff views have it.
 GameAtN EvaluateAt(const GameState& state, const Rational& n);
 
+class GameAnalysis;
+// The same from a seven-payoff game's analysis already made: where
+// B11 = B12 the reduced p* is the constant 1, but the seven-payoff views
+// write (n - B21) / (n + K), which is 0/0 at n = -K, so p* is left out
+// where e = d.
+GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n);
+
 // A value of n as typed: an optional sign and digits ("5", "+5", "-5"), a
 // decimal with a point and 1 to 18 digits after it ("-2.5"), or digits over
 // digits with an optional sign in front ("7/3", "-7/3"); reduced, numerator

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The command line's main, without Qt: one game, a batch and the errors of
 // both answer in about the time a plain C program starts. Whatever needs
-// Qt (the window, the explorer, --report, --svg, help in the user's
-// language) is handed to the window's program, which takes the same
+// Qt (the window, the explorer, exercises, --report, --svg, help in the
+// user's language) is handed to the window's program, which takes the same
 // arguments.
 #include "app/launch.h"
 #include "cli/commandline.h"
@@ -34,8 +34,8 @@ int main(int argc, char* argv[])
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
     using nash2x2::cli::Run;
-    if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Export
-        || options.run == Run::Help) {
+    if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Exercise
+        || options.run == Run::Export || options.run == Run::Help) {
         std::string error;
         const std::string path = nash2x2::WindowProgramPath(NASH2X2_WINDOW_PROGRAM, error);
         if (path.empty()) {

@@ -5,6 +5,7 @@
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "analysis/views.h"
 #include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"
@@ -152,7 +153,9 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     const std::optional<nash2x2::cli::Request> request = ReadWindowRequest(options);
     if (!request)
         return nash2x2::cli::ExitUsage;
-    const nash2x2::GameState& state = *request->state; // seven payoffs: the options said so
+    // Analysed once, for the report and the drawings alike, as the window
+    // analyses its game at "Расчет".
+    const nash2x2::AnalysedGame game(*request->state); // seven payoffs: the options said so
 
     std::vector<std::string> storage = ExportQtArguments(options);
     std::vector<char*> qtArgv = {programName};
@@ -180,14 +183,13 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     if (!refusal.isEmpty())
         return fail(refusal);
     if (options.report) {
-        const nash2x2::Report report
-            = nash2x2::MakeReport(state, nash2x2::ListingOf(state, separator), separator, QDate::currentDate());
+        const nash2x2::Report report = nash2x2::MakeReport(game, separator, QDate::currentDate());
         const QString error = nash2x2::SaveReportPdf(QString::fromStdString(*options.report), report);
         if (!error.isEmpty())
             return fail(error);
     }
     if (options.svgFolder) {
-        const QString error = nash2x2::SaveViewSvgs(QString::fromStdString(*options.svgFolder), state);
+        const QString error = nash2x2::SaveViewSvgs(QString::fromStdString(*options.svgFolder), game);
         if (!error.isEmpty())
             return fail(error);
     }

@@ -23,13 +23,14 @@ nash2x2::GameState Game(const std::array<std::int32_t, 7>& payoffs)
 void BM_FramesAndViews(benchmark::State& run, const nash2x2::GameState& state)
 {
     nash2x2::Canvas images[4];
+    const nash2x2::AnalysedGame game(state); // analysed once, at "Расчет"
     for (auto _ : run) {
         for (nash2x2::Canvas& image : images)
             nash2x2::DrawFrames(image);
-        nash2x2::DrawPOfQ(images[0], state, 1);
-        nash2x2::DrawResponsesView(images[1], state, nash2x2::Range::Below);
-        nash2x2::DrawResponsesView(images[2], state, nash2x2::Range::At);
-        nash2x2::DrawResponsesView(images[3], state, nash2x2::Range::Above);
+        nash2x2::DrawPOfQ(images[0], game, 1);
+        nash2x2::DrawResponsesView(images[1], game, nash2x2::Range::Below);
+        nash2x2::DrawResponsesView(images[2], game, nash2x2::Range::At);
+        nash2x2::DrawResponsesView(images[3], game, nash2x2::Range::Above);
         benchmark::DoNotOptimize(images[3].Image().constBits());
     }
 }

@@ -3,12 +3,16 @@
 
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
+#include "analysis/profilecheck.h"
 #include "analysis/texts.h"
 #include "cli/batch.h"
+#include "cli/check.h"
 #include "cli/json.h"
 #include "cli/request.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -69,6 +73,40 @@ int RunGame(const Options& options, Output& out, Output& err, const Environment&
     return ExitOk;
 }
 
+int RunCheck(const Options& options, Output& out, Output& err)
+{
+    std::string error;
+    const std::optional<Profile> profile = ReadProfile(*options.check, error);
+    std::optional<Request> request;
+    if (profile)
+        request = ReadRequest(options, error);
+    if (!request) {
+        err.Write(error + '\n');
+        return ExitUsage;
+    }
+    const GameAnalysis analysis = request->General() ? GameAnalysis(request->payoffs) : GameAnalysis(*request->state);
+    // A game of numbers alone is the same at every n, so it needs none.
+    const bool holdsN = !request->General()
+        || std::any_of(request->payoffs.begin(), request->payoffs.end(),
+            [](const Affine& payoff) { return !payoff.IsConstant(); });
+    if (holdsN && !request->n) {
+        err.Write("--check needs --n.\n");
+        return ExitUsage;
+    }
+    const ProfileCheck check = CheckProfile(analysis, request->n.value_or(Rational(0)), profile->p, profile->q);
+    std::string text;
+    if (options.json) {
+        text += '{';
+        AppendCheckMembers(text, check);
+        text += '}';
+    } else {
+        text = VerdictText(check);
+    }
+    text += '\n';
+    out.Write(text);
+    return check.equilibrium ? ExitOk : ExitNotAnEquilibrium;
+}
+
 int Dispatch(const Options& options, Input& in, Output& out, Output& err, const Environment& environment)
 {
     switch (options.run) {
@@ -85,6 +123,8 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
         return ExitUsage;
     case Run::Game:
         return RunGame(options, out, err, environment);
+    case Run::Check:
+        return RunCheck(options, out, err);
     case Run::Batch: {
         std::optional<Rational> n;
         if (options.n) {
@@ -97,6 +137,11 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
         }
         return RunBatch(in, out, n);
     }
+    case Run::Exercise:
+        // Until the window's program opens exercises: a plain window instead
+        // would leave the student wondering where the game went.
+        err.Write("nash2x2: --exercise: this program does not open exercises in the explorer yet\n");
+        return ExitUsage;
     case Run::Window:
     case Run::Explore:
     case Run::Export:

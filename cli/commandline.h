@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The command line's runs: one game (plain, at n, or as JSON), a batch,
-// help and the version. Streams and the decimal separator come in from
+// The command line's runs: one game (plain, at n, or as JSON), the check of
+// a profile, a batch, help and the version. Streams and the decimal separator come in from
 // main, so tests drive a whole run without a process and without Qt.
 #pragma once
 
@@ -14,7 +14,8 @@ namespace nash2x2::cli {
 
 // Exit statuses.
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitSomeLinesFailed = 1; // --batch only
+inline constexpr int ExitSomeLinesFailed = 1; // --batch
+inline constexpr int ExitNotAnEquilibrium = 1; // --check
 inline constexpr int ExitUsage = 2; // a usage error, or a payoff or n that does not convert
 
 // What a run needs from the program around it.
@@ -24,7 +25,7 @@ struct Environment {
     std::string_view versionText; // --version
 };
 
-// Runs a command-line run (Game, Batch, Help, Version or UsageError) and
+// Runs a command-line run (Game, Check, Batch, Help, Version or UsageError) and
 // returns the exit status. Errors go to `err`, each with its newline. When
 // `out` cannot be written to, the run stops, says why once ("write error:
 // …"; nothing for a closed pipe, whose reader has gone) and returns

@@ -344,4 +344,31 @@ void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis,
     AppendExactPieces(out, game.pieces);
 }
 
+void AppendCheckMembers(std::string& out, const ProfileCheck& check)
+{
+    out += check.equilibrium ? "\"equilibrium\":true" : "\"equilibrium\":false";
+    out += ",\"u1\":";
+    AppendJsonRational(out, check.players[0].payoff);
+    out += ",\"u2\":";
+    AppendJsonRational(out, check.players[1].payoff);
+    out += ",\"deviations\":[";
+    bool first = true;
+    for (std::size_t i = 0; i < check.players.size(); ++i) {
+        const PlayerCheck& player = check.players[i];
+        if (!player.deviation)
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"player\":";
+        AppendJsonInteger(out, static_cast<std::int64_t>(i) + 1);
+        out += ",\"to\":";
+        AppendJsonString(out, StrategyText(*player.deviation));
+        out += ",\"gain\":";
+        AppendJsonRational(out, player.gain);
+        out += '}';
+    }
+    out += ']';
+}
+
 } // namespace nash2x2::cli

@@ -6,6 +6,7 @@
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "analysis/profilecheck.h"
 
 #include <cstdint>
 #include <string>
@@ -44,5 +45,11 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis);
 
 // The same at n: "payoffs":[…],"n":"3","range":"0<n<4","equilibria":[…]
 void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis, const GameAtN& game);
+
+// The members of --check's object, without the braces:
+//   "equilibrium":false,"u1":"5/3","u2":"5/2",
+//   "deviations":[{"player":1,"to":"s12","gain":"2/3"}…]
+// with one deviation for each player who gains, in player order.
+void AppendCheckMembers(std::string& out, const ProfileCheck& check);
 
 } // namespace nash2x2::cli

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 
 namespace nash2x2::cli {
@@ -24,6 +26,19 @@ struct OptionRow {
     void (*apply)(Options& options, std::string_view value);
 };
 
+// A seed as typed: decimal digits alone, up to 2^64 - 1.
+std::optional<std::uint64_t> ReadSeed(std::string_view text)
+{
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    const auto [stop, failure] = std::from_chars(text.data(), end, seed);
+    if (failure != std::errc() || stop != end)
+        return std::nullopt;
+    return seed;
+}
+
 // Our options. A new one is one row here (and its text in --help).
 constexpr std::array ourOptions = {
     OptionRow{"--json", false, Kind::CommandLine, [](Options& o, std::string_view) { o.json = true; }},
@@ -31,6 +46,11 @@ constexpr std::array ourOptions = {
     // The run itself is decided once every option has been read.
     OptionRow{"--batch", false, Kind::CommandLine, [](Options&, std::string_view) {}},
     OptionRow{"--explore", false, Kind::Window, [](Options&, std::string_view) {}},
+    OptionRow{
+        "--check", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.check = std::string(value); }},
+    OptionRow{"--exercise", false, Kind::Window, [](Options&, std::string_view) {}},
+    // Checked as it is read, so a seed that is not one is never stored.
+    OptionRow{"--seed", true, Kind::Window, [](Options& o, std::string_view value) { o.seed = ReadSeed(value); }},
     // The language of the window and of --help alike: it makes no run of its own.
     OptionRow{
         "--lang", true, Kind::Window, [](Options& o, std::string_view value) { o.language = std::string(value); }},
@@ -111,9 +131,10 @@ std::string PayoffCountError(std::size_t found)
 
 std::string_view UsageLine()
 {
-    return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22] | --batch [--n VALUE] "
-           "| "
-           "--explore [--n VALUE] [A11 … A22] | [--report FILE.pdf] [--svg DIR] A11 … A22 | --help | --version";
+    return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22] "
+           "| --check P,Q [--json] [--n VALUE] A11 … [B22] | --batch [--n VALUE] "
+           "| --explore [--n VALUE] [A11 … A22] "
+           "| [--report FILE.pdf] [--svg DIR] A11 … A22 | --help | --version";
 }
 
 Options ParseArguments(std::span<const std::string_view> arguments)
@@ -128,6 +149,7 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     };
     bool batch = false;
     bool explore = false;
+    bool exercise = false;
     std::vector<std::string_view> seen;
     bool positionalOnly = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -177,8 +199,14 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 refuse("option '--lang' takes ru or en, not '" + std::string(value) + "'");
                 continue;
             }
+            if (name == "--seed" && !ReadSeed(value)) {
+                refuse("option '--seed' takes a whole number from 0 to 18446744073709551615, not '" + std::string(value)
+                    + "'");
+                continue;
+            }
             batch = batch || name == "--batch";
             explore = explore || name == "--explore";
+            exercise = exercise || name == "--exercise";
             row->apply(options, value);
             commandLine = commandLine || row->kind == Kind::CommandLine;
             continue;
@@ -203,9 +231,21 @@ Options ParseArguments(std::span<const std::string_view> arguments)
         return UsageError(*error);
     // The run is decided from everything given, so no order of the options
     // matters.
+    const bool exporting = options.report || options.svgFolder;
+    if (options.check && (batch || explore || exercise || exporting))
+        return UsageError("--check checks a profile of one game and does not go with --batch, --explore, --exercise, "
+                          "--report or --svg");
+    if (exercise && (batch || explore || exporting || options.json || options.n || !options.payoffs.empty()))
+        return UsageError("--exercise makes a game of its own and does not go with payoffs, --json, --n, --batch, "
+                          "--explore, --report or --svg");
+    if (options.seed && !exercise)
+        return UsageError("--seed goes with --exercise only");
+    if (exercise) {
+        options.run = Run::Exercise;
+        return options;
+    }
     if (explore && (batch || options.json))
         return UsageError("--explore opens the window and does not go with --json or --batch");
-    const bool exporting = options.report || options.svgFolder;
     if (exporting && (explore || batch || options.json || options.n))
         return UsageError("--report and --svg write files and do not go with --json, --n, --batch or --explore");
     if ((options.report && options.report->empty()) || (options.svgFolder && options.svgFolder->empty()))
@@ -234,6 +274,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
         }
         if (exporting)
             options.run = Run::Export;
+        else if (options.check)
+            options.run = Run::Check;
         else if (!explore)
             options.run = Run::Game;
     }

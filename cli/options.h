@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's arguments: which run they ask for (the window, the explorer
-// window, files written from one game, one game, a batch, help or the
-// version), the payoffs and n as
-// typed, and the arguments that belong to Qt.
+// window, an exercise in it, files written from one game, one game, a check
+// of a profile, a batch, help or the version), the payoffs and n as typed,
+// and the arguments that belong to Qt.
 //
 // A payoff is any argument that does not start with "-", one that starts
 // with "-" and a digit, "n", "(", "." or "+", and any that the window's
@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +26,10 @@ namespace nash2x2::cli {
 enum class Run {
     Window, // no arguments of ours: the main window, as always
     Explore, // the window, opened on the game typed in (and n)
+    Exercise, // --exercise: the explorer, opened on a game of its own making
     Export, // --report and --svg: files written without a window or a display
     Game, // one game on standard output
+    Check, // --check: whether a profile of one game is an equilibrium
     Batch, // games from standard input, JSON Lines on standard output
     Help,
     Version,
@@ -40,6 +43,8 @@ struct Options {
     std::string language; // "ru" or "en" from --lang; empty: the system's
     std::optional<std::string> report; // --report: the PDF's path
     std::optional<std::string> svgFolder; // --svg: the folder of the four SVG files
+    std::optional<std::string> check; // --check: the profile "P,Q" as typed
+    std::optional<std::uint64_t> seed; // --seed: the exercise's; none for one the window draws
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order
     std::string error; // for UsageError: what is wrong, one line without newline

@@ -93,14 +93,14 @@ QPoint CurvePixel(const GameState& state, CurvePoint point)
     return {Margin + offset(point.p, true), FrameSize - Margin - offset(point.q, false)};
 }
 
-void DrawPOfQ(Canvas& canvas, const GameState& state, int penWidth)
+void DrawPOfQ(Canvas& canvas, const AnalysedGame& game, int penWidth)
 {
-    steps::DrawPOfQOn(canvas, state, penWidth);
+    steps::DrawPOfQOn(canvas, game.State(), game.In(Range::At), penWidth);
 }
 
-void DrawResponsesView(Canvas& canvas, const GameState& state, Range range)
+void DrawResponsesView(Canvas& canvas, const AnalysedGame& game, Range range)
 {
-    steps::DrawResponsesViewOn(canvas, state, range);
+    steps::DrawResponsesViewOn(canvas, game.State(), game.In(range));
 }
 
 } // namespace nash2x2

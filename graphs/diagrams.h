@@ -8,6 +8,7 @@
 
 #include "analysis/equilibria.h"
 #include "analysis/gamestate.h"
+#include "analysis/views.h"
 #include "graphs/canvas.h"
 
 #include <QPoint>
@@ -48,10 +49,10 @@ QPoint CurvePixel(const GameState& state, CurvePoint point);
 
 // Player 1's best response p(q) in blue, `penWidth` pixels wide, with q*
 // written as a fraction when 0 < q* < 1.
-void DrawPOfQ(Canvas& canvas, const GameState& state, int penWidth);
+void DrawPOfQ(Canvas& canvas, const AnalysedGame& game, int penWidth);
 
 // One view of player 2's best response q(p) for a range of n: player 1's
 // curve 3 pixels wide, then player 2's in thin red.
-void DrawResponsesView(Canvas& canvas, const GameState& state, Range range);
+void DrawResponsesView(Canvas& canvas, const AnalysedGame& game, Range range);
 
 } // namespace nash2x2

@@ -8,6 +8,7 @@
 
 #include "analysis/conversions.h"
 #include "analysis/equilibria.h"
+#include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "graphs/canvas.h"
 #include "graphs/diagrams.h"
@@ -68,13 +69,17 @@ void DrawPolylineOn(Surface& canvas, const GameState& state, const std::vector<C
     }
 }
 
-template <typename Surface> void DrawPOfQOn(Surface& canvas, const GameState& state, int penWidth)
+// Player 1's best response from the signs of a and c in `game` (any range
+// of n shows the same); q*'s height and its fraction are the document's
+// integers of the entered payoffs.
+template <typename Surface> void DrawPOfQOn(Surface& canvas, const GameState& state, const GameAtN& game, int penWidth)
 {
     const int m = Margin;
-    const Signs signs = SignsOf(state);
+    const int a = sgn(game.differences.a);
+    const int c = sgn(game.differences.c);
     canvas.SetPenColor(clBlue);
     canvas.SetPenWidth(penWidth);
-    if (signs.a != 0 && signs.a == signs.c) {
+    if (a != 0 && a == c) {
         // 0 < q* < 1: the fraction stands 15 pixels above the step, against
         // the q axis. A numerator wider than the 20 pixels left of the axis
         // ends at the axis instead, or starts at the raster's edge, so the
@@ -88,15 +93,16 @@ template <typename Surface> void DrawPOfQOn(Surface& canvas, const GameState& st
         canvas.TextOut(x, FrameSize - 15 - m - t, numerator);
         canvas.TextOut(std::max(m, x + width), FrameSize - 15 - m - t, denominator);
     }
-    DrawPolylineOn(canvas, state, PlayerOneCurve(signs.a, signs.c));
+    DrawPolylineOn(canvas, state, PlayerOneCurve(a, c));
 }
 
-template <typename Surface> void DrawResponsesViewOn(Surface& canvas, const GameState& state, Range range)
+// Both best responses all through the range of n that `game` lies in.
+template <typename Surface> void DrawResponsesViewOn(Surface& canvas, const GameState& state, const GameAtN& game)
 {
-    DrawPOfQOn(canvas, state, 3);
+    DrawPOfQOn(canvas, state, game, 3);
     canvas.SetPenWidth(1);
     canvas.SetPenColor(clRed);
-    DrawPolylineOn(canvas, state, PlayerTwoCurve(ESign(range), SignsOf(state).d));
+    DrawPolylineOn(canvas, state, PlayerTwoCurve(sgn(game.differences.e), sgn(game.differences.d)));
 }
 
 } // namespace nash2x2::steps

@@ -3,6 +3,7 @@
 
 #include "graphs/diagrams.h"
 #include "graphs/fonts.h"
+#include "graphs/rationaltext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,26 +21,21 @@ bool Inside(const std::optional<Rational>& value)
     return value && *value > 0 && *value < 1;
 }
 
-QString Text(const Rational& value)
-{
-    return QString::fromStdString(RationalText(value));
-}
-
 QString QStarLabel(const GameAtN& game)
 {
-    return Inside(game.qStar) ? QStringLiteral("q* = ") + Text(*game.qStar) : QString();
+    return Inside(game.qStar) ? QStringLiteral("q* = ") + RationalQString(*game.qStar) : QString();
 }
 
 QString PStarLabel(const GameAtN& game)
 {
-    return Inside(game.pStar) ? QStringLiteral("p* = ") + Text(*game.pStar) : QString();
+    return Inside(game.pStar) ? QStringLiteral("p* = ") + RationalQString(*game.pStar) : QString();
 }
 
 enum class Shape { Point, Segment, Rectangle };
 
 Shape ShapeOf(const ExactPiece& piece)
 {
-    const int points = (piece.p.low == piece.p.high) + (piece.q.low == piece.q.high);
+    const int points = piece.shape.p.IsPoint() + piece.shape.q.IsPoint();
     return points == 2 ? Shape::Point : (points == 1 ? Shape::Segment : Shape::Rectangle);
 }
 
@@ -252,8 +248,7 @@ void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const Diagra
 
 } // namespace
 
-void DrawResponseDiagram(
-    QPainter& painter, const QRectF& bounds, const GameState& state, const GameAtN& game, const DiagramLegend& legend)
+void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -263,12 +258,11 @@ void DrawResponseDiagram(
     DrawAxes(painter, geometry, game);
     DrawMarks(painter, geometry, game, Shape::Rectangle);
     DrawMarks(painter, geometry, game, Shape::Segment);
-    const Signs signs = SignsOf(state);
-    const int e = sgn(Rational(state.B21) - game.n);
-    DrawCurve(painter, geometry, game, PlayerOneCurve(signs.a, signs.c), QColor::fromRgba(PlayerOneColor),
+    const DifferencesAtN& d = game.differences;
+    DrawCurve(painter, geometry, game, PlayerOneCurve(sgn(d.a), sgn(d.c)), QColor::fromRgba(PlayerOneColor),
         geometry.CurveWidth() * 1.6);
-    DrawCurve(
-        painter, geometry, game, PlayerTwoCurve(e, signs.d), QColor::fromRgba(PlayerTwoColor), geometry.CurveWidth());
+    DrawCurve(painter, geometry, game, PlayerTwoCurve(sgn(d.e), sgn(d.d)), QColor::fromRgba(PlayerTwoColor),
+        geometry.CurveWidth());
     DrawMarks(painter, geometry, game, Shape::Point);
     DrawLegend(painter, geometry, legend);
     painter.restore();

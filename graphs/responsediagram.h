@@ -8,7 +8,6 @@
 #pragma once
 
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 
 #include <QColor>
 #include <QFont>
@@ -69,8 +68,7 @@ struct DiagramLegend {
 };
 
 // Draws the whole diagram into `bounds`, ground included.
-void DrawResponseDiagram(
-    QPainter& painter, const QRectF& bounds, const GameState& state, const GameAtN& game, const DiagramLegend& legend);
+void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend);
 
 // The piece of equilibria under `point` (in the bounds' coordinates) as an
 // index into game.pieces: a dot or a thick segment within its drawn size, a

@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-void DrawSmallDiagram(QPainter& painter, const QRectF& target, const GameState& state, std::size_t diagram, bool view)
+void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGame* game, std::size_t diagram)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -85,12 +85,13 @@ void DrawSmallDiagram(QPainter& painter, const QRectF& target, const GameState& 
 
     VectorPen pen(painter);
     steps::DrawEmptyFrameOn(pen);
-    if (view && diagram == 0) {
-        steps::DrawPOfQOn(pen, state, 1);
-    } else if (view && diagram < SmallDiagramCount) {
+    if (game && diagram == 0) {
+        steps::DrawPOfQOn(pen, game->State(), game->In(Range::At), 1);
+    } else if (game && diagram < SmallDiagramCount) {
+        const GameState& state = game->State();
         const std::size_t index = diagram - 1;
         const Range range = ViewRanges(state).at(index);
-        steps::DrawResponsesViewOn(pen, state, range);
+        steps::DrawResponsesViewOn(pen, state, game->In(range));
         const QPoint place = RangeLabelPlaces.at(index);
         pen.TextOut(place.x(), place.y(), QString::fromStdString(RangeText(state, range)));
         if (index + 1 == RangeLabelPlaces.size()) {

@@ -5,7 +5,7 @@
 // drawing follows its geometry step for step.
 #pragma once
 
-#include "analysis/gamestate.h"
+#include "analysis/views.h"
 
 #include <QPoint>
 #include <QRectF>
@@ -32,11 +32,10 @@ inline constexpr QPoint PStarDenominatorPlace(87, 58);
 inline constexpr std::size_t SmallDiagramCount = 4;
 
 // Draws small diagram `diagram` (0: player 1's best response; 1 to 3: both
-// best responses for the view ranges in button order) into `target`, ground
-// included, scaled from the 198-pixel raster. `view` false draws the empty
-// frame, as the window shows before the view's button is clicked. The q(p)
-// views carry their range label, the last one p* as well.
-void DrawSmallDiagram(
-    QPainter& painter, const QRectF& target, const GameState& state, std::size_t diagram, bool view = true);
+// best responses for the view ranges in button order) of `game` into
+// `target`, ground included, scaled from the 198-pixel raster. No game draws
+// the empty frame, as the window shows before the view's button is clicked.
+// The q(p) views carry their range label, the last one p* as well.
+void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGame* game, std::size_t diagram);
 
 } // namespace nash2x2

@@ -8,6 +8,7 @@
   nash2x2 [--lang ru|en]                     открыть окно программы
   nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n ЗНАЧЕНИЕ]
+  nash2x2 --check P,Q [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] A11 B11 A12 B12 A21 B21 A22
   nash2x2 --help | --version
@@ -43,6 +44,14 @@
                    пустые строки пропускаются; на каждую игру — объект JSON
                    в одной строке с номером строки &quot;line&quot;
                      nash2x2 --batch --n 0 &lt; games.txt
+  --check P,Q      проверить ответ: равновесие ли профиль (p, q), где p —
+                   вероятность S11, q — вероятность S21, от 0 до 1, каждая
+                   записана как ЗНАЧЕНИЕ у --n; если нет — кто из игроков
+                   и сколько выигрывает, перейдя на другую чистую стратегию;
+                   игре с n нужен --n; с --json — объект с ключами
+                   equilibrium, u1, u2 (выигрыши профиля) и deviations
+                     nash2x2 --check 1/3,1/2 --n 0 1 -1 -1 1 -1 1 1
+                     nash2x2 --check 1,1 3 3 0 5 5 0 1 1
   --explore        открыть окно исследования с этой игрой (и n)
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
   --report ФАЙЛ    записать отчёт на одной странице A4 в PDF: выигрыши,
@@ -61,14 +70,16 @@
 
 Параметры Qt (-platform, -style, -reverse и другие) передаются окну.
 
-Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка;
-2 — ошибка в параметрах, выигрыше или значении n, файл не записан или
-стандартный поток не читается или не пишется.
+Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка,
+с --check — профиль не равновесие; 2 — ошибка в параметрах, выигрыше,
+значении n или профиле, файл не записан или стандартный поток не читается
+или не пишется.
 </source>
         <translation>Usage:
   nash2x2 [--lang ru|en]                     open the program&apos;s window
   nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n VALUE]
+  nash2x2 --check P,Q [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22]
   nash2x2 [--report FILE.pdf] [--svg DIR] A11 B11 A12 B12 A21 B21 A22
   nash2x2 --help | --version
@@ -105,6 +116,15 @@ Options:
                    lines are skipped; for each game a JSON object on one line
                    with its line number &quot;line&quot;
                      nash2x2 --batch --n 0 &lt; games.txt
+  --check P,Q      check an answer: whether the profile (p, q) is an
+                   equilibrium, where p is the probability of S11 and q that
+                   of S21, from 0 to 1, each written as --n&apos;s VALUE; if not,
+                   which player gains how much by switching to which pure
+                   strategy; a game with n needs --n; with --json an object
+                   with the keys equilibrium, u1, u2 (the profile&apos;s payoffs)
+                   and deviations
+                     nash2x2 --check 1/3,1/2 --n 0 1 -1 -1 1 -1 1 1
+                     nash2x2 --check 1,1 3 3 0 5 5 0 1 1
   --explore        open the explorer window with this game (and n)
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
   --report FILE    write a one-page A4 PDF report: the payoffs, the listing
@@ -123,9 +143,10 @@ Options:
 
 Qt&apos;s options (-platform, -style, -reverse and others) go on to the window.
 
-Exit status: 0 success; 1 some line of --batch failed; 2 an error in the
-options, a payoff or the value of n, a file not written, or a standard stream
-that cannot be read or written.
+Exit status: 0 success; 1 some line of --batch failed, or with --check the
+profile is not an equilibrium; 2 an error in the options, a payoff, the value
+of n or the profile, a file not written, or a standard stream that cannot be
+read or written.
 </translation>
     </message>
     <message>

@@ -3,6 +3,7 @@
 
 #include "analysis/derivation.h"
 #include "analysis/texts.h"
+#include "graphs/rationaltext.h"
 #include "window/rangemap.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,6 @@
 namespace nash2x2 {
 
 namespace {
-
-QString Text(const Rational& value)
-{
-    return QString::fromStdString(RationalText(value));
-}
 
 QString Number(std::int64_t value)
 {
@@ -30,7 +26,7 @@ QString Term(std::int64_t value)
 
 QString Term(const Rational& value)
 {
-    return value < 0 ? QStringLiteral("(") + Text(value) + QStringLiteral(")") : Text(value);
+    return value < 0 ? QStringLiteral("(") + RationalQString(value) + QStringLiteral(")") : RationalQString(value);
 }
 
 QString Relation(int sign)
@@ -49,7 +45,7 @@ public:
 QString DerivationWords::Of(const GameState& state, const GameAtN& game)
 {
     const Derivation d = DerivationAt(state, game);
-    const QString n = Text(game.n);
+    const QString n = RationalQString(game.n);
     QStringList paragraphs;
 
     // Player 1.
@@ -64,7 +60,7 @@ QString DerivationWords::Of(const GameState& state, const GameAtN& game)
     else {
         one += QLatin1Char(' ')
             + tr("Ему все равно, когда q·a = (1 - q)·c, то есть при q* = c/(a + c) = %1/%2 = %3.")
-                  .arg(Number(d.c), Term(d.a + d.c), Text(*d.qStar));
+                  .arg(Number(d.c), Term(d.a + d.c), RationalQString(*d.qStar));
         one += QLatin1Char(' ')
             + (d.qStarInside ? tr("0 < q* < 1: при q < q* и при q > q* игрок 1 выбирает разные стратегии.")
                              : tr("q* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет."));
@@ -74,12 +70,13 @@ QString DerivationWords::Of(const GameState& state, const GameAtN& game)
     // Player 2.
     QString two = tr("Игрок 2 сравнивает S21 и S22. Против S11: d = B11 - B12 = %1 - %2 = %3; против S12: "
                      "e = B21 - n = %4 - %5 = %6.")
-                      .arg(Number(state.B11), Term(state.B12), Number(d.d), Number(state.B21), Term(game.n), Text(d.e));
+                      .arg(Number(state.B11), Term(state.B12), Number(d.d), Number(state.B21), Term(game.n),
+                          RationalQString(d.e));
     two += QLatin1Char(' ')
         + tr("Ему все равно, когда p·d + (1 - p)·e = 0, то есть при p* = e/(e - d) = %1.")
               .arg(QString::fromStdString(PStarText(state)));
     if (d.pStar) {
-        two += QLatin1Char(' ') + tr("При n = %1: p* = %2.").arg(n, Text(*d.pStar));
+        two += QLatin1Char(' ') + tr("При n = %1: p* = %2.").arg(n, RationalQString(*d.pStar));
         two += QLatin1Char(' ')
             + (d.pStarInside ? tr("0 < p* < 1: при p < p* и при p > p* игрок 2 выбирает разные стратегии.")
                              : tr("p* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет."));
@@ -106,7 +103,7 @@ QString DerivationWords::Of(const GameState& state, const GameAtN& game)
         range += QLatin1Char(' ') + tr("e и d не больше нуля: S22 для игрока 2 не хуже S21 при любом p.");
     range += QLatin1Char(' ')
         + tr("Во всем диапазоне знак e один и тот же, поэтому и вид равновесий один: %1.")
-              .arg(RangeMap::SummaryOf(EquilibriumPieces(state, game.range)));
+              .arg(RangeMap::SummaryOf(game));
     paragraphs << range;
 
     // Dominance.

@@ -3,6 +3,7 @@
 
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"
+#include "graphs/rationaltext.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -51,37 +52,30 @@ QString BestResponseWords(
 }
 
 // Player 1's difference f1(q) = q a - (1 - q) c: -c at q = 0, a at q = 1.
-Difference PlayerOneDifference(const GameState& state)
+// It holds no n, so any range's game tells it.
+Difference PlayerOneDifference(const GameAtN& game)
 {
-    const std::int64_t a = std::int64_t{state.A11} - state.A21;
-    const std::int64_t c = std::int64_t{state.A22} - state.A12;
-    return {Sign(-c), Sign(a)};
+    return {-sgn(game.differences.c), sgn(game.differences.a)};
 }
 
 // q* reduced, or nothing when player 1 is never indifferent at a single q.
-QString ReducedQStar(const GameState& state)
+QString ReducedQStar(const GameAtN& game)
 {
-    const std::optional<Fraction> qStar = QStar(state);
-    if (!qStar)
-        return {};
-    Rational value(static_cast<long>(qStar->numerator), static_cast<long>(qStar->denominator));
-    value.canonicalize();
-    return FromStd(RationalText(value));
+    return game.qStar ? RationalQString(*game.qStar) : QString();
 }
 
-QString PlayerOneWords(const GameState& state)
+QString PlayerOneWords(const GameAtN& game)
 {
-    const Difference difference = PlayerOneDifference(state);
-    const QString qStar = ReducedQStar(state);
+    const Difference difference = PlayerOneDifference(game);
     const QString root = difference.atZero == 0 ? QStringLiteral("0")
         : difference.atOne == 0                 ? QStringLiteral("1")
-                                                : qStar;
+                                                : ReducedQStar(game);
     return BestResponseWords(difference, QStringLiteral("q"), QStringLiteral("S11"), QStringLiteral("S12"), root);
 }
 
-QString QStarSentence(const GameState& state)
+QString QStarSentence(const GameAtN& game)
 {
-    const QString qStar = ReducedQStar(state);
+    const QString qStar = ReducedQStar(game);
     if (qStar.isEmpty())
         return QCoreApplication::translate(
             "DiagramDescriptions", "Значения q* нет: игроку 1 не бывает все равно при одном q.");
@@ -96,16 +90,19 @@ QString EmptyDiagramDescription()
         "DiagramDescriptions", "Диаграмма пуста: она заполнится после «Расчет» и кнопки «Показать».");
 }
 
-QString PlayerOneViewDescription(const GameState& state)
+QString PlayerOneViewDescription(const AnalysedGame& game)
 {
+    const GameAtN& any = game.In(Range::At);
     return QCoreApplication::translate("DiagramDescriptions", "Наилучший ответ игрока 1 p(q): %1. %2")
-        .arg(PlayerOneWords(state), QStarSentence(state));
+        .arg(PlayerOneWords(any), QStarSentence(any));
 }
 
-QString ResponseViewDescription(const GameState& state, Range range, const QString& decimalSeparator)
+QString ResponseViewDescription(const AnalysedGame& game, Range range, const QString& decimalSeparator)
 {
+    const GameState& state = game.State();
+    const GameAtN& in = game.In(range);
     // Player 2's difference f2(p) = p d + (1 - p) e: e at p = 0, d at p = 1.
-    const Difference two{ESign(range), Sign(std::int64_t{state.B11} - state.B12)};
+    const Difference two{sgn(in.differences.e), sgn(in.differences.d)};
     const QString pStar = FromStd(PStarText(state));
     const QString root = two.atZero == 0 ? QStringLiteral("0")
         : two.atOne == 0                 ? QStringLiteral("1")
@@ -113,16 +110,16 @@ QString ResponseViewDescription(const GameState& state, Range range, const QStri
     const std::string pRoot = PStarText(state);
     const std::string qRoot = DisplayedQ(state, decimalSeparator.toStdString());
     QStringList pieces;
-    for (const Piece& piece : EquilibriumPieces(state, range)) {
+    for (const ExactPiece& piece : in.pieces) {
         std::string line;
-        AppendPiece(line, piece, pRoot, qRoot);
+        AppendPiece(line, piece.shape, pRoot, qRoot);
         pieces << FromStd(line);
     }
     return QCoreApplication::translate(
         "DiagramDescriptions", "Наилучшие ответы при %1. Игрок 1: %2; игрок 2: %3. %4 p* = %5. Равновесия: %6.")
-        .arg(FromStd(RangeText(state, range)), PlayerOneWords(state),
+        .arg(FromStd(RangeText(state, range)), PlayerOneWords(in),
             BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root),
-            QStarSentence(state), pStar, pieces.join(QStringLiteral(", ")));
+            QStarSentence(in), pStar, pieces.join(QStringLiteral(", ")));
 }
 
 QString PStarAccessibleName(const GameState& state)

@@ -6,6 +6,7 @@
 
 #include "analysis/equilibria.h"
 #include "analysis/gamestate.h"
+#include "analysis/views.h"
 
 #include <QString>
 
@@ -15,12 +16,12 @@ namespace nash2x2 {
 QString EmptyDiagramDescription();
 
 // Player 1's view: where S11 and S12 are best, and q* as a reduced fraction.
-QString PlayerOneViewDescription(const GameState& state);
+QString PlayerOneViewDescription(const AnalysedGame& game);
 
 // A q(p) view: its range of n as its button names it, both players' best
 // responses, p* as a fraction in n, and the equilibria as the listing
 // writes them, with `decimalSeparator` in q*.
-QString ResponseViewDescription(const GameState& state, Range range, const QString& decimalSeparator);
+QString ResponseViewDescription(const AnalysedGame& game, Range range, const QString& decimalSeparator);
 
 // The p* labels beside the last view as one name: "p* = (n-1)/(n-3)".
 QString PStarAccessibleName(const GameState& state);

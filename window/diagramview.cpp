@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/diagramview.h"
 
+#include "graphs/rationaltext.h"
 #include "window/controltexts.h"
 #include "window/exporter.h"
 
@@ -18,17 +19,13 @@ namespace nash2x2 {
 
 namespace {
 
-QString Text(const Rational& value)
-{
-    return QString::fromStdString(RationalText(value));
-}
-
 // "1/2" for a single value, "[0; 1/2]" for an interval.
 QString Values(const ExactInterval& interval)
 {
     if (interval.low == interval.high)
-        return Text(interval.low);
-    return QStringLiteral("[") + Text(interval.low) + QStringLiteral("; ") + Text(interval.high) + QStringLiteral("]");
+        return RationalQString(interval.low);
+    return QStringLiteral("[") + RationalQString(interval.low) + QStringLiteral("; ") + RationalQString(interval.high)
+        + QStringLiteral("]");
 }
 
 } // namespace
@@ -54,9 +51,8 @@ DiagramLegend DiagramView::Legend()
     return {tr("ответ игрока 1 p(q)"), tr("ответ игрока 2 q(p)"), tr("равновесия")};
 }
 
-void DiagramView::SetGame(const GameState& state, const GameAtN& game)
+void DiagramView::SetGame(const GameAtN& game)
 {
-    state_ = state;
     game_ = game;
     update();
 }
@@ -73,7 +69,7 @@ QImage DiagramView::Image(qreal minimumRatio) const
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    DrawResponseDiagram(painter, QRectF(rect()), state_, game_, Legend());
+    DrawResponseDiagram(painter, QRectF(rect()), game_, Legend());
     return image;
 }
 
@@ -86,9 +82,7 @@ void DiagramView::Save()
 {
     Exporter(services_).SavePicture(
         this, QStringLiteral("explorer"), [this] { return Image(2); }, size(),
-        [this](QPainter& painter, const QRectF& bounds) {
-            DrawResponseDiagram(painter, bounds, state_, game_, Legend());
-        });
+        [this](QPainter& painter, const QRectF& bounds) { DrawResponseDiagram(painter, bounds, game_, Legend()); });
 }
 
 QString DiagramView::ToolTipAt(QPointF point) const
@@ -99,8 +93,8 @@ QString DiagramView::ToolTipAt(QPointF point) const
     const ExactPiece& piece = game_.pieces[*index];
     const auto payoff = [](const ExactInterval& interval) {
         if (interval.low == interval.high)
-            return Text(interval.low);
-        return tr("от %1 до %2").arg(Text(interval.low), Text(interval.high));
+            return RationalQString(interval.low);
+        return tr("от %1 до %2").arg(RationalQString(interval.low), RationalQString(interval.high));
     };
     return tr("Равновесие: p = %1, q = %2\nвыигрыш игрока 1: %3\nвыигрыш игрока 2: %4")
         .arg(Values(piece.p), Values(piece.q), payoff(piece.u1), payoff(piece.u2));
@@ -109,7 +103,7 @@ QString DiagramView::ToolTipAt(QPointF point) const
 void DiagramView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    DrawResponseDiagram(painter, QRectF(rect()), state_, game_, Legend());
+    DrawResponseDiagram(painter, QRectF(rect()), game_, Legend());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

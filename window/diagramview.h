@@ -2,7 +2,6 @@
 #pragma once
 
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 #include "graphs/responsediagram.h"
 #include "window/windowservices.h"
 
@@ -22,7 +21,7 @@ public:
     // Saving asks and reports through `services`.
     explicit DiagramView(WindowServices services = {}, QWidget* parent = nullptr);
 
-    void SetGame(const GameState& state, const GameAtN& game);
+    void SetGame(const GameAtN& game);
 
     // The diagram as shown, at the screen's scale or `minimumRatio` times
     // its size when that is higher.
@@ -47,7 +46,6 @@ protected:
 
 private:
     WindowServices services_;
-    GameState state_;
     GameAtN game_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "analysis/errors.h"
 #include "analysis/texts.h"
+#include "graphs/rationaltext.h"
 #include "window/controltexts.h"
 #include "window/derivationtext.h"
 #include "window/diagramview.h"
@@ -46,11 +47,6 @@ QSettings Settings()
 }
 const QString GeometryKey = QStringLiteral("explorer/geometry");
 
-QString Text(const Rational& value)
-{
-    return QString::fromStdString(RationalText(value));
-}
-
 void SetHint(QWidget* control, const QString& name, const QString& hint)
 {
     control->setAccessibleName(name);
@@ -77,6 +73,7 @@ std::int64_t Floor(const Rational& value)
 
 ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , game_(GameState{})
 {
     setObjectName(QStringLiteral("ExploreWindow"));
     setWindowTitle(tr("Исследование игры"));
@@ -181,22 +178,28 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
 
     if (!restoreGeometry(Settings().value(GeometryKey).toByteArray()))
         resize(1100, 760);
-    SetGame(GameState{});
+    StartGame();
 }
 
-void ExploreWindow::SetGame(const GameState& state)
+void ExploreWindow::SetGame(const AnalysedGame& game)
 {
-    state_ = state;
-    const std::int64_t d = std::int64_t{state.B11} - state.B12;
+    game_ = game;
+    StartGame();
+}
+
+void ExploreWindow::StartGame()
+{
+    const GameState& state = game_.State();
     // p* = t / (t + d) with t = n - B21: it passes 1/2 at t = d and 2/3 at
-    // t = 2d, and its pole lies at t = -d.
-    sliderReach_ = std::clamp<std::int64_t>(2 * (d < 0 ? -d : d), MinimumReach, MaximumReach);
+    // t = 2d, and its pole lies at t = -d. d holds no n.
+    const Rational reach = 2 * abs(game_.In(Range::At).differences.d);
+    sliderReach_ = std::clamp(Floor(reach), MinimumReach, MaximumReach);
     {
         const QSignalBlocker blocker(slider_);
         slider_->setRange(static_cast<int>(-sliderReach_), static_cast<int>(sliderReach_));
         slider_->setTickInterval(static_cast<int>(std::max<std::int64_t>(1, sliderReach_ / 10)));
     }
-    rangeMap_->SetGame(state, -sliderReach_, sliderReach_);
+    rangeMap_->SetGame(game_, -sliderReach_, sliderReach_);
     SetN(Rational(state.B21) - 1);
 }
 
@@ -209,7 +212,7 @@ void ExploreWindow::SetN(const Rational& n)
 
 QString ExploreWindow::LineText() const
 {
-    return QString::fromStdString(LineAtN(game_));
+    return QString::fromStdString(LineAtN(atN_));
 }
 
 void ExploreWindow::CopyLine()
@@ -235,7 +238,7 @@ void ExploreWindow::OnNEdited(const QString& text)
 
 void ExploreWindow::OnSliderMoved(int value)
 {
-    SetN(Rational(state_.B21) + value);
+    SetN(Rational(State().B21) + value);
 }
 
 void ExploreWindow::StepN(int step)
@@ -245,7 +248,7 @@ void ExploreWindow::StepN(int step)
 
 void ExploreWindow::ShowField()
 {
-    nField_->setText(Text(n_));
+    nField_->setText(RationalQString(n_));
     ShowError({});
 }
 
@@ -256,31 +259,31 @@ void ExploreWindow::ShowError(const QString& message)
 
 void ExploreWindow::Show()
 {
-    game_ = EvaluateAt(state_, n_);
+    atN_ = game_.At(n_);
     {
         const QSignalBlocker blocker(slider_);
-        const std::int64_t offset = std::clamp(Floor(n_ - state_.B21), -sliderReach_, sliderReach_);
+        const std::int64_t offset = std::clamp(Floor(n_ - State().B21), -sliderReach_, sliderReach_);
         slider_->setValue(static_cast<int>(offset));
     }
-    rangeMap_->SetN(n_);
-    diagram_->SetGame(state_, game_);
+    rangeMap_->SetN(atN_);
+    diagram_->SetGame(atN_);
     FillEquilibria();
-    derivationText_->setPlainText(DerivationText(state_, game_));
+    derivationText_->setPlainText(DerivationText(State(), atN_));
 }
 
 void ExploreWindow::FillEquilibria()
 {
-    const std::vector<std::string> pieceTexts = PieceTextsAtN(game_);
+    const std::vector<std::string> pieceTexts = PieceTextsAtN(atN_);
     const auto payoff = [](const ExactInterval& interval) {
         if (interval.low == interval.high)
-            return Text(interval.low);
-        return tr("от %1 до %2").arg(Text(interval.low), Text(interval.high));
+            return RationalQString(interval.low);
+        return tr("от %1 до %2").arg(RationalQString(interval.low), RationalQString(interval.high));
     };
-    const int rows = static_cast<int>(game_.pieces.size());
+    const int rows = static_cast<int>(atN_.pieces.size());
     equilibriaTable_->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const auto index = static_cast<std::size_t>(row);
-        const ExactPiece& piece = game_.pieces[index];
+        const ExactPiece& piece = atN_.pieces[index];
         const QString cells[] = {QString::fromStdString(pieceTexts[index]), payoff(piece.u1), payoff(piece.u2)};
         for (int column = 0; column < 3; ++column) {
             QTableWidgetItem* item = equilibriaTable_->item(row, column);

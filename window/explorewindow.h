@@ -8,6 +8,7 @@
 
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "analysis/views.h"
 #include "window/windowservices.h"
 
 #include <QString>
@@ -34,12 +35,12 @@ public:
     explicit ExploreWindow(WindowServices services = {}, QWidget* parent = nullptr);
 
     // A new game, shown at n = B21 - 1.
-    void SetGame(const GameState& state);
+    void SetGame(const AnalysedGame& game);
     void SetN(const Rational& n);
 
-    [[nodiscard]] const GameState& State() const { return state_; }
+    [[nodiscard]] const GameState& State() const { return game_.State(); }
     [[nodiscard]] const Rational& N() const { return n_; }
-    [[nodiscard]] const GameAtN& Game() const { return game_; }
+    [[nodiscard]] const GameAtN& Game() const { return atN_; }
 
     // The line the command line prints for this game at this n, as the
     // copy key puts it on the clipboard.
@@ -51,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fits the slider and the map to game_ and shows it at n = B21 - 1.
+    void StartGame();
     void OnNEdited(const QString& text);
     void OnSliderMoved(int value);
     void StepN(int step);
@@ -60,9 +63,9 @@ private:
     void ShowError(const QString& message);
     void FillEquilibria();
 
-    GameState state_;
+    AnalysedGame game_; // analysed once per game; each n only evaluates it
     Rational n_;
-    GameAtN game_;
+    GameAtN atN_;
     // The slider's whole numbers, as offsets from B21: wide enough for every
     // range and for p* to move well away from 0.
     std::int64_t sliderReach_ = 10;

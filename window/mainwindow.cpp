@@ -135,46 +135,43 @@ void MainWindow::ShowListingMenu(const QPoint& position)
     menu->popup(controls_.listingMemo->viewport()->mapToGlobal(position));
 }
 
-bool MainWindow::HasResult() const
+std::optional<Report> MainWindow::CurrentReport() const
 {
-    return controls_.listingPanel->isVisibleTo(this);
-}
-
-Report MainWindow::CurrentReport() const
-{
-    const QString separator = QLocale::system().decimalPoint();
-    return MakeReport(
-        state_, controls_.listingMemo->toPlainText().split(QLatin1Char('\n')), separator, QDate::currentDate());
+    if (!HasResult())
+        return std::nullopt;
+    return MakeReport(*result_, QLocale::system().decimalPoint(), QDate::currentDate());
 }
 
 void MainWindow::OnSaveDiagram(std::size_t diagram)
 {
-    // Named as "--svg" names its files.
+    // Named as "--svg" names its files, by the range its button shows (or
+    // showed, for an empty frame in input mode).
     QString name = QStringLiteral("player1");
     if (diagram > 0) {
-        const Range range = ViewRanges(state_).at(diagram - 1);
+        const Range range = ViewRanges(result_ ? result_->State() : state_).at(diagram - 1);
         name = range == Range::Below ? QStringLiteral("below")
                                      : (range == Range::At ? QStringLiteral("at") : QStringLiteral("above"));
     }
     ImageBox* box = controls_.diagrams.at(diagram);
-    const bool view = viewsShown_.at(diagram);
-    const GameState state = state_;
+    // A copy: the dialog runs the event loop before the drawing is made.
+    const std::optional<AnalysedGame> shown = viewsShown_.at(diagram) ? result_ : std::nullopt;
     Exporter(services_).SavePicture(
         this, name, [box] { return box->Picture(2); }, QSize(Canvas::Width, Canvas::Height),
-        [state, diagram, view](
-            QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, state, diagram, view); });
+        [shown, diagram](QPainter& painter, const QRectF& bounds) {
+            DrawSmallDiagram(painter, bounds, shown ? &*shown : nullptr, diagram);
+        });
 }
 
 void MainWindow::OnSaveReport()
 {
-    if (HasResult())
-        Exporter(services_).SaveReport(this, CurrentReport());
+    if (const std::optional<Report> report = CurrentReport())
+        Exporter(services_).SaveReport(this, *report);
 }
 
 void MainWindow::OnPrint()
 {
-    if (HasResult())
-        Exporter(services_).Print(this, CurrentReport());
+    if (const std::optional<Report> report = CurrentReport())
+        Exporter(services_).Print(this, *report);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -275,28 +272,33 @@ void MainWindow::ClearDiagrams()
 
 void MainWindow::OnShowPlayerOneView()
 {
-    DrawPOfQ(controls_.diagrams[0]->Drawing(), state_, 1);
+    if (!HasResult())
+        return; // its button shows only with a result
+    DrawPOfQ(controls_.diagrams[0]->Drawing(), *result_, 1);
     viewsShown_[0] = true;
-    controls_.diagrams[0]->Describe(PlayerOneViewDescription(state_), true);
+    controls_.diagrams[0]->Describe(PlayerOneViewDescription(*result_), true);
     controls_.diagrams[0]->update();
 }
 
 void MainWindow::OnShowResponseView(std::size_t view)
 {
-    const Range range = ViewRanges(state_).at(view);
+    if (!HasResult())
+        return;
+    const GameState& state = result_->State();
+    const Range range = ViewRanges(state).at(view);
     ImageBox* diagram = controls_.diagrams.at(view + 1);
-    SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state_, range)));
-    DrawResponsesView(diagram->Drawing(), state_, range);
+    SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state, range)));
+    DrawResponsesView(diagram->Drawing(), *result_, range);
     viewsShown_.at(view + 1) = true;
-    diagram->Describe(ResponseViewDescription(state_, range, QLocale::system().decimalPoint()), true);
+    diagram->Describe(ResponseViewDescription(*result_, range, QLocale::system().decimalPoint()), true);
     diagram->update();
     if (view + 1 < controls_.rangeLabels.size())
         return;
     // The last view also names its switching point p*.
-    const PStarFraction fraction = PStarTexts(state_);
+    const PStarFraction fraction = PStarTexts(state);
     SetLabelText(controls_.pStarNumerator, FromStd(fraction.numerator));
     SetLabelText(controls_.pStarDenominator, FromStd(fraction.denominator));
-    controls_.pStarPrefix->setAccessibleName(PStarAccessibleName(state_));
+    controls_.pStarPrefix->setAccessibleName(PStarAccessibleName(state));
     for (QLabel* label : controls_.PStarLabels())
         label->show();
 }
@@ -318,6 +320,11 @@ void MainWindow::OnExit()
 
 void MainWindow::OnCalculate()
 {
+    Calculate();
+}
+
+bool MainWindow::Calculate()
+{
     const bool typing = std::find(controls_.payoffEdits.begin(), controls_.payoffEdits.end(), focusWidget())
         != controls_.payoffEdits.end();
     std::array<std::string, 7> texts;
@@ -336,15 +343,17 @@ void MainWindow::OnCalculate()
             edit->setFocus(Qt::OtherFocusReason);
             edit->selectAll();
         }
-        return;
+        return false;
     }
 
+    result_.emplace(state_);
+    const AnalysedGame& game = *result_;
     controls_.listingPanel->show();
     for (QLineEdit* edit : controls_.payoffEdits)
         edit->setEnabled(false);
-    const std::array<Range, 3> ranges = ViewRanges(state_);
+    const std::array<Range, 3> ranges = ViewRanges(game.State());
     for (std::size_t view = 0; view < ranges.size(); ++view) {
-        controls_.responseViewButtons[view]->setText(RangeCaption(state_, ranges[view]));
+        controls_.responseViewButtons[view]->setText(RangeCaption(game.State(), ranges[view]));
         UpdateToolTip(controls_.responseViewButtons[view]);
     }
     for (QPushButton* button : controls_.ViewButtons())
@@ -353,14 +362,9 @@ void MainWindow::OnCalculate()
         button->show();
     controls_.exploreButton->show();
     if (explorer_)
-        explorer_->SetGame(state_); // an open explorer follows the new game, from n = B21 - 1
+        explorer_->SetGame(game); // an open explorer follows the new game, from n = B21 - 1
 
-    QString listing;
-    for (const std::string& line : ListingLines(state_, QLocale::system().decimalPoint().toStdString())) {
-        if (!listing.isEmpty())
-            listing += QLatin1Char('\n');
-        listing += FromStd(line);
-    }
+    const QString listing = ListingOf(game, QLocale::system().decimalPoint()).join(QLatin1Char('\n'));
     controls_.listingMemo->setPlainText(listing);
     // A screen reader speaks a focused text field's current line only; the
     // description carries all of it, spoken with the focus.
@@ -371,16 +375,18 @@ void MainWindow::OnCalculate()
     if (services_.assistiveTechnologyActive()) {
         controls_.listingMemo->moveCursor(QTextCursor::Start);
         controls_.listingMemo->setFocus(Qt::OtherFocusReason);
-        return;
+        return true;
     }
     // Enter in a field calculated: the next Enter shows the first diagram,
     // rather than whatever follows the now greyed fields.
     if (typing)
         controls_.playerOneViewButton->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void MainWindow::OnChangeData()
 {
+    result_.reset();
     controls_.listingPanel->hide();
     controls_.listingMemo->setAccessibleDescription(QString());
     ClearDiagrams();
@@ -399,9 +405,11 @@ void MainWindow::OnChangeData()
 
 void MainWindow::OnExplore()
 {
+    if (!HasResult())
+        return; // its button shows only with a result
     if (!explorer_) {
         explorer_ = new ExploreWindow(services_, this);
-        explorer_->SetGame(state_);
+        explorer_->SetGame(*result_);
     }
     explorer_->show();
     explorer_->raise();
@@ -412,8 +420,7 @@ bool MainWindow::ExploreGame(const std::vector<QString>& payoffs, const std::opt
 {
     for (std::size_t i = 0; i < payoffs.size() && i < controls_.payoffEdits.size(); ++i)
         controls_.payoffEdits[i]->setText(payoffs[i]);
-    OnCalculate();
-    if (!controls_.exploreButton->isVisibleTo(this))
+    if (!Calculate())
         return false;
     OnExplore();
     if (n)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's window. Map of the program:
 //   analysis/  the game, reading the payoffs, the equilibrium pieces, the
-//              game at a concrete n, and texts.h, the one home of every text
-//              the analysis writes (plain C++);
+//              game at a concrete n, views.h (a game analysed once for the
+//              views), and texts.h, the one home of every text the analysis
+//              writes (plain C++);
 //   graphs/    the diagrams' canvas, the empty frame and the best-response
 //              curves, and the same pictures as vectors (Qt Gui);
 //   window/    this window: its controls (one table in layout.cpp, the only
@@ -15,12 +16,14 @@
 //   cli/       the command line's Qt-free core: arguments, JSON, batch;
 //   app/       the one main(): command line or window, decided before any
 //              widget exists.
-// The window has two modes, expressed only by the controls' states: input
-// (payoff fields enabled, listing and view buttons hidden) and result.
+// The window has two modes: input (payoff fields enabled, listing and view
+// buttons hidden) and result. The result is a member, the game analysed at
+// "Расчет"; the controls show it, and nothing is read back from them.
 #pragma once
 
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "analysis/views.h"
 #include "window/layout.h"
 #include "window/windowservices.h"
 
@@ -44,7 +47,14 @@ public:
     // `services`, and on to the explorer and to saving.
     explicit MainWindow(WindowServices services = {}, QWidget* parent = nullptr);
 
+    // The payoffs as last read from the fields, the ones before a field that
+    // failed to convert included.
     [[nodiscard]] const GameState& State() const { return state_; }
+    // The game of the last "Расчет" while the window shows its result; none
+    // in input mode.
+    [[nodiscard]] const std::optional<AnalysedGame>& Result() const { return result_; }
+    // The report that saving and printing make of the result.
+    [[nodiscard]] std::optional<Report> CurrentReport() const;
 
     // The handlers, one per action.
     void OnShowPlayerOneView(); // "Показать p(q)"
@@ -80,12 +90,14 @@ protected:
 private:
     void OnAction(Action action);
     void ShowListingMenu(const QPoint& position);
-    [[nodiscard]] bool HasResult() const;
-    [[nodiscard]] Report CurrentReport() const;
+    // "Расчет": false, with the error shown, when a payoff does not convert.
+    bool Calculate();
+    [[nodiscard]] bool HasResult() const { return result_.has_value(); }
 
     WindowServices services_;
     WindowControls controls_; // created and named by the layout
     GameState state_;
+    std::optional<AnalysedGame> result_; // what every view, the report and the explorer show
     ExploreWindow* explorer_ = nullptr; // created when first opened, a window of its own
     bool framePlaced_ = false;
     std::array<bool, 4> viewsShown_{}; // which diagrams show their view, not the empty frame

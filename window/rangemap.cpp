@@ -70,21 +70,30 @@ QString RangeMap::SummaryOf(const std::vector<Piece>& pieces)
     return parts.join(QStringLiteral(" + "));
 }
 
-void RangeMap::SetGame(const GameState& state, std::int64_t lowOffset, std::int64_t highOffset)
+QString RangeMap::SummaryOf(const GameAtN& game)
 {
-    state_ = state;
+    std::vector<Piece> shapes;
+    shapes.reserve(game.pieces.size());
+    for (const ExactPiece& piece : game.pieces)
+        shapes.push_back(piece.shape);
+    return SummaryOf(shapes);
+}
+
+void RangeMap::SetGame(const AnalysedGame& game, std::int64_t lowOffset, std::int64_t highOffset)
+{
+    b21_ = game.State().B21;
     lowOffset_ = lowOffset;
     highOffset_ = highOffset;
     for (std::size_t i = 0; i < AllRanges.size(); ++i)
-        summaries_[i] = SummaryOf(EquilibriumPieces(state, AllRanges[i]));
+        summaries_[i] = SummaryOf(game.In(AllRanges[i]));
     UpdateDescription();
     update();
 }
 
-void RangeMap::SetN(const Rational& n)
+void RangeMap::SetN(const GameAtN& game)
 {
-    nOffset_ = Rational(n - state_.B21).get_d();
-    range_ = RangeOf(state_, n);
+    nOffset_ = Rational(game.n - b21_).get_d();
+    range_ = game.range;
     update();
 }
 
@@ -112,7 +121,7 @@ QString RangeMap::Summary(Range range) const
 
 QString RangeMap::RangeLabel(Range range) const
 {
-    const QString b = QString::fromStdString(IntToStr(state_.B21));
+    const QString b = QString::fromStdString(IntToStr(b21_));
     const QString relation = range == Range::Below ? QStringLiteral("n < ")
         : range == Range::At                       ? QStringLiteral("n = ")
                                                    : QStringLiteral("n > ");

@@ -3,7 +3,7 @@
 
 #include "analysis/equilibria.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/views.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,8 +24,9 @@ public:
     explicit RangeMap(QWidget* parent = nullptr);
 
     // The game and the span of n shown, as offsets from B21.
-    void SetGame(const GameState& state, std::int64_t lowOffset, std::int64_t highOffset);
-    void SetN(const Rational& n);
+    void SetGame(const AnalysedGame& game, std::int64_t lowOffset, std::int64_t highOffset);
+    // Where n is: `game` is the game at it.
+    void SetN(const GameAtN& game);
     // The explanation shown on hover and read out, before the ranges' words.
     void SetHint(const QString& hint);
 
@@ -33,6 +34,7 @@ public:
     // "отрезок", "3 равновесия").
     [[nodiscard]] QString Summary(Range range) const;
     static QString SummaryOf(const std::vector<Piece>& pieces);
+    static QString SummaryOf(const GameAtN& game);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -44,7 +46,7 @@ private:
     [[nodiscard]] QString RangeLabel(Range range) const;
     void UpdateDescription();
 
-    GameState state_;
+    std::int32_t b21_ = 0;
     std::int64_t lowOffset_ = -10;
     std::int64_t highOffset_ = 10;
     double nOffset_ = 0; // n - B21, for drawing only

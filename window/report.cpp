@@ -74,25 +74,26 @@ qreal PaintPayoffTable(QPainter& painter, QPointF top, const GameState& state)
 
 } // namespace
 
-QStringList ListingOf(const GameState& state, const QString& decimalSeparator)
+QStringList ListingOf(const AnalysedGame& game, const QString& decimalSeparator)
 {
     QStringList lines;
-    for (const std::string& line : ListingLines(state, decimalSeparator.toStdString()))
+    for (const std::string& line : ListingLines(game.State(), decimalSeparator.toStdString()))
         lines.push_back(QString::fromStdString(line));
     return lines;
 }
 
-Report MakeReport(const GameState& state, const QStringList& listing, const QString& decimalSeparator, QDate date)
+Report MakeReport(const AnalysedGame& game, const QString& decimalSeparator, QDate date)
 {
-    Report report;
-    report.state = state;
-    report.date = date;
-    report.listing = listing;
-    report.decimalSeparator = decimalSeparator;
+    const GameState& state = game.State();
+    Report report{game, date, ListingOf(game, decimalSeparator), {}, {}, {}};
     report.captions[0] = QCoreApplication::translate("Report", "Показать p(q)"); // the first view button's caption
     const std::array<Range, 3> ranges = ViewRanges(state);
     for (std::size_t view = 0; view < ranges.size(); ++view)
         report.captions[view + 1] = RangeCaption(state, ranges[view]);
+    report.qStar = game.Analysis().QStar()
+        ? QStringLiteral("q* = ") + QString::fromStdString(DisplayedQ(state, decimalSeparator.toStdString()))
+        : QCoreApplication::translate("Report", "q* не определено: a + c = 0");
+    report.pStar = QStringLiteral("p*(n) = ") + QString::fromStdString(PStarText(state));
     return report;
 }
 
@@ -127,7 +128,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     painter.drawText(QRectF(left, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
         QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
     y += 20;
-    y = PaintPayoffTable(painter, QPointF(left, y), report.state) + 14;
+    y = PaintPayoffTable(painter, QPointF(left, y), report.game.State()) + 14;
 
     painter.setFont(PageFont(11, true));
     painter.drawText(QRectF(left, y, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
@@ -153,13 +154,9 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     y += 8;
 
     painter.setFont(PageFont(10));
-    const QString qStar = QStar(report.state) ? QStringLiteral("q* = ")
-            + QString::fromStdString(DisplayedQ(report.state, report.decimalSeparator.toStdString()))
-                                              : QCoreApplication::translate("Report", "q* не определено: a + c = 0");
-    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, qStar);
+    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, report.qStar);
     y += 16;
-    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("p*(n) = ") + QString::fromStdString(PStarText(report.state)));
+    painter.drawText(QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, report.pStar);
     y += 24;
 
     // The four diagrams two by two, as large as the rest of the page allows.
@@ -179,7 +176,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
         painter.drawText(
             QRectF(x, top, side, captionHeight), Qt::AlignHCenter | Qt::AlignTop, report.captions.at(diagram));
         const QRectF target(x, top + captionHeight, side, side);
-        DrawSmallDiagram(painter, target, report.state, diagram);
+        DrawSmallDiagram(painter, target, &report.game, diagram);
         painter.setPen(QPen(Qt::gray, 0.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(target);

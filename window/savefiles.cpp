@@ -173,10 +173,10 @@ QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
     });
 }
 
-QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::size_t diagram, bool view)
+QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram)
 {
     return SaveSvg(path, QSize(Canvas::Width, Canvas::Height),
-        [&](QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, state, diagram, view); });
+        [&](QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, game, diagram); });
 }
 
 QString SaveReportPdf(const QString& path, const Report& report)
@@ -259,7 +259,7 @@ QString RefusalOfSvgFolder(const QString& folder)
     return {};
 }
 
-QString SaveViewSvgs(const QString& folder, const GameState& state)
+QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
 {
     QString error = RefusalOfSvgFolder(folder);
     if (!error.isEmpty())
@@ -269,8 +269,8 @@ QString SaveViewSvgs(const QString& folder, const GameState& state)
     if (made)
         return FolderFailedText(folder, QString::fromLocal8Bit(made.message()));
     const QDir dir(folder);
-    for (const auto& [name, diagram] : ViewSvgFiles(state)) {
-        error = SaveSmallDiagramSvg(dir.filePath(name), state, diagram, true);
+    for (const auto& [name, diagram] : ViewSvgFiles(game.State())) {
+        error = SaveSmallDiagramSvg(dir.filePath(name), &game, diagram);
         if (!error.isEmpty())
             return error;
     }

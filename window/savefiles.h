@@ -7,6 +7,7 @@
 #pragma once
 
 #include "analysis/gamestate.h"
+#include "analysis/views.h"
 #include "window/report.h"
 
 #include <QImage>
@@ -29,9 +30,9 @@ QString SavePng(const QString& path, const QImage& image);
 // The drawing as SVG vectors, `size` user units wide and high.
 QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
 
-// Small diagram `diagram` (see DrawSmallDiagram) as SVG; `view` false for the
-// empty frame.
-QString SaveSmallDiagramSvg(const QString& path, const GameState& state, std::size_t diagram, bool view);
+// Small diagram `diagram` (see DrawSmallDiagram) of `game` as SVG; no game
+// for the empty frame.
+QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram);
 
 // The report as a one-page A4 PDF with its fonts embedded.
 QString SaveReportPdf(const QString& path, const Report& report);
@@ -39,7 +40,7 @@ QString SaveReportPdf(const QString& path, const Report& report);
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
 // missing, after RefusalOfSvgFolder found nothing wrong: player 1's best response and both best responses for n below,
 // at and above B21.
-QString SaveViewSvgs(const QString& folder, const GameState& state);
+QString SaveViewSvgs(const QString& folder, const AnalysedGame& game);
 
 // Whether `path` may be written: empty when it may, else the message. A
 // regular file (or none) is replaced whole, a device or a FIFO is written

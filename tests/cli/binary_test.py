@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The real program on the command line, with no display: output byte for
 # byte, errors and exit statuses, and every JSON line parsed back.
-#   binary_test.py PROGRAM GROUP      (GROUP: examples, errors, batch, json)
+#   binary_test.py PROGRAM GROUP      (GROUP: examples, errors, batch, json, check)
 import json
 import os
 import subprocess
@@ -279,7 +279,106 @@ def json_output():
         failures.append(f"json without q*: {value}")
 
 
-groups = {"examples": examples, "errors": errors, "batch": batch, "json": json_output}
+# Prisoner's dilemma, payoffs without n: S12 and S22 dominate.
+DILEMMA = ["3", "3", "0", "5", "5", "0", "1", "1"]
+CHECK_USAGE = "--check checks a profile of one game and does not go with --batch, --explore, --exercise, --report or --svg"
+
+
+def check():
+    # Every number worked by hand from the payoffs: a player's payoff from
+    # each pure strategy against the other's mixture, the profile's, and the
+    # gain of the better one over it.
+    verdicts = [
+        ("pennies, the mixed equilibrium", ["--n", "0", *PENNIES], "1/3,1/2", b"equilibrium\n", 0),
+        ("pennies, both first", ["--n", "0", *PENNIES], "1,1",
+         b"not an equilibrium: player 2 gains 2 by playing s22\n", 1),
+        ("pennies, half and half", ["--n", "0", *PENNIES], "1/2,0.5",
+         b"not an equilibrium: player 2 gains 1/4 by playing s22\n", 1),
+        ("initial at 25, inside a segment", ["--n", "25", *INITIAL], "1/2,1", b"equilibrium\n", 0),
+        ("initial at 25, below the segment", ["--n", "25", *INITIAL], "0.2,1",
+         b"not an equilibrium: player 2 gains 4/5 by playing s22\n", 1),
+        ("dilemma, both gain", DILEMMA, "1/2,1/3",
+         b"not an equilibrium: player 1 gains 2/3 by playing s12; player 2 gains 1/2 by playing s22\n", 1),
+        ("dilemma, defect", DILEMMA, "0,0", b"equilibrium\n", 0),
+        ("dilemma, an n of no use", ["--n", "7", *DILEMMA], "+0,-0", b"equilibrium\n", 0),
+        ("hawk-dove at 3, mixed", ["--n", "3", *HAWK_DOVE], "3/4,3/4", b"equilibrium\n", 0),
+        ("hawk-dove at 3, both hawks", ["--n", "3", *HAWK_DOVE], "1,1",
+         b"not an equilibrium: player 1 gains 1/2 by playing s12; player 2 gains 1/2 by playing s22\n", 1),
+        ("option after the payoffs", [*PENNIES, "--n=0"], "0,1",
+         b"not an equilibrium: player 1 gains 2 by playing s11\n", 1),
+    ]
+    for name, arguments, profile, out, status in verdicts:
+        expect(name, ["--check", profile, *arguments], out, b"", status)
+
+    objects = [
+        ("pennies, the mixed equilibrium", ["--n", "0", *PENNIES], "1/3,1/2", 0,
+         {"equilibrium": True, "u1": "0", "u2": "1/3", "deviations": []}),
+        ("initial at 25, below the segment", ["--n", "25", *INITIAL], "1/5,1", 1,
+         {"equilibrium": False, "u1": "10", "u2": "96/5", "deviations": [{"player": 2, "to": "s22", "gain": "4/5"}]}),
+        ("dilemma, both gain", DILEMMA, "0.5,1/3", 1,
+         {"equilibrium": False, "u1": "5/3", "u2": "5/2",
+          "deviations": [{"player": 1, "to": "s12", "gain": "2/3"}, {"player": 2, "to": "s22", "gain": "1/2"}]}),
+        ("hawk-dove at 3, both hawks", ["--n", "3", *HAWK_DOVE], "1,1", 1,
+         {"equilibrium": False, "u1": "-1/2", "u2": "-1/2",
+          "deviations": [{"player": 1, "to": "s12", "gain": "1/2"}, {"player": 2, "to": "s22", "gain": "1/2"}]}),
+    ]
+    for name, arguments, profile, want_status, want in objects:
+        for order in (["--json", "--check", profile, *arguments], ["--check", profile, *arguments, "--json"]):
+            status, out, err = run(order)
+            [value] = parse_lines(f"json {name}", out) or [{}]
+            if (status, err, value) != (want_status, b"", want) or list(value) != list(want):
+                failures.append(f"json {name} {order}: {status} {err!r} {value}")
+
+    errors = [
+        ("seven payoffs without n", ["--check", "0,0", *PENNIES], b"--check needs --n.\n"),
+        ("eight payoffs in n without n", ["--check", "0,0", *HAWK_DOVE], b"--check needs --n.\n"),
+        ("above 1", ["--check", "2,0", "--n", "0", *PENNIES], b"'2' is not a probability.\n"),
+        ("below 0", ["--check", "0,-1/2", "--n", "0", *PENNIES], b"'-1/2' is not a probability.\n"),
+        ("a decimal above 1", ["--check", "1.5,0", *DILEMMA], b"'1.5' is not a probability.\n"),
+        ("not a value", ["--check", "x,1", *DILEMMA], b"'x' is not a probability.\n"),
+        ("over zero", ["--check", "0,1/0", *DILEMMA], b"'1/0' is not a probability.\n"),
+        ("empty side", ["--check", "1,", *DILEMMA], b"'' is not a probability.\n"),
+        ("no comma", ["--check", "1", *DILEMMA], b"'1' is not a profile P,Q.\n"),
+        ("two commas", ["--check", "1,0,1", *DILEMMA], b"'1,0,1' is not a profile P,Q.\n"),
+        ("empty", ["--check=", *DILEMMA], b"'' is not a profile P,Q.\n"),
+        ("bad n", ["--check", "0,0", "--n", "x", *PENNIES], b"'x' is not a valid value of n.\n"),
+        ("bad payoff", ["--check", "0,0", "--n", "0", "abc", "1", "2", "3", "4", "5", "6"],
+         b"'abc' is not a valid integer value.\n"),
+        ("bad expression", ["--check", "0,0", "--n", "0", *PENNIES, "n*n"], b"'n*n' is not linear in n.\n"),
+        ("too few", ["--check", "0,0", "1", "2", "3"], b"7 or 8 payoffs expected, 3 found.\n"),
+    ]
+    for name, arguments, err in errors:
+        expect(name, arguments, b"", err, 2)
+
+    # Usage errors, with the synopsis, whichever option comes first.
+    usage = [
+        *[(f"--check with {other[0]}", first + second, CHECK_USAGE)
+          for other in (["--batch"], ["--explore"], ["--exercise"], ["--report", "a.pdf"], ["--svg", "pictures"])
+          for first, second in ((["--check", "0,0"], other), (other, ["--check", "0,0"]))],
+        ("--exercise with payoffs", ["--exercise", *PENNIES],
+         "--exercise makes a game of its own and does not go with payoffs, --json, --n, --batch, --explore, "
+         "--report or --svg"),
+        ("--seed alone", ["--seed", "1"], "--seed goes with --exercise only"),
+        ("--seed not a number", ["--exercise", "--seed", "-1"],
+         "option '--seed' takes a whole number from 0 to 18446744073709551615, not '-1'"),
+    ]
+    for name, arguments, message in usage:
+        status, out, err = run(arguments, stdin=b"1 2 3 4 5 6 7\n")
+        lines = err.decode().splitlines()
+        if (status, out) != (2, b"") or len(lines) != 2 or lines[0] != message \
+                or not lines[1].startswith("usage: nash2x2"):
+            failures.append(f"{name} {arguments}: {status} {out!r} {err!r}")
+
+    # --help names the new options in both languages.
+    for language in ("ru", "en"):
+        status, out, err = run(["--lang", language, "--help"])
+        text = out.decode("utf-8")
+        for option in ("--check P,Q",):
+            if status != 0 or option not in text:
+                failures.append(f"help in {language} does not name {option}")
+
+
+groups = {"examples": examples, "errors": errors, "batch": batch, "json": json_output, "check": check}
 groups[group]()
 for failure in failures:
     print(failure)

@@ -2,6 +2,7 @@
 // The command line's core without a process and without Qt: arguments,
 // fields, lines, JSON strings, and whole runs on string streams.
 #include "cli/batch.h"
+#include "cli/check.h"
 #include "cli/commandline.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -10,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nash2x2::cli {
@@ -142,6 +146,114 @@ TEST(ParseArgumentsTest, KeepsTheExportTargets)
     const Options options = Parse(Join({"--report", "r.pdf", "--svg=pictures"}, pennies));
     EXPECT_EQ(options.report, "r.pdf");
     EXPECT_EQ(options.svgFolder, "pictures");
+}
+
+struct CheckExerciseCase {
+    std::vector<std::string> arguments;
+    Run run;
+    std::string error = {};
+    std::optional<std::string> check = std::nullopt;
+    std::optional<std::uint64_t> seed = std::nullopt;
+};
+
+TEST(ParseArgumentsTest, CheckAndExercise)
+{
+    using Case = CheckExerciseCase;
+    const std::string seedError = "option '--seed' takes a whole number from 0 to 18446744073709551615, not ";
+    const std::string exerciseError = "--exercise makes a game of its own and does not go with payoffs, --json, --n, "
+                                      "--batch, --explore, --report or --svg";
+    std::vector<Case> cases = {
+        {Join({"--check", "1/2,1"}, pennies), Run::Check, {}, "1/2,1"},
+        {Join({"--json", "--check=0,0", "--n", "1"}, pennies), Run::Check, {}, "0,0"},
+        // A value that starts with a minus is still the option's.
+        {Join(pennies, {"--check", "-1,0"}), Run::Check, {}, "-1,0"},
+        {Join(Join({"--check", "0,0"}, pennies), {"n"}), Run::Check, {}, "0,0"},
+        {{"--check", "0,0"}, Run::UsageError, "7 or 8 payoffs expected, 0 found."},
+        {{"--check"}, Run::UsageError, "option '--check' needs a value"},
+        {{"--exercise"}, Run::Exercise},
+        {{"--exercise", "--seed", "18446744073709551615"}, Run::Exercise, {}, {}, UINT64_MAX},
+        {{"--seed=0", "--exercise", "--lang", "en", "-platform", "offscreen"}, Run::Exercise, {}, {}, 0},
+        {{"--exercise", "--seed", "18446744073709551616"}, Run::UsageError, seedError + "'18446744073709551616'"},
+        {{"--exercise", "--seed", "+1"}, Run::UsageError, seedError + "'+1'"},
+        {{"--exercise", "--seed", "-1"}, Run::UsageError, seedError + "'-1'"},
+        {{"--exercise", "--seed", "1.0"}, Run::UsageError, seedError + "'1.0'"},
+        {{"--exercise", "--seed="}, Run::UsageError, seedError + "''"},
+        {{"--seed", "1"}, Run::UsageError, "--seed goes with --exercise only"},
+        {{"--explore", "--seed", "1"}, Run::UsageError, "--seed goes with --exercise only"},
+        {{"--exercise", "--exercise"}, Run::UsageError, "option '--exercise' given twice"},
+        {{"--help", "--exercise", "--check", "x"}, Run::Help, {}, "x"},
+    };
+    // Runs that exclude each other, whichever comes first.
+    const std::vector<std::vector<std::string>> besideCheck
+        = {{"--batch"}, {"--explore"}, {"--exercise"}, {"--report", "a.pdf"}, {"--svg", "pictures"}};
+    for (const std::vector<std::string>& other : besideCheck) {
+        for (const bool checkFirst : {true, false}) {
+            const std::vector<std::string> check = {"--check", "0,0"};
+            cases.push_back({checkFirst ? Join(check, other) : Join(other, check), Run::UsageError,
+                "--check checks a profile of one game and does not go with --batch, --explore, --exercise, "
+                "--report or --svg"});
+        }
+    }
+    const std::vector<std::vector<std::string>> besideExercise
+        = {pennies, {"--n", "1"}, {"--json"}, {"--batch"}, {"--explore"}, {"--report", "a.pdf"}, {"--svg", "d"}};
+    for (const std::vector<std::string>& other : besideExercise) {
+        cases.push_back({Join({"--exercise"}, other), Run::UsageError, exerciseError});
+        cases.push_back({Join(other, {"--exercise"}), Run::UsageError, exerciseError});
+    }
+    for (const Case& c : cases) {
+        std::string name;
+        for (const std::string& argument : c.arguments)
+            name += " " + argument;
+        const Options options = Parse(c.arguments);
+        EXPECT_EQ(options.run, c.run) << name;
+        EXPECT_EQ(options.error, c.error) << name;
+        if (c.run == Run::UsageError)
+            continue;
+        EXPECT_EQ(options.check, c.check) << name;
+        EXPECT_EQ(options.seed, c.seed) << name;
+    }
+}
+
+TEST(ReadProfileTest, TwoProbabilitiesAroundOneComma)
+{
+    const std::pair<std::string_view, std::pair<Rational, Rational>> accepted[] = {
+        {"0,1", {0, 1}},
+        {"1/2,0.25", {Rational(1, 2), Rational(1, 4)}},
+        {"+1,-0", {1, 0}},
+        {"2/4,3/3", {Rational(1, 2), 1}},
+        {"0.000000000000000001,1/9223372036854775807",
+            {Rational("1/1000000000000000000"), Rational("1/9223372036854775807")}},
+    };
+    for (const auto& [text, expected] : accepted) {
+        std::string error;
+        const std::optional<Profile> profile = ReadProfile(text, error);
+        ASSERT_TRUE(profile) << text << ": " << error;
+        EXPECT_EQ(profile->p, expected.first) << text;
+        EXPECT_EQ(profile->q, expected.second) << text;
+    }
+    const std::pair<std::string_view, std::string> refused[] = {
+        {"", "'' is not a profile P,Q."},
+        {"1", "'1' is not a profile P,Q."},
+        {"0,0,0", "'0,0,0' is not a profile P,Q."},
+        {"1,0,", "'1,0,' is not a profile P,Q."},
+        {",", "'' is not a probability."},
+        {"0,", "'' is not a probability."},
+        {"2,0", "'2' is not a probability."},
+        {"0,-1/2", "'-1/2' is not a probability."},
+        {"1.5,0", "'1.5' is not a probability."},
+        {"1.0000000000000000001,0", "'1.0000000000000000001' is not a probability."},
+        {"x,0", "'x' is not a probability."},
+        {"0,1/0", "'1/0' is not a probability."},
+        {"0, 1", "' 1' is not a probability."},
+        {"1e0,0", "'1e0' is not a probability."},
+        {"9223372036854775808/9223372036854775809,0",
+            "'9223372036854775808/9223372036854775809' is not a probability."},
+    };
+    for (const auto& [text, message] : refused) {
+        std::string error;
+        EXPECT_FALSE(ReadProfile(text, error)) << text;
+        EXPECT_EQ(error, message) << text;
+    }
 }
 
 TEST(SplitFieldsTest, BlanksTabsOrOneComma)
@@ -303,6 +415,16 @@ TEST(RunCommandLineTest, PlainListingTakesTheDecimalSeparator)
     const RunResult result = RunWith(pennies, {}, ",");
     EXPECT_NE(result.out.find("q=0,5),  n<1\n"), std::string::npos) << result.out;
     EXPECT_NE(RunWith(Join({"--json"}, pennies), {}, ",").out.find("q=0.5)"), std::string::npos);
+}
+
+// The window's program has no exercises yet: it says so rather than open
+// a window without the game.
+TEST(RunCommandLineTest, ExerciseEndsWithAMessage)
+{
+    const RunResult result = RunWith({"--exercise", "--seed", "3"});
+    EXPECT_EQ(result.status, ExitUsage);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "nash2x2: --exercise: this program does not open exercises in the explorer yet\n");
 }
 
 // Standard output that fails: the run says why once and stops with status

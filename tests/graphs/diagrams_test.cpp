@@ -292,7 +292,7 @@ TEST_P(DrawPOfQTest, BlueCurveAndFraction)
     const POfQCase& c = GetParam();
     Canvas canvas = EmptyFrame();
     canvas.SetPenWidth(3); // whatever the canvas had, the curve takes the width it is given
-    DrawPOfQ(canvas, c.state, 1);
+    DrawPOfQ(canvas, AnalysedGame(c.state), 1);
     EXPECT_EQ(canvas.CurrentPen().color, clBlue);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
 
@@ -347,7 +347,7 @@ TEST_P(ViewTest, ThickBlueThenThinRed)
 {
     const ViewCase& c = GetParam();
     Canvas canvas = EmptyFrame();
-    DrawResponsesView(canvas, c.state, c.range);
+    DrawResponsesView(canvas, AnalysedGame(c.state), c.range);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
     EXPECT_EQ(canvas.CurrentPen().color, clRed);
     const QImage& image = canvas.Image();
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewTest,
 TEST(ThickLineTest, CurveKeepsThePixelsAroundItsEnds)
 {
     Canvas canvas = EmptyFrame();
-    DrawResponsesView(canvas, InitialGame(), Range::Below);
+    DrawResponsesView(canvas, AnalysedGame(InitialGame()), Range::Below);
     for (const QPoint pixel : {QPoint(26, 175), QPoint(25, 176), QPoint(126, 75), QPoint(125, 76)})
         EXPECT_EQ(canvas.Image().pixel(pixel), clBlue) << pixel.x() << "," << pixel.y();
 }
@@ -450,9 +450,9 @@ TEST_P(FractionTest, NumeratorAndDenominatorStandWhole)
     for (const bool view : {false, true}) {
         Canvas canvas = EmptyFrame();
         if (view)
-            DrawResponsesView(canvas, c.state, Range::Below);
+            DrawResponsesView(canvas, AnalysedGame(c.state), Range::Below);
         else
-            DrawPOfQ(canvas, c.state, 1);
+            DrawPOfQ(canvas, AnalysedGame(c.state), 1);
         const auto curves = Union({PixelsOf(canvas.Image(), clBlue), PixelsOf(canvas.Image(), clRed)});
         EXPECT_EQ(Minus(TextMismatches(canvas.Image(), x, c.y, c.numerator), curves), std::vector<Pixel>{})
             << (view ? "view" : "p(q)");
@@ -479,9 +479,9 @@ TEST(DrawFramesTest, RedrawingGivesBackTheEmptyFrame)
     const QImage empty = EmptyFrame().Image();
     Canvas canvas = EmptyFrame();
     const GameState state = GameWithQ(1, 3);
-    DrawPOfQ(canvas, state, 1);
+    DrawPOfQ(canvas, AnalysedGame(state), 1);
     for (const Range range : AllRanges)
-        DrawResponsesView(canvas, state, range);
+        DrawResponsesView(canvas, AnalysedGame(state), range);
     ASSERT_NE(canvas.Image(), empty);
     DrawFrames(canvas);
     EXPECT_EQ(canvas.Image(), empty);

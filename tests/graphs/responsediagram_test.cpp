@@ -57,7 +57,7 @@ TEST_P(MarkTest, FallsWhereTheExactValuesSay)
     image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
-        DrawResponseDiagram(painter, bounds, state, game, Legend);
+        DrawResponseDiagram(painter, bounds, game, Legend);
     }
     const DiagramGeometry geometry(bounds, game);
     const auto pixel = [&](QPointF at) { return image.pixel((at * ratio).toPoint()); };

@@ -33,9 +33,9 @@ QImage Raster(const GameState& state, std::size_t diagram)
     Canvas canvas;
     DrawFrames(canvas);
     if (diagram == 0)
-        DrawPOfQ(canvas, state, 1);
+        DrawPOfQ(canvas, AnalysedGame(state), 1);
     else
-        DrawResponsesView(canvas, state, ViewRanges(state)[diagram - 1]);
+        DrawResponsesView(canvas, AnalysedGame(state), ViewRanges(state)[diagram - 1]);
     return canvas.Image();
 }
 
@@ -44,7 +44,8 @@ QImage Vector(const GameState& state, std::size_t diagram, int scale)
     QImage image(Canvas::Width * scale, Canvas::Height * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // the drawing paints its own ground
     QPainter painter(&image);
-    DrawSmallDiagram(painter, QRectF(image.rect()), state, diagram);
+    const AnalysedGame game(state);
+    DrawSmallDiagram(painter, QRectF(image.rect()), &game, diagram);
     return image;
 }
 
@@ -63,7 +64,8 @@ Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
     generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
     {
         QPainter painter(&generator);
-        DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), state, diagram, view);
+        const AnalysedGame game(state);
+        DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), view ? &game : nullptr, diagram);
     }
     Svg svg;
     QXmlStreamReader reader(buffer.data());

@@ -8,6 +8,7 @@
 #include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
 #include "window/explorewindow.h"
+#include "window/report.h"
 
 #include <QGuiApplication>
 
@@ -89,6 +90,46 @@ TEST_F(ExploreOpenTest, StraightFromTheCommandLine)
     ASSERT_NE(explorer, nullptr);
     EXPECT_TRUE(explorer->isVisible());
     EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0"));
+}
+
+// Payoffs that fail to convert in result mode leave the result shown, the
+// explorer and the report on the game last calculated: only the fields'
+// texts and the payoffs read before the failing one change.
+TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
+{
+    Click(c_.calculateButton);
+    Click(c_.exploreButton);
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    explorer->SetN(Rational(7, 2));
+    const GameState initial{10, 20, 0, 0, 10, 19, 15};
+    const QString listing = c_.listingMemo->toPlainText();
+
+    EXPECT_FALSE(
+        window_->ExploreGame({QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("x"), QStringLiteral("1"),
+                                 QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1")},
+            Rational(0)));
+    ASSERT_EQ(errors_.size(), 1U);
+    EXPECT_EQ(window_->State().A11, 1); // read before the failing field
+    EXPECT_TRUE(InResultMode());
+    EXPECT_EQ(c_.listingMemo->toPlainText(), listing);
+    ASSERT_TRUE(window_->Result().has_value());
+    EXPECT_EQ(window_->Result()->State(), initial);
+    EXPECT_EQ(window_->CurrentReport()->game.State(), initial);
+    EXPECT_EQ(explorer->State(), initial);
+    EXPECT_EQ(explorer->N(), Rational(7, 2));
+    EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=7/2"));
+
+    // The next game that converts is the one shown everywhere.
+    ASSERT_TRUE(
+        window_->ExploreGame({QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("1"),
+                                 QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1")},
+            Rational(0)));
+    const GameState pennies{1, -1, -1, 1, -1, 1, 1};
+    EXPECT_EQ(window_->Result()->State(), pennies);
+    EXPECT_EQ(window_->CurrentReport()->game.State(), pennies);
+    EXPECT_EQ(OnlyExplorer(*window_), explorer);
+    EXPECT_EQ(explorer->State(), pennies);
 }
 
 // "--explore --n 2 2 1 0 0 0 0 1": resting the pointer on the mixed

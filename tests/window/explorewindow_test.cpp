@@ -62,7 +62,7 @@ protected:
     {
         QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
         window_ = Open();
-        window_->SetGame(MatchingPennies);
+        window_->SetGame(AnalysedGame(MatchingPennies));
     }
 
     static std::unique_ptr<ExploreWindow> Open()
@@ -125,7 +125,7 @@ TEST_F(ExploreWindowTest, OpensAtOneBelowB21WithItsNamesAndTitle)
 
     // A new game starts again one below its own B21.
     window_->SetN(N("7/3"));
-    window_->SetGame(Game({3, 2, 0, 0, 0, 5, 2}));
+    window_->SetGame(AnalysedGame(Game({3, 2, 0, 0, 0, 5, 2})));
     EXPECT_EQ(window_->N(), 4);
     EXPECT_EQ(Field()->text(), QStringLiteral("4"));
 }
@@ -245,7 +245,7 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
     for (const Case& c : {Case{{1, -1, -1, 1, -1, INT32_MAX, 1}, 10}, Case{{1, -1, -1, 1, -1, INT32_MIN, 1}, 10},
              Case{{0, 40, 0, -60, 0, 0, 0}, 100}, Case{{0, INT32_MAX, 0, INT32_MIN, 0, INT32_MAX, 0}, 1 << 30}}) {
         const GameState state = Game(c.payoffs);
-        window_->SetGame(state);
+        window_->SetGame(AnalysedGame(state));
         const Rational b21(state.B21);
         EXPECT_EQ(window_->N(), b21 - 1);
         EXPECT_EQ(Slider()->value(), -1);
@@ -279,7 +279,7 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
     std::size_t focus = 0;
     for (const auto& c : cases) {
         const GameState state = Game(c.payoffs);
-        window_->SetGame(state);
+        window_->SetGame(AnalysedGame(state));
         Type(c.n);
         QWidget* control = Find<QWidget>(controls[focus++ % std::size(controls)]);
         control->setFocus();
@@ -295,7 +295,7 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
 TEST_F(ExploreWindowTest, RowsCarryTheExactPayoffs)
 {
     const GameState state = Game({3, 2, 0, 0, 0, 0, 2});
-    window_->SetGame(state);
+    window_->SetGame(AnalysedGame(state));
     window_->SetN(N("0"));
     const GameAtN game = EvaluateAt(state, N("0"));
     ASSERT_EQ(Table()->rowCount(), 2);
@@ -402,7 +402,7 @@ class DerivationTextTest : public ExploreWindowTest, public ::testing::WithParam
 TEST_P(DerivationTextTest, SaysWhyWithTheGamesNumbers)
 {
     const DerivationCase& c = GetParam();
-    window_->SetGame(Game(c.payoffs));
+    window_->SetGame(AnalysedGame(Game(c.payoffs)));
     window_->SetN(N(c.n));
     const QString text = Derivation();
     const bool english = testsupport::RunLanguage() == Language::English;
@@ -447,11 +447,14 @@ INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationTextTest,
             {"q* = c/(a + c) = 2/5 = 2/5", "n = B21 (0 = 0), so e = 0; d > 0", "Player 2: S21 weakly dominates S22."},
             "1 pure + segment"},
         DerivationCase{"AllZeros", {0, 0, 0, 0, 0, 0, 0}, "0",
+            // (n - B21) / (n + K) is 0/0 here, though the reduced p* is 1.
             {"a = c = 0: игроку 1 все равно при любом q.", "e = d = 0: игроку 2 все равно при любом p.",
-                "Игрок 1: S11 и S12 дают одно и то же", "Игрок 2: S21 и S22 дают одно и то же"},
+                "При n = 0 d = e = 0: игроку 2 все равно при любом p.", "Игрок 1: S11 и S12 дают одно и то же",
+                "Игрок 2: S21 и S22 дают одно и то же"},
             "весь квадрат",
             {"a = c = 0: player 1 is indifferent at every q.", "e = d = 0: player 2 is indifferent at every p.",
-                "Player 1: S11 and S12 pay the same", "Player 2: S21 and S22 pay the same"},
+                "At n = 0, d = e = 0: player 2 is indifferent at every p.", "Player 1: S11 and S12 pay the same",
+                "Player 2: S21 and S22 pay the same"},
             "whole square"}),
     [](const ::testing::TestParamInfo<DerivationCase>& info) { return std::string(info.param.name); });
 

@@ -6,15 +6,19 @@
 // no file left behind. The dialogs are answered through the window's services.
 #include "analysis/texts.h"
 #include "graphs/vectordiagrams.h"
+#include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 #include "window/diagramview.h"
 #include "window/explorewindow.h"
+#include "window/report.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -242,6 +246,79 @@ TEST_F(ExportTest, ListingMenuOffersTheReportBesideItsOwnEntries)
     menu->close();
     EXPECT_TRUE(IsPdf(Path("from-menu.pdf")));
 }
+
+// The page the window saves and prints is the one `--report` makes of the
+// same game (app/main.cpp: MakeReport over the analysed payoffs), and it is
+// made from the game calculated, never read back from the controls.
+struct ReportCase {
+    const char* name;
+    std::array<std::int32_t, 7> payoffs;
+    const char* qStar; // the line under the listing in the C locale, empty where q* is undefined
+    const char* pStar;
+
+    friend void PrintTo(const ReportCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class ReportTest : public ExportTest, public ::testing::WithParamInterface<ReportCase> { };
+
+// pdftotext's text of a PDF, blanks folded and ligatures ("ﬁ") undone;
+// empty without poppler-utils.
+QString PdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+}
+
+TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
+{
+    const ReportCase& c = GetParam();
+    const GameState state = testsupport::Game(c.payoffs);
+    for (std::size_t i = 0; i < c.payoffs.size(); ++i)
+        c_.payoffEdits[i]->setText(QString::number(c.payoffs[i]));
+    EXPECT_FALSE(window_->CurrentReport().has_value()); // nothing calculated yet
+    Click(c_.calculateButton);
+    ASSERT_TRUE(errors_.empty());
+    const std::optional<Report> report = window_->CurrentReport();
+    ASSERT_TRUE(report.has_value());
+
+    EXPECT_EQ(*report, MakeReport(AnalysedGame(state), Separator(), report->date));
+    QStringList listing;
+    for (const std::string& line : ListingLines(state, Separator().toStdString()))
+        listing << QString::fromStdString(line);
+    EXPECT_EQ(report->listing, listing);
+    EXPECT_EQ(report->listing.join(QLatin1Char('\n')), c_.listingMemo->toPlainText());
+    const QString qStar = QString::fromUtf8(c.qStar).replace(QLatin1Char('.'), Separator());
+    EXPECT_EQ(report->qStar,
+        qStar.isEmpty() ? testsupport::Tr("Report", "q* не определено: a + c = 0") : QStringLiteral("q* = ") + qStar);
+    EXPECT_EQ(report->pStar, QStringLiteral("p*(n) = ") + QString::fromUtf8(c.pStar));
+
+    // Whatever the listing's field holds, the page is the game's.
+    c_.listingMemo->setPlainText(QStringLiteral("edited"));
+    EXPECT_EQ(window_->CurrentReport(), report);
+    answer_ = Path("report.pdf");
+    QTest::keyClick(c_.calculateButton, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(IsPdf(answer_));
+    const QString text = PdfText(answer_);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) not found: the saved page's text is not read back";
+    EXPECT_FALSE(text.contains(QStringLiteral("edited")));
+    for (const QString& line : listing)
+        EXPECT_TRUE(text.contains(line.simplified())) << line.toStdString();
+    EXPECT_TRUE(text.contains(report->qStar) && text.contains(report->pStar)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ReportTest,
+    ::testing::Values(ReportCase{"MatchingPennies", {1, -1, -1, 1, -1, 1, 1}, "0.5", "(n-1)/(n-3)"},
+        ReportCase{"Initial", {10, 20, 0, 0, 10, 19, 15}, "1", "(n-19)/(n+1)"},
+        ReportCase{"QStarThreeTenths", {8, 5, 0, 2, 1, 4, 3}, "0.3", "(n-4)/(n-1)"},
+        // a = -c: no q*.
+        ReportCase{"NoQStar", {10, 20, 5, 0, 5, 19, 0}, "", "(n-19)/(n+1)"}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 // A folder that is missing, or a file where a folder should be: the error is
 // shown and nothing is left behind, whatever is saved.

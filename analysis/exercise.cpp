@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/exercise.h"
+
+#include <array>
+#include <limits>
+#include <random>
+
+namespace nash2x2 {
+
+namespace {
+
+// A whole number from low to high, each equally likely. The standard
+// library's distributions may map the generator's output differently on
+// each platform; mt19937_64's output itself is fixed by the standard, and
+// so is this mapping: values that would favour the low numbers are drawn
+// again.
+int Draw(std::mt19937_64& random, int low, int high)
+{
+    const auto span = static_cast<std::uint64_t>(high - low) + 1;
+    constexpr std::uint64_t highest = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t excess = (highest % span + 1) % span; // 2^64 mod span
+    std::uint64_t value = random();
+    while (value > highest - excess)
+        value = random();
+    return low + static_cast<int>(value % span);
+}
+
+} // namespace
+
+Exercise MakeExercise(std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    // The type first, then games until one has it: every type comes as
+    // often as chosen, whatever share of random games it makes up.
+    constexpr std::array shares
+        = {GameType::Dominance, GameType::Coordination, GameType::AntiCoordination, GameType::Cyclic};
+    const int share = Draw(random, 0, 39);
+    const GameType wanted = share < 4 ? GameType::Degenerate : shares[static_cast<std::size_t>((share - 4) / 9)];
+
+    Exercise exercise;
+    for (;;) {
+        for (Affine& payoff : exercise.payoffs)
+            payoff = {0, Draw(random, -9, 9)};
+        // Half the exercises hold n, in any of the eight places; the others
+        // are games of numbers alone.
+        const int place = Draw(random, 0, 15);
+        exercise.nAt.reset();
+        if (place < 8) {
+            exercise.nAt = static_cast<std::size_t>(place);
+            exercise.payoffs[*exercise.nAt] = {1, 0};
+        }
+        exercise.n = Draw(random, -9, 9);
+        const PayoffDifferences differences = DifferencesOf(exercise.payoffs);
+        exercise.type = TypeOfSigns(differences.a.SignAt(exercise.n), differences.c.SignAt(exercise.n),
+            differences.d.SignAt(exercise.n), differences.e.SignAt(exercise.n));
+        if (exercise.type == wanted)
+            return exercise;
+    }
+}
+
+} // namespace nash2x2

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Exercises for students: a random game with small whole payoffs, one of
+// them perhaps n, and a whole n, of a chosen type. A seed makes the same
+// exercise on every platform, so a teacher hands out seeds and every
+// student meets the same game.
+#pragma once
+
+#include "analysis/gameanalysis.h"
+#include "analysis/gameatn.h"
+#include "analysis/gametype.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace nash2x2 {
+
+struct Exercise {
+    // Each a whole number from -9 to 9, or n at `nAt`.
+    AffinePayoffs payoffs;
+    std::optional<std::size_t> nAt; // into payoffs; none when no payoff is n
+    Rational n; // a whole number from -9 to 9
+    GameType type; // at n
+
+    friend bool operator==(const Exercise&, const Exercise&) = default;
+};
+
+// One in ten exercises is degenerate; the rest are dominance, coordination,
+// anti-coordination and cyclic games in equal shares.
+Exercise MakeExercise(std::uint64_t seed);
+
+} // namespace nash2x2

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// What kind of game a 2x2 game is at n, read from the signs of the payoff
+// differences a = A11 - A21, c = A22 - A12, d = B11 - B12 and
+// e = B21 - B22 alone: those signs decide the best responses, and with them
+// the shape of the equilibria.
+#pragma once
+
+#include "analysis/gameatn.h"
+
+namespace nash2x2 {
+
+enum class GameType {
+    // A player has a strictly dominant strategy (a c < 0 or d e > 0): one
+    // pure equilibrium.
+    Dominance,
+    // The pure equilibria are (s11;s21) and (s12;s22), with a mixed one.
+    Coordination,
+    // The pure equilibria are (s11;s22) and (s12;s21), with a mixed one.
+    AntiCoordination,
+    // The players chase each other round the four cells: the only
+    // equilibrium is mixed.
+    Cyclic,
+    // Some difference is 0: a player is indifferent against a pure strategy
+    // of the other, and the equilibria may form whole segments. This wins
+    // over the others, since the student meets the tie before the rest.
+    Degenerate,
+};
+
+// From the signs (-1, 0, 1) of a, c, d and e; any value's sign will do.
+GameType TypeOfSigns(int a, int c, int d, int e);
+
+// The type at n.
+GameType TypeOf(const DifferencesAtN& differences);
+
+} // namespace nash2x2
