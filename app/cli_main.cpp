@@ -10,23 +10,13 @@
 #include "cli/options.h"
 #include "cli/streams.h"
 
-#include <clocale>
-#include <csignal>
 #include <string>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
-    // A closed standard stream would hand its number to the next file opened.
-    nash2x2::cli::ReserveStandardDescriptors();
-#ifdef SIGPIPE
-    // A reader that goes away is a failed write the command line reports
-    // with its status, not a signal that ends the program unseen.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    // The system's reasons for failures (strerror) in the user's language.
-    std::setlocale(LC_MESSAGES, "");
+    nash2x2::cli::PrepareStandardStreams();
 
     nash2x2::cli::DescriptorInput in(0);
     nash2x2::cli::DescriptorOutput out(1);

@@ -22,8 +22,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -200,15 +198,7 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
 
 int main(int argc, char* argv[])
 {
-    // A closed standard stream would hand its number to the next file opened.
-    nash2x2::cli::ReserveStandardDescriptors();
-#ifdef SIGPIPE
-    // A reader that goes away is a failed write the command line reports
-    // with its status, not a signal that ends the program unseen.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    // The system's reasons for failures (strerror) in the user's language.
-    std::setlocale(LC_MESSAGES, "");
+    nash2x2::cli::PrepareStandardStreams();
 
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <csignal>
 #include <cstring>
 
 #ifdef _WIN32
@@ -106,7 +108,7 @@ std::string SystemErrorText(int error)
     return std::strerror(error); // NOLINT(concurrency-mt-unsafe): one thread
 }
 
-void ReserveStandardDescriptors()
+void PrepareStandardStreams()
 {
 #ifndef _WIN32
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
@@ -118,6 +120,12 @@ void ReserveStandardDescriptors()
             close(opened);
         }
     }
+#endif
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef LC_MESSAGES
+    std::setlocale(LC_MESSAGES, "");
 #endif
 }
 

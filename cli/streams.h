@@ -130,10 +130,14 @@ protected:
 // The system's words for an errno value, in the running locale's language.
 std::string SystemErrorText(int error);
 
-// Makes sure descriptors 0, 1 and 2 are open, so that no file opened later
-// takes one of their numbers. A closed one is opened on the null device the
-// wrong way round (standard input for writing, the others for reading), so
-// that using it still fails with EBADF, as the closed descriptor would.
-void ReserveStandardDescriptors();
+// Readies the standard streams, first thing in a main:
+// - descriptors 0, 1 and 2 are kept open, so that no file opened later takes
+//   one of their numbers. A closed one is opened on the null device the
+//   wrong way round (standard input for writing, the others for reading),
+//   so that using it still fails with EBADF, as the closed descriptor would;
+// - a reader that goes away (SIGPIPE) is a failed write the program reports
+//   with its status, not a signal that ends it unseen;
+// - the system's reasons for failures (strerror) speak the user's language.
+void PrepareStandardStreams();
 
 } // namespace nash2x2::cli

@@ -15,6 +15,7 @@
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 
+#include "tests/analysis/definition.h"
 #include "tests/support/game.h"
 #include "tests/support/randomgames.h"
 
@@ -165,20 +166,7 @@ bool StrictlyInside(const std::optional<Q>& x)
     return x && *x > 0 && *x < 1;
 }
 
-std::vector<Q> Grid(const std::optional<Q>& root)
-{
-    std::vector<Q> knots = {0};
-    if (StrictlyInside(root))
-        knots.push_back(*root);
-    knots.push_back(1);
-    std::vector<Q> grid;
-    for (std::size_t i = 0; i < knots.size(); ++i) {
-        grid.push_back(knots[i]);
-        if (i + 1 < knots.size())
-            grid.push_back((knots[i] + knots[i + 1]) / 2);
-    }
-    return grid;
-}
+using testmodel::Grid; // 0, 1 and the root where it lies inside, and the points between them
 
 bool Holds(const NRange& range, const Q& n)
 {

@@ -11,6 +11,7 @@
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
 
+#include "tests/analysis/definition.h"
 #include "tests/support/randomgames.h"
 
 #include <gtest/gtest.h>
@@ -98,20 +99,7 @@ bool StrictlyInside(const std::optional<Q>& x)
     return x && *x > 0 && *x < 1;
 }
 
-std::vector<Q> Grid(const std::optional<Q>& root)
-{
-    std::vector<Q> knots = {0};
-    if (StrictlyInside(root))
-        knots.push_back(*root);
-    knots.push_back(1);
-    std::vector<Q> grid;
-    for (std::size_t i = 0; i < knots.size(); ++i) {
-        grid.push_back(knots[i]);
-        if (i + 1 < knots.size())
-            grid.push_back((knots[i] + knots[i + 1]) / 2);
-    }
-    return grid;
-}
+using testmodel::Grid; // 0, 1 and the root where it lies inside, and the points between them
 
 testing::AssertionResult SameInterval(const char* what, const ExactInterval& got, const Q& low, const Q& high)
 {
