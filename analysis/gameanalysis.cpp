@@ -354,6 +354,26 @@ std::size_t GameAnalysis::RangeIndexOf(const Rational& n) const
     return static_cast<std::size_t>(holds - ranges_.begin());
 }
 
+Rational GameAnalysis::PointIn(std::size_t index) const
+{
+    const NRange& range = ranges_.at(index);
+    if (range.low && range.high && *range.low == *range.high)
+        return *range.low;
+    // The first breakpoint above the low end (or above -inf) bounds the
+    // range's first open part.
+    const auto above
+        = range.low ? std::upper_bound(breakpoints_.begin(), breakpoints_.end(), *range.low) : breakpoints_.begin();
+    const std::optional<Rational> top
+        = above != breakpoints_.end() ? std::optional<Rational>(*above) : std::optional<Rational>();
+    if (range.low && top)
+        return Rational((*range.low + *top) / 2);
+    if (range.low)
+        return Rational(*range.low + 1);
+    if (top)
+        return Rational(*top - 1);
+    return Rational(0);
+}
+
 GameAtN GameAnalysis::At(const Rational& n) const
 {
     GameAtN game;

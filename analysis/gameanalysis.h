@@ -85,6 +85,11 @@ public:
 
     // The index into Ranges() of the range that holds n.
     [[nodiscard]] std::size_t RangeIndexOf(const Rational& n) const;
+    // A value of n inside Ranges()[index], on no breakpoint unless the range
+    // is a single one: the middle of its first open part, or one beyond
+    // its finite end (a whole number apart from the end) when it is
+    // unbounded.
+    [[nodiscard]] Rational PointIn(std::size_t index) const;
     // The game at n: the pieces of the range that holds n, with exact ends
     // and payoff intervals.
     [[nodiscard]] GameAtN At(const Rational& n) const;

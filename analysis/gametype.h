@@ -5,7 +5,11 @@
 // the shape of the equilibria.
 #pragma once
 
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
+
+#include <cstddef>
+#include <optional>
 
 namespace nash2x2 {
 
@@ -31,5 +35,26 @@ GameType TypeOfSigns(int a, int c, int d, int e);
 
 // The type at n.
 GameType TypeOf(const DifferencesAtN& differences);
+
+// The type of GameAnalysis::Ranges()[index]: that of its open part, or
+// degenerate for a range that is a single value.
+GameType TypeOfRange(const GameAnalysis& analysis, std::size_t index);
+
+// The names of the strict symmetric games, with R the reward of both
+// playing the first strategy, P the punishment of both playing the second,
+// T the temptation of playing second against first and S the sucker's
+// payoff of first against second.
+enum class SymmetricName {
+    PrisonersDilemma, // T > R > P > S
+    Chicken, // T > R > S > P: hawk-dove
+    StagHunt, // R > T > P > S
+    Deadlock, // T > P > R > S
+    Harmony, // R > T, R > S, S > P
+};
+
+// The name of the game at n when it is symmetric (A11 = B11, A22 = B22,
+// A12 = B21, A21 = B12) and strict (a, c, d and e all non-zero) and one
+// fits, S11 taken as the first strategy or, failing that, S12.
+std::optional<SymmetricName> SymmetricNameAt(const AffinePayoffs& payoffs, const Rational& n);
 
 } // namespace nash2x2

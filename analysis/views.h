@@ -15,6 +15,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace nash2x2 {
 
@@ -45,6 +47,44 @@ private:
     GameState state_;
     GameAnalysis analysis_;
     std::array<GameAtN, 3> ranges_; // in Range order: below, at, above
+};
+
+// Any game as the explorer, the reports and the drawings at one n study it:
+// its eight payoffs analysed once, and for a game entered as seven payoffs
+// (B22 = n) those payoffs too, which keep their own forms (p* written as
+// (n-b)/(n+k), the seven-payoff command line's line).
+class StudiedGame {
+public:
+    explicit StudiedGame(const GameState& state)
+        : analysis_(state)
+        , seven_(state)
+    {
+    }
+    explicit StudiedGame(AffinePayoffs payoffs)
+        : analysis_(std::move(payoffs))
+    {
+    }
+    explicit StudiedGame(const AnalysedGame& game)
+        : analysis_(game.Analysis())
+        , seven_(game.State())
+    {
+    }
+
+    [[nodiscard]] const AffinePayoffs& Payoffs() const { return analysis_.Payoffs(); }
+    [[nodiscard]] const GameAnalysis& Analysis() const { return analysis_; }
+    // The seven payoffs as entered, when the game was given so.
+    [[nodiscard]] const std::optional<GameState>& Seven() const { return seven_; }
+
+    // The game at n: the seven-payoff game's as AnalysedGame::At gives it,
+    // any other game's as GameAnalysis::At.
+    [[nodiscard]] GameAtN At(const Rational& n) const
+    {
+        return seven_ ? SevenPayoffGameAt(analysis_, n) : analysis_.At(n);
+    }
+
+private:
+    GameAnalysis analysis_;
+    std::optional<GameState> seven_;
 };
 
 } // namespace nash2x2

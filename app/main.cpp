@@ -151,9 +151,14 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     const std::optional<nash2x2::cli::Request> request = ReadWindowRequest(options);
     if (!request)
         return nash2x2::cli::ExitUsage;
+    if (!request->state || request->n || options.tikz) {
+        nash2x2::cli::DescriptorOutput(2).Write("nash2x2: this program does not write files for eight payoffs, "
+                                                "at one n or for LaTeX yet\n");
+        return nash2x2::cli::ExitUsage;
+    }
     // Analysed once, for the report and the drawings alike, as the window
     // analyses its game at "Расчет".
-    const nash2x2::AnalysedGame game(*request->state); // seven payoffs: the options said so
+    const nash2x2::AnalysedGame game(*request->state);
 
     std::vector<std::string> storage = ExportQtArguments(options);
     std::vector<char*> qtArgv = {programName};

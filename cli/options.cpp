@@ -58,6 +58,7 @@ constexpr std::array ourOptions = {
         "--report", true, Kind::Export, [](Options& o, std::string_view value) { o.report = std::string(value); }},
     OptionRow{
         "--svg", true, Kind::Export, [](Options& o, std::string_view value) { o.svgFolder = std::string(value); }},
+    OptionRow{"--tikz", true, Kind::Export, [](Options& o, std::string_view value) { o.tikz = std::string(value); }},
     OptionRow{"--help", false, Kind::CommandLine, [](Options&, std::string_view) {}},
     OptionRow{"--version", false, Kind::CommandLine, [](Options&, std::string_view) {}},
 };
@@ -134,7 +135,8 @@ std::string_view UsageLine()
     return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22] "
            "| --check P,Q [--json] [--n VALUE] A11 … [B22] | --batch [--n VALUE] "
            "| --explore [--n VALUE] [A11 … A22] "
-           "| [--report FILE.pdf] [--svg DIR] A11 … A22 | --help | --version";
+           "| --exercise [--seed N] | [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
+           "| --help | --version";
 }
 
 Options ParseArguments(std::span<const std::string_view> arguments)
@@ -231,13 +233,13 @@ Options ParseArguments(std::span<const std::string_view> arguments)
         return UsageError(*error);
     // The run is decided from everything given, so no order of the options
     // matters.
-    const bool exporting = options.report || options.svgFolder;
+    const bool exporting = options.report || options.svgFolder || options.tikz;
     if (options.check && (batch || explore || exercise || exporting))
         return UsageError("--check checks a profile of one game and does not go with --batch, --explore, --exercise, "
-                          "--report or --svg");
+                          "--report, --svg or --tikz");
     if (exercise && (batch || explore || exporting || options.json || options.n || !options.payoffs.empty()))
         return UsageError("--exercise makes a game of its own and does not go with payoffs, --json, --n, --batch, "
-                          "--explore, --report or --svg");
+                          "--explore, --report, --svg or --tikz");
     if (options.seed && !exercise)
         return UsageError("--seed goes with --exercise only");
     if (exercise) {
@@ -246,10 +248,11 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     }
     if (explore && (batch || options.json))
         return UsageError("--explore opens the window and does not go with --json or --batch");
-    if (exporting && (explore || batch || options.json || options.n))
-        return UsageError("--report and --svg write files and do not go with --json, --n, --batch or --explore");
-    if ((options.report && options.report->empty()) || (options.svgFolder && options.svgFolder->empty()))
-        return UsageError("--report and --svg need a file or folder name");
+    if (exporting && (explore || batch || options.json))
+        return UsageError("--report, --svg and --tikz write files and do not go with --json, --batch or --explore");
+    if ((options.report && options.report->empty()) || (options.svgFolder && options.svgFolder->empty())
+        || (options.tikz && options.tikz->empty()))
+        return UsageError("--report, --svg and --tikz need a file or folder name");
     if (batch) {
         if (!options.payoffs.empty())
             return UsageError("--batch reads the games from standard input, not from the arguments");
@@ -265,12 +268,6 @@ Options ParseArguments(std::span<const std::string_view> arguments)
             Options count = UsageError(PayoffCountError(options.payoffs.size()));
             count.showUsage = false;
             return count;
-        }
-        if (options.payoffs.size() == 8 && (explore || exporting)) {
-            const std::string_view option = explore ? "--explore" : (options.report ? "--report" : "--svg");
-            Options eight = UsageError("eight payoffs are not supported with " + std::string(option) + " yet.");
-            eight.showUsage = false;
-            return eight;
         }
         if (exporting)
             options.run = Run::Export;

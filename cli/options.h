@@ -27,7 +27,7 @@ enum class Run {
     Window, // no arguments of ours: the main window, as always
     Explore, // the window, opened on the game typed in (and n)
     Exercise, // --exercise: the explorer, opened on a game of its own making
-    Export, // --report and --svg: files written without a window or a display
+    Export, // --report, --svg and --tikz: files written without a window or a display
     Game, // one game on standard output
     Check, // --check: whether a profile of one game is an equilibrium
     Batch, // games from standard input, JSON Lines on standard output
@@ -42,7 +42,8 @@ struct Options {
     std::optional<std::string> n; // as typed
     std::string language; // "ru" or "en" from --lang; empty: the system's
     std::optional<std::string> report; // --report: the PDF's path
-    std::optional<std::string> svgFolder; // --svg: the folder of the four SVG files
+    std::optional<std::string> svgFolder; // --svg: the folder of the SVG files
+    std::optional<std::string> tikz; // --tikz: the LaTeX document's path
     std::optional<std::string> check; // --check: the profile "P,Q" as typed
     std::optional<std::uint64_t> seed; // --seed: the exercise's; none for one the window draws
     std::vector<std::string> payoffs; // as typed, in field order

@@ -137,4 +137,9 @@ QString DerivationText(const GameState& state, const GameAtN& game)
     return DerivationWords::Of(state, game);
 }
 
+QString DerivationText(const GameAnalysis&, const GameAtN& game)
+{
+    return QString::fromStdString(LineAtN(game)); // for now: the line at n
+}
+
 } // namespace nash2x2

@@ -4,6 +4,7 @@
 // whether a strategy dominates, in the user's language.
 #pragma once
 
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 
@@ -13,5 +14,9 @@ namespace nash2x2 {
 
 // The derivation at game.n; `game` is EvaluateAt(state, n).
 QString DerivationText(const GameState& state, const GameAtN& game);
+
+// The derivation of any game at game.n; `game` is analysis.At(n) (or, for
+// a seven-payoff game, StudiedGame::At(n)).
+QString DerivationText(const GameAnalysis& analysis, const GameAtN& game);
 
 } // namespace nash2x2

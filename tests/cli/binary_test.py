@@ -139,10 +139,6 @@ def errors():
         expect(f"expression {text}", ["1", "2", "3", "4", "5", "6", "7", text], b"",
                f"'{text}' {message}\n".encode(), 2)
     expect("-word", ["-word", *PENNIES], b"", b"unknown option '-word'\n" + run(["--bogus"])[2].split(b"\n", 1)[1], 2)
-    for option in ("--explore", "--svg"):
-        arguments = [option, "pictures"] if option == "--svg" else [option]
-        expect(f"{option} with eight", [*arguments, *HAWK_DOVE], b"",
-               f"eight payoffs are not supported with {option} yet.\n".encode(), 2)
 
 
 def batch():
@@ -281,7 +277,7 @@ def json_output():
 
 # Prisoner's dilemma, payoffs without n: S12 and S22 dominate.
 DILEMMA = ["3", "3", "0", "5", "5", "0", "1", "1"]
-CHECK_USAGE = "--check checks a profile of one game and does not go with --batch, --explore, --exercise, --report or --svg"
+CHECK_USAGE = "--check checks a profile of one game and does not go with --batch, --explore, --exercise, --report, --svg or --tikz"
 
 
 def check():
@@ -353,11 +349,11 @@ def check():
     # Usage errors, with the synopsis, whichever option comes first.
     usage = [
         *[(f"--check with {other[0]}", first + second, CHECK_USAGE)
-          for other in (["--batch"], ["--explore"], ["--exercise"], ["--report", "a.pdf"], ["--svg", "pictures"])
+          for other in (["--batch"], ["--explore"], ["--exercise"], ["--report", "a.pdf"], ["--svg", "pictures"], ["--tikz", "a.tex"])
           for first, second in ((["--check", "0,0"], other), (other, ["--check", "0,0"]))],
         ("--exercise with payoffs", ["--exercise", *PENNIES],
          "--exercise makes a game of its own and does not go with payoffs, --json, --n, --batch, --explore, "
-         "--report or --svg"),
+         "--report, --svg or --tikz"),
         ("--seed alone", ["--seed", "1"], "--seed goes with --exercise only"),
         ("--seed not a number", ["--exercise", "--seed", "-1"],
          "option '--seed' takes a whole number from 0 to 18446744073709551615, not '-1'"),

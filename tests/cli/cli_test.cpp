@@ -88,10 +88,13 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {{"1", "2", "3"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 3 found."},
         {Join(pennies, {"8", "9"}), Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 9 found."},
         {Join(pennies, {"n"}), Run::Game, Join(pennies, {"n"})},
-        {Join({"--explore"}, Join(pennies, {"n"})), Run::UsageError, {}, {}, false, {},
-            "eight payoffs are not supported with --explore yet."},
-        {Join({"--svg", "s"}, Join(pennies, {"n"})), Run::UsageError, {}, {}, false, {},
-            "eight payoffs are not supported with --svg yet."},
+        {Join({"--explore"}, Join(pennies, {"n"})), Run::Explore, Join(pennies, {"n"})},
+        {Join({"--svg", "s"}, Join(pennies, {"n"})), Run::Export, Join(pennies, {"n"})},
+        {Join({"--tikz", "a.tex", "--n", "1"}, Join(pennies, {"n"})), Run::Export, Join(pennies, {"n"}), "1"},
+        {Join({"--report", "a.pdf", "--n", "1/2"}, pennies), Run::Export, pennies, "1/2"},
+        {Join({"--tikz", "a.tex", "--check", "0,1"}, pennies), Run::UsageError, {}, {}, false, {},
+            "--check checks a profile of one game and does not go with --batch, --explore, --exercise, --report, "
+            "--svg or --tikz"},
         {{"--explore", "1"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 1 found."},
         {{"--x"}, Run::UsageError, {}, {}, false, {}, "unknown option '--x'"},
         {Join({"--json=1"}, pennies), Run::UsageError, {}, {}, false, {}, "option '--json' takes no value"},
@@ -109,18 +112,16 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {{"--explore", "--batch"}, Run::UsageError, {}, {}, false, {},
             "--explore opens the window and does not go with --json or --batch"},
         {{"--batch", "--report", "a.pdf"}, Run::UsageError, {}, {}, false, {},
-            "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
+            "--report, --svg and --tikz write files and do not go with --json, --batch or --explore"},
         {Join({"--report", "a.pdf"}, pennies), Run::Export, pennies},
         {Join({"--svg=out", "--report", "a.pdf"}, pennies), Run::Export, pennies},
         {{"--report", "a.pdf", "1", "2"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 2 found."},
         {{"--svg", "out"}, Run::UsageError, {}, {}, false, {}, "7 or 8 payoffs expected, 0 found."},
         {Join(pennies, {"--report"}), Run::UsageError, {}, {}, false, {}, "option '--report' needs a value"},
         {Join({"--report="}, pennies), Run::UsageError, {}, {}, false, {},
-            "--report and --svg need a file or folder name"},
-        {Join({"--svg", "out", "--n", "1"}, pennies), Run::UsageError, {}, {}, false, {},
-            "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
+            "--report, --svg and --tikz need a file or folder name"},
         {{"--report", "a.pdf", "--batch"}, Run::UsageError, {}, {}, false, {},
-            "--report and --svg write files and do not go with --json, --n, --batch or --explore"},
+            "--report, --svg and --tikz write files and do not go with --json, --batch or --explore"},
     };
     for (const ArgumentsCase& c : cases) {
         std::string name;
@@ -161,7 +162,7 @@ TEST(ParseArgumentsTest, CheckAndExercise)
     using Case = CheckExerciseCase;
     const std::string seedError = "option '--seed' takes a whole number from 0 to 18446744073709551615, not ";
     const std::string exerciseError = "--exercise makes a game of its own and does not go with payoffs, --json, --n, "
-                                      "--batch, --explore, --report or --svg";
+                                      "--batch, --explore, --report, --svg or --tikz";
     std::vector<Case> cases = {
         {Join({"--check", "1/2,1"}, pennies), Run::Check, {}, "1/2,1"},
         {Join({"--json", "--check=0,0", "--n", "1"}, pennies), Run::Check, {}, "0,0"},
@@ -184,14 +185,14 @@ TEST(ParseArgumentsTest, CheckAndExercise)
         {{"--help", "--exercise", "--check", "x"}, Run::Help, {}, "x"},
     };
     // Runs that exclude each other, whichever comes first.
-    const std::vector<std::vector<std::string>> besideCheck
-        = {{"--batch"}, {"--explore"}, {"--exercise"}, {"--report", "a.pdf"}, {"--svg", "pictures"}};
+    const std::vector<std::vector<std::string>> besideCheck = {
+        {"--batch"}, {"--explore"}, {"--exercise"}, {"--report", "a.pdf"}, {"--svg", "pictures"}, {"--tikz", "a.tex"}};
     for (const std::vector<std::string>& other : besideCheck) {
         for (const bool checkFirst : {true, false}) {
             const std::vector<std::string> check = {"--check", "0,0"};
             cases.push_back({checkFirst ? Join(check, other) : Join(other, check), Run::UsageError,
                 "--check checks a profile of one game and does not go with --batch, --explore, --exercise, "
-                "--report or --svg"});
+                "--report, --svg or --tikz"});
         }
     }
     const std::vector<std::vector<std::string>> besideExercise
