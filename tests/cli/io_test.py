@@ -186,8 +186,8 @@ def standard_output(scratch):
 def options(scratch):
     message = "go with"
     for arguments in (["--batch", "--explore"], ["--explore", "--batch"], ["--json", "--explore", *PENNIES],
-                      ["--explore", "--json", *PENNIES], ["--report", "r.pdf", "--n", "1", *PENNIES],
-                      ["--n", "1", "--report", "r.pdf", *PENNIES], ["--svg", "s", "--batch"], ["--batch", "--svg", "s"]):
+                      ["--explore", "--json", *PENNIES], ["--report", "r.pdf", "--json", *PENNIES],
+                      ["--json", "--report", "r.pdf", *PENNIES], ["--svg", "s", "--batch"], ["--batch", "--svg", "s"]):
         expect(" ".join(arguments[:2]), run(arguments, cwd=scratch), 2, message)
     if os.listdir(scratch):
         failures.append(f"exclusive options wrote {os.listdir(scratch)}")
