@@ -137,9 +137,9 @@ QString DerivationText(const GameState& state, const GameAtN& game)
     return DerivationWords::Of(state, game);
 }
 
-QString DerivationText(const GameAnalysis&, const GameAtN& game)
+QString DerivationText(const StudiedGame&, const GameAtN& atN)
 {
-    return QString::fromStdString(LineAtN(game)); // for now: the line at n
+    return QString::fromStdString(LineAtN(atN)); // for now: the line at n
 }
 
 } // namespace nash2x2

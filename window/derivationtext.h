@@ -4,7 +4,7 @@
 // whether a strategy dominates, in the user's language.
 #pragma once
 
-#include "analysis/gameanalysis.h"
+#include "analysis/views.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 
@@ -15,8 +15,7 @@ namespace nash2x2 {
 // The derivation at game.n; `game` is EvaluateAt(state, n).
 QString DerivationText(const GameState& state, const GameAtN& game);
 
-// The derivation of any game at game.n; `game` is analysis.At(n) (or, for
-// a seven-payoff game, StudiedGame::At(n)).
-QString DerivationText(const GameAnalysis& analysis, const GameAtN& game);
+// The derivation of any game at atN.n; `atN` is game.At(n).
+QString DerivationText(const StudiedGame& game, const GameAtN& atN);
 
 } // namespace nash2x2
