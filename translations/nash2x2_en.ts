@@ -9,8 +9,10 @@
   nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n ЗНАЧЕНИЕ]
   nash2x2 --check P,Q [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
-  nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22]
-  nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] A11 B11 A12 B12 A21 B21 A22
+  nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
+  nash2x2 --exercise [--seed ЧИСЛО]
+  nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
+          A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
 
 Равновесия по Нэшу игры 2x2 в смешанных стратегиях. Семь выигрышей — целые
@@ -52,16 +54,33 @@
                    equilibrium, u1, u2 (выигрыши профиля) и deviations
                      nash2x2 --check 1/3,1/2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --check 1,1 3 3 0 5 5 0 1 1
-  --explore        открыть окно исследования с этой игрой (и n)
+  --explore        открыть окно исследования с этой игрой (и n); выигрыши
+                   в нём можно менять
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
-  --report ФАЙЛ    записать отчёт на одной странице A4 в PDF: выигрыши,
-                   список равновесий, q*, p*(n) и четыре диаграммы; ФАЙЛ
-                   «-» — стандартный вывод
+                     nash2x2 --explore --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
+  --exercise       открыть окно исследования с упражнением: случайная игра
+                   и n, равновесия скрыты, ответ проверяется в окне
+  --seed ЧИСЛО     с --exercise: одно и то же упражнение при одном ЧИСЛЕ
+                   (от 0 до 18446744073709551615)
+                     nash2x2 --exercise --seed 7
+  --report ФАЙЛ    записать отчёт в PDF. Без --n — на одной странице A4:
+                   выигрыши, список равновесий, q*, p*(n) и диаграммы;
+                   с --n — решение при этом n: игра, равновесия с выигрышами,
+                   вывод и диаграмма. ФАЙЛ «-» — стандартный вывод
                      nash2x2 --report игра.pdf 1 -1 -1 1 -1 1 1
-  --svg ПАПКА      записать диаграммы в SVG: player1.svg (ответ игрока 1),
-                   below.svg, at.svg, above.svg (оба ответа при n меньше,
-                   равном и больше B21); папка создаётся, если её нет
+                     nash2x2 --report решение.pdf --n 3 10 20 0 0 10 19 15
+  --svg ПАПКА      записать диаграммы в SVG: для семи выигрышей player1.svg
+                   (ответ игрока 1), below.svg, at.svg, above.svg (оба ответа
+                   при n меньше, равном и больше B21), для восьми —
+                   range1.svg … rangeK.svg по возрастанию n, с --n — один
+                   diagram.svg; папка создаётся, если её нет
                      nash2x2 --svg рисунки 10 20 0 0 10 19 15
+  --tikz ФАЙЛ      записать документ LaTeX (pdflatex) с диаграммой TikZ и
+                   таблицей равновесий: с --n — при этом n, без него — по
+                   рисунку на каждый диапазон n; рисунок и таблица стоят
+                   между строками % begin и % end, их можно перенести в
+                   свой документ
+                     nash2x2 --tikz игра.tex --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
                    Окно не открывается, дисплей не нужен.
   --lang ru|en     язык окна и этой справки: русский или английский
                    (без него — по языку системы)
@@ -80,8 +99,10 @@
   nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n VALUE]
   nash2x2 --check P,Q [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
-  nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22]
-  nash2x2 [--report FILE.pdf] [--svg DIR] A11 B11 A12 B12 A21 B21 A22
+  nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
+  nash2x2 --exercise [--seed NUMBER]
+  nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
+          A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
 
 Nash equilibria of a 2x2 game in mixed strategies. The seven payoffs are whole
@@ -125,16 +146,34 @@ Options:
                    and deviations
                      nash2x2 --check 1/3,1/2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --check 1,1 3 3 0 5 5 0 1 1
-  --explore        open the explorer window with this game (and n)
+  --explore        open the explorer window with this game (and n); its
+                   payoffs can be changed there
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
-  --report FILE    write a one-page A4 PDF report: the payoffs, the listing
-                   of equilibria, q*, p*(n) and the four diagrams; FILE &quot;-&quot;
-                   is standard output
+                     nash2x2 --explore --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
+  --exercise       open the explorer with an exercise: a random game and n,
+                   the equilibria hidden, answers checked in the window
+  --seed NUMBER    with --exercise: the same exercise for the same NUMBER
+                   (from 0 to 18446744073709551615)
+                     nash2x2 --exercise --seed 7
+  --report FILE    write a PDF report. Without --n, on one A4 page: the
+                   payoffs, the listing of equilibria, q*, p*(n) and the
+                   diagrams; with --n, the solution at that n: the game, the
+                   equilibria with payoffs, the derivation and the diagram.
+                   FILE &quot;-&quot; is standard output
                      nash2x2 --report game.pdf 1 -1 -1 1 -1 1 1
-  --svg DIR        write the diagrams as SVG: player1.svg (player 1&apos;s
-                   response), below.svg, at.svg, above.svg (both responses for
-                   n below, at and above B21); DIR is made if missing
+                     nash2x2 --report solution.pdf --n 3 10 20 0 0 10 19 15
+  --svg DIR        write the diagrams as SVG: for seven payoffs player1.svg
+                   (player 1&apos;s response), below.svg, at.svg, above.svg (both
+                   responses for n below, at and above B21), for eight
+                   range1.svg ... rangeK.svg in increasing n, with --n one
+                   diagram.svg; DIR is made if missing
                      nash2x2 --svg pictures 10 20 0 0 10 19 15
+  --tikz FILE      write a LaTeX document (pdflatex) with a TikZ diagram and a
+                   table of the equilibria: with --n at that n, without it one
+                   picture for each range of n; the picture and the table lie
+                   between the lines % begin and % end, to be moved into a
+                   document of your own
+                     nash2x2 --tikz game.tex --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
                    No window opens and no display is needed.
   --lang ru|en     the language of the window and of this help: Russian or
                    English (without it, the system&apos;s language)
