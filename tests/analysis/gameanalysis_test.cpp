@@ -381,6 +381,24 @@ TEST(GameAnalysisTest, AffineGamesAgreeWithTheDefinition)
     }
 }
 
+// The point each range offers for drawing it lies in the range and, unless
+// the range is one value, on no breakpoint, where the picture would differ.
+TEST(GameAnalysisTest, PointInsideEveryRange)
+{
+    for (const Game& g : RandomAffineGames(77, 500, false)) {
+        const GameAnalysis analysis(ToPayoffs(g));
+        const std::vector<Q> breakpoints = ModelBreakpoints(g);
+        for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
+            const NRange& range = analysis.Ranges()[i];
+            const Q n = analysis.PointIn(i);
+            EXPECT_TRUE(range.Contains(n)) << Describe(g) << ", range " << i;
+            const bool single = range.low && range.high && *range.low == *range.high;
+            EXPECT_EQ(std::count(breakpoints.begin(), breakpoints.end(), n) != 0, single)
+                << Describe(g) << ", range " << i << ", n = " << n.get_str();
+        }
+    }
+}
+
 // Every sign of a, c, d and e, with payoffs that are constants: the pieces
 // of the one range against the definition.
 TEST(GameAnalysisTest, EverySignCaseAgreesWithTheDefinition)
