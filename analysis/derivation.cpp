@@ -16,29 +16,64 @@ Dominance DominanceOf(const Rational& againstFirst, const Rational& againstSecon
     return Dominance::Neither;
 }
 
-Derivation DerivationAt(const GameState& state, const GameAtN& game)
+namespace {
+
+Best BestFor(int gainSign)
 {
-    // The differences of the seven-payoff game are whole at every n but in
-    // e, which holds n.
-    const DifferencesAtN& at = game.differences;
+    return gainSign > 0 ? Best::First : (gainSign < 0 ? Best::Second : Best::Either);
+}
+
+} // namespace
+
+PlayerDerivation PlayerDerivationOf(const Rational& againstFirst, const Rational& againstSecond)
+{
+    PlayerDerivation side;
+    side.againstFirst = againstFirst;
+    side.againstSecond = againstSecond;
+    side.slope = againstFirst - againstSecond;
+    side.dominance = DominanceOf(againstFirst, againstSecond);
+    if (side.slope == 0) {
+        side.throughout = BestFor(sgn(againstSecond));
+        return side;
+    }
+    side.star = Rational(-againstSecond / side.slope);
+    const Rational& star = *side.star;
+    if (star < 0 || star > 1) {
+        // The gain keeps its sign over [0, 1]: that at x = 0.
+        side.throughout = BestFor(sgn(againstSecond));
+        return side;
+    }
+    // The gain is slope (x - star).
+    if (star > 0)
+        side.below = BestFor(-sgn(side.slope));
+    if (star < 1)
+        side.above = BestFor(sgn(side.slope));
+    return side;
+}
+
+Derivation DerivationAt(const GameAnalysis& analysis, const GameAtN& atN)
+{
+    const DifferencesAtN& at = atN.differences;
     Derivation result;
-    result.a = ToInt64(at.a.get_num());
-    result.c = ToInt64(at.c.get_num());
-    result.qStar = game.qStar;
-    result.qStarInside = (result.a > 0 && result.c > 0) || (result.a < 0 && result.c < 0);
-    // S11 - S12 is a against S21 and -c against S22.
-    result.playerOne = DominanceOf(at.a, Rational(-at.c));
+    result.n = atN.n;
+    result.playerOne = PlayerDerivationOf(at.a, Rational(-at.c));
+    result.playerTwo = PlayerDerivationOf(at.d, at.e);
+    result.rangeIndex = atN.rangeIndex;
+    const NRange& range = analysis.Ranges().at(atN.rangeIndex);
+    result.singlePoint = range.low && range.high && *range.low == *range.high;
 
-    result.d = ToInt64(at.d.get_num());
-    result.e = at.e;
-    result.k = K(state);
-    result.pStar = game.pStar;
-    const int e = sgn(result.e);
-    result.pStarInside = (e > 0 && result.d < 0) || (e < 0 && result.d > 0);
-    // S21 - S22 is d against S11 and e against S12.
-    result.playerTwo = DominanceOf(at.d, result.e);
-
-    result.range = game.range;
+    const PayoffDifferences& differences = analysis.Differences();
+    const std::array<const Affine*, 4> expressions = {&differences.a, &differences.c, &differences.d, &differences.e};
+    const std::array<const Rational*, 4> values = {&at.a, &at.c, &at.d, &at.e};
+    for (std::size_t i = 0; i < expressions.size(); ++i) {
+        DifferenceDerivation& difference = result.differences[i];
+        difference.expression = *expressions[i];
+        difference.value = *values[i];
+        if (difference.expression.IsConstant())
+            continue;
+        difference.root = difference.expression.Root();
+        difference.rootInsideRange = !result.singlePoint && range.Contains(*difference.root);
+    }
     return result;
 }
 

@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: MIT
 // The numbers behind the equilibria at a concrete n, for the explorer's
-// derivation: each player's indifference condition, where it is met, which
-// range n lies in and why, and whether one strategy dominates the other.
-// The words that explain them belong to the window.
+// derivation: what each player gains by the first strategy over the second
+// against the other's mixture, where that gain is 0, which strategy is best
+// on either side of that point, whether one strategy dominates, and why the
+// signs of a, c, d and e are what they are in the range that holds n. The
+// words that explain them belong to the window.
 //
-// Player 1 compares S11 with S12 through f1(q) = q a - (1 - q) c, with
-// a = A11 - A21 and c = A22 - A12, and is indifferent at q* = c / (a + c).
-// Player 2 compares S21 with S22 through f2(p) = p d + (1 - p) e, with
-// d = B11 - B12 and e = B21 - n, and is indifferent at
-// p* = e / (e - d) = (n - B21) / (n + K).
+// Player 1's gain of S11 over S12 against q is q a - (1 - q) c, with
+// a = A11 - A21 and c = A22 - A12, and is 0 at q* = c / (a + c). Player 2's
+// gain of S21 over S22 against p is p d + (1 - p) e, with d = B11 - B12 and
+// e = B21 - B22, and is 0 at p* = e / (e - d). Both have the form
+// x g1 + (1 - x) g2, with g1 the gain against the other's first strategy
+// and g2 the gain against the second.
 #pragma once
 
+#include "analysis/affine.h"
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 
-#include <cstdint>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace nash2x2 {
@@ -30,30 +35,65 @@ enum class Dominance {
     Equivalent, // both give the same against both
 };
 
-// From the two differences first − second: against the other player's
-// first strategy and against the second.
+// From the two gains first - second: against the other player's first
+// strategy and against the second.
 Dominance DominanceOf(const Rational& againstFirst, const Rational& againstSecond);
 
-struct Derivation {
-    // Player 1: indifferent where q a = (1 - q) c.
-    std::int64_t a = 0; // A11 - A21
-    std::int64_t c = 0; // A22 - A12
-    std::optional<Rational> qStar; // none when a + c = 0
-    bool qStarInside = false; // 0 < q* < 1: a and c of one strict sign
-    Dominance playerOne = Dominance::Neither; // S11 against S12
-
-    // Player 2: indifferent where p d + (1 - p) e = 0.
-    std::int64_t d = 0; // B11 - B12
-    Rational e; // B21 - n
-    std::int64_t k = 0; // K = B11 - B21 - B12, so that e - d = -(n + K)
-    std::optional<Rational> pStar; // none when n = -K
-    bool pStarInside = false; // 0 < p* < 1: e and d of strictly opposite signs
-    Dominance playerTwo = Dominance::Neither; // S21 against S22
-
-    Range range = Range::Below; // fixed by the sign of e
+// Which of a player's strategies is a best response.
+enum class Best {
+    First, // S11 or S21 alone
+    Second, // S12 or S22 alone
+    Either, // both, and every mixture of them
 };
 
-// The numbers at game.n; `game` is EvaluateAt(state, n).
-Derivation DerivationAt(const GameState& state, const GameAtN& game);
+// One player's side against x, the other's probability of their first
+// strategy.
+struct PlayerDerivation {
+    Rational againstFirst; // the gain against the other's first strategy: a, or d
+    Rational againstSecond; // against the second: -c, or e
+    // The gain is slope x + againstSecond, slope = againstFirst - againstSecond.
+    Rational slope;
+    // Where the gain is 0: none where it is constant (slope 0).
+    std::optional<Rational> star;
+    // Where 0 <= star <= 1 the player is indifferent at star, and `below`
+    // holds for 0 <= x < star (none when star = 0), `above` for
+    // star < x <= 1 (none when star = 1). Otherwise one answer holds for
+    // every x in [0, 1]: `throughout`, Either when the gain is 0 everywhere.
+    std::optional<Best> below;
+    std::optional<Best> above;
+    std::optional<Best> throughout;
+    Dominance dominance = Dominance::Neither;
+
+    [[nodiscard]] bool StarInSquare() const { return !throughout.has_value(); }
+};
+
+// The side of a player whose gain against x is x againstFirst +
+// (1 - x) againstSecond.
+PlayerDerivation PlayerDerivationOf(const Rational& againstFirst, const Rational& againstSecond);
+
+// One of a, c, d and e: as a function of n, its value at n, and where it
+// is 0.
+struct DifferenceDerivation {
+    Affine expression;
+    Rational value;
+    std::optional<Rational> root; // none for a constant
+    // The range that holds n also holds the root, and more than that one
+    // value: the sign changes inside the range, whose equilibria keep their
+    // form all the same.
+    bool rootInsideRange = false;
+};
+
+struct Derivation {
+    Rational n;
+    PlayerDerivation playerOne; // against q: a and -c
+    PlayerDerivation playerTwo; // against p: d and e
+    std::array<DifferenceDerivation, 4> differences; // a, c, d, e
+    std::size_t rangeIndex = 0; // into GameAnalysis::Ranges()
+    bool singlePoint = false; // that range is the one value n
+};
+
+// The numbers at atN.n; `atN` is analysis.At(n), or the seven-payoff game's
+// SevenPayoffGameAt(analysis, n).
+Derivation DerivationAt(const GameAnalysis& analysis, const GameAtN& atN);
 
 } // namespace nash2x2

@@ -12,6 +12,7 @@
 #include "cli/request.h"
 #include "cli/streams.h"
 #include "window/application.h"
+#include "window/latexexport.h"
 #include "window/mainwindow.h"
 #include "window/report.h"
 #include "window/savefiles.h"
@@ -129,6 +130,8 @@ int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, 
             payoffs.push_back(QString::fromStdString(payoff));
         window.ExploreGame(payoffs, explore->n);
     }
+    if (options.run == nash2x2::cli::Run::Exercise)
+        window.OpenExercise(options.seed);
     return nash2x2::Application::exec();
 }
 
@@ -151,14 +154,11 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     const std::optional<nash2x2::cli::Request> request = ReadWindowRequest(options);
     if (!request)
         return nash2x2::cli::ExitUsage;
-    if (!request->state || request->n || options.tikz) {
-        nash2x2::cli::DescriptorOutput(2).Write("nash2x2: this program does not write files for eight payoffs, "
-                                                "at one n or for LaTeX yet\n");
-        return nash2x2::cli::ExitUsage;
-    }
     // Analysed once, for the report and the drawings alike, as the window
     // analyses its game at "Расчет".
-    const nash2x2::AnalysedGame game(*request->state);
+    const std::optional<nash2x2::AnalysedGame> seven
+        = request->state ? std::optional<nash2x2::AnalysedGame>(*request->state) : std::nullopt;
+    const nash2x2::StudiedGame game = seven ? nash2x2::StudiedGame(*seven) : nash2x2::StudiedGame(request->payoffs);
 
     std::vector<std::string> storage = ExportQtArguments(options);
     std::vector<char*> qtArgv = {programName};
@@ -177,22 +177,40 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         return nash2x2::cli::ExitUsage;
     };
     // Every target is checked before any is written, so a refusal writes
-    // nothing.
+    // nothing: the SVG files are those of the run, the four views of a
+    // seven-payoff game, one per range of n, or the one diagram at n.
+    const QStringList svgNames = request->n ? QStringList{nash2x2::DiagramSvgName()}
+        : seven                             ? nash2x2::ViewSvgNames()
+                                            : nash2x2::RangeSvgNames(game.Analysis());
     QString refusal;
     if (options.report)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.report));
     if (refusal.isEmpty() && options.svgFolder)
-        refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder));
+        refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder), svgNames);
+    if (refusal.isEmpty() && options.tikz)
+        refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.tikz));
     if (!refusal.isEmpty())
         return fail(refusal);
     if (options.report) {
-        const nash2x2::Report report = nash2x2::MakeReport(game, separator, QDate::currentDate());
-        const QString error = nash2x2::SaveReportPdf(QString::fromStdString(*options.report), report);
+        const QString path = QString::fromStdString(*options.report);
+        const QDate today = QDate::currentDate();
+        const QString error = request->n
+            ? nash2x2::SaveReportAtNPdf(path, nash2x2::MakeReportAtN(game, *request->n, today))
+            : seven ? nash2x2::SaveReportPdf(path, nash2x2::MakeReport(*seven, separator, today))
+                    : nash2x2::SaveReportPdf(path, nash2x2::MakeRangesReport(game, today));
         if (!error.isEmpty())
             return fail(error);
     }
     if (options.svgFolder) {
-        const QString error = nash2x2::SaveViewSvgs(QString::fromStdString(*options.svgFolder), game);
+        const QString folder = QString::fromStdString(*options.svgFolder);
+        const QString error = request->n ? nash2x2::SaveDiagramSvg(folder, game, *request->n)
+            : seven                      ? nash2x2::SaveViewSvgs(folder, *seven)
+                                         : nash2x2::SaveRangeSvgs(folder, game);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    if (options.tikz) {
+        const QString error = nash2x2::SaveTikz(QString::fromStdString(*options.tikz), game, request->n);
         if (!error.isEmpty())
             return fail(error);
     }
@@ -209,9 +227,10 @@ int main(int argc, char* argv[])
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
     const nash2x2::Language language = nash2x2::ChosenLanguage(options.language);
     if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore
-        || options.run == nash2x2::cli::Run::Export)
+        || options.run == nash2x2::cli::Run::Exercise || options.run == nash2x2::cli::Run::Export)
         startMessages.noDisplay = nash2x2::NoDisplayText(nash2x2::Translations(language));
-    if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore)
+    if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore
+        || options.run == nash2x2::cli::Run::Exercise)
         return RunWindow(options, language, argc > 0 ? argv[0] : nullptr);
     if (options.run == nash2x2::cli::Run::Export)
         return RunExport(options, language, argc > 0 ? argv[0] : nullptr);

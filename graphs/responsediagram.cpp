@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +214,82 @@ void DrawAxes(QPainter& painter, const DiagramGeometry& geometry, const GameAtN&
     }
 }
 
-void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const DiagramLegend& legend)
+QColor Indifference(QRgb player)
+{
+    QColor color = QColor::fromRgba(player);
+    color.setAlpha(IndifferenceAlpha);
+    return color;
+}
+
+void DrawIndifference(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game)
+{
+    for (const int player : {1, 2}) {
+        if (IndifferentEverywhere(game, player))
+            painter.fillRect(geometry.Square(), Indifference(player == 1 ? PlayerOneColor : PlayerTwoColor));
+    }
+}
+
+qreal CheckMarkRadius(const DiagramGeometry& geometry)
+{
+    return geometry.DotRadius() * 1.2;
+}
+
+// An arrow from the edge of the check mark's dot towards `target`, at least
+// long enough to read when the target lies close by.
+void DrawDeviation(QPainter& painter, const DiagramGeometry& geometry, QPointF from, QPointF target)
+{
+    const qreal radius = CheckMarkRadius(geometry);
+    const QPointF along = target - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    if (length <= 0)
+        return;
+    const QPointF unit = along / length;
+    const QPointF start = from + unit * radius;
+    const QPointF end = from + unit * std::max(length, 3.5 * radius);
+    const qreal head = radius * 1.3;
+    const QPointF across(-unit.y(), unit.x());
+    const QPointF headBase = end - unit * head;
+    const QColor dark = QColor::fromRgba(DiagramTextColor);
+    const QColor color = QColor::fromRgba(CheckMarkColor);
+    const qreal width = std::max(geometry.CurveWidth() * 1.6, geometry.DotRadius() * 0.6);
+    QPolygonF arrowHead;
+    arrowHead << end << headBase + across * head * 0.5 << headBase - across * head * 0.5;
+    // A dark outline first, then the arrow in its colour over it, so that
+    // it stands out on any curve and no seam shows between shaft and head.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(dark, width + 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(start, headBase);
+    painter.setPen(QPen(dark, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(dark);
+    painter.drawPolygon(arrowHead);
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(start, headBase + unit);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(arrowHead);
+}
+
+void DrawCheckMark(QPainter& painter, const DiagramGeometry& geometry, const CheckMark& mark)
+{
+    const QPointF at = geometry.ToPoint(mark.p, mark.q);
+    if (mark.targetP)
+        DrawDeviation(painter, geometry, at, geometry.ToPoint(*mark.targetP, mark.q));
+    if (mark.targetQ)
+        DrawDeviation(painter, geometry, at, geometry.ToPoint(mark.p, *mark.targetQ));
+    const qreal radius = CheckMarkRadius(geometry);
+    painter.setPen(QPen(QColor::fromRgba(DiagramTextColor), 1.5));
+    painter.setBrush(QColor::fromRgba(CheckMarkColor));
+    painter.drawEllipse(at, radius, radius);
+    if (!mark.equilibrium) {
+        // Hollow: a thick ring around the ground's colour.
+        painter.setPen(QPen(QColor::fromRgba(DiagramTextColor), 1));
+        painter.setBrush(QColor::fromRgba(DiagramGround));
+        painter.drawEllipse(at, radius * 0.5, radius * 0.5);
+    }
+}
+
+void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game, const DiagramLegend& legend,
+    bool withEquilibria)
 {
     const QRectF box = geometry.LegendBox();
     const QFontMetricsF metrics(geometry.Font());
@@ -229,16 +305,26 @@ void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const Diagra
         painter.drawText(QRectF(x, box.top(), width + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
         x += width + 2 * gap;
     };
+    // A player whose best response is the whole square has it shaded behind
+    // the line, as in the square.
+    const auto shade = [&](QRectF r, int player) {
+        if (IndifferentEverywhere(game, player))
+            painter.fillRect(r, Indifference(player == 1 ? PlayerOneColor : PlayerTwoColor));
+    };
     painter.setFont(geometry.Font());
     entry(legend.playerOne, [&](QRectF r) {
+        shade(r, 1);
         painter.setPen(
             QPen(QColor::fromRgba(PlayerOneColor), geometry.CurveWidth() * 1.6, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(r.left(), middle), QPointF(r.right(), middle));
     });
     entry(legend.playerTwo, [&](QRectF r) {
+        shade(r, 2);
         painter.setPen(QPen(QColor::fromRgba(PlayerTwoColor), geometry.CurveWidth(), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(r.left(), middle), QPointF(r.right(), middle));
     });
+    if (!withEquilibria)
+        return;
     entry(legend.equilibria, [&](QRectF r) {
         painter.setPen(
             QPen(QColor::fromRgba(EquilibriumColor), geometry.SegmentWidth() * 0.8, Qt::SolidLine, Qt::RoundCap));
@@ -248,24 +334,60 @@ void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const Diagra
 
 } // namespace
 
-void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend)
+CheckMark MarkOf(const Rational& p, const Rational& q, const ProfileCheck& check)
+{
+    CheckMark mark;
+    mark.p = p;
+    mark.q = q;
+    mark.equilibrium = check.equilibrium;
+    if (const std::optional<Strategy> to = check.players[0].deviation)
+        mark.targetP = Rational(*to == Strategy::S11 ? 1 : 0);
+    if (const std::optional<Strategy> to = check.players[1].deviation)
+        mark.targetQ = Rational(*to == Strategy::S21 ? 1 : 0);
+    mark.u1 = check.players[0].payoff;
+    mark.u2 = check.players[1].payoff;
+    return mark;
+}
+
+bool IndifferentEverywhere(const GameAtN& game, int player)
+{
+    const DifferencesAtN& d = game.differences;
+    return player == 1 ? d.a == 0 && d.c == 0 : d.d == 0 && d.e == 0;
+}
+
+void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend,
+    const DiagramMarks& marks)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(bounds, QColor::fromRgba(DiagramGround));
     const DiagramGeometry geometry(bounds, game);
+    DrawIndifference(painter, geometry, game);
     DrawAxes(painter, geometry, game);
-    DrawMarks(painter, geometry, game, Shape::Rectangle);
-    DrawMarks(painter, geometry, game, Shape::Segment);
+    const bool equilibria = !marks.hideEquilibria;
+    if (equilibria) {
+        DrawMarks(painter, geometry, game, Shape::Rectangle);
+        DrawMarks(painter, geometry, game, Shape::Segment);
+    }
     const DifferencesAtN& d = game.differences;
     DrawCurve(painter, geometry, game, PlayerOneCurve(sgn(d.a), sgn(d.c)), QColor::fromRgba(PlayerOneColor),
         geometry.CurveWidth() * 1.6);
     DrawCurve(painter, geometry, game, PlayerTwoCurve(sgn(d.e), sgn(d.d)), QColor::fromRgba(PlayerTwoColor),
         geometry.CurveWidth());
-    DrawMarks(painter, geometry, game, Shape::Point);
-    DrawLegend(painter, geometry, legend);
+    if (equilibria)
+        DrawMarks(painter, geometry, game, Shape::Point);
+    if (marks.check)
+        DrawCheckMark(painter, geometry, *marks.check);
+    DrawLegend(painter, geometry, game, legend, equilibria);
     painter.restore();
+}
+
+bool OnCheckMark(const QRectF& bounds, const GameAtN& game, const CheckMark& mark, QPointF point)
+{
+    const DiagramGeometry geometry(bounds, game);
+    const QPointF at = geometry.ToPoint(mark.p, mark.q);
+    return std::hypot(point.x() - at.x(), point.y() - at.y()) <= CheckMarkRadius(geometry) + 1;
 }
 
 std::optional<std::size_t> PieceAt(const QRectF& bounds, const GameAtN& game, QPointF point)

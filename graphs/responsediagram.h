@@ -4,10 +4,13 @@
 // PDF), at any size and scale factor: the unit square with p (player 1's
 // probability of S11) to the right and q (player 2's probability of S21)
 // upward, both players' best responses, every equilibrium marked, the axes'
-// values 0, 1, q* and p* as exact fractions, and a legend.
+// values 0, 1, q* and p* as exact fractions, and a legend. A profile the
+// student checked is marked over it all; a player indifferent everywhere
+// has the whole square shaded as their best response.
 #pragma once
 
 #include "analysis/gameatn.h"
+#include "analysis/profilecheck.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,6 +34,13 @@ inline constexpr QRgb EquilibriumColor = 0xFF00A651u;
 inline constexpr QRgb EquilibriumFillColor = 0xFFB8E8CCu; // a whole rectangle of equilibria, shaded
 inline constexpr QRgb DiagramTextColor = 0xFF202020u;
 inline constexpr QRgb DiagramGround = 0xFFFFFFFFu;
+// A checked profile: orange, apart from both players' colours and the
+// equilibria's green, and drawn with a dark outline so that no curve hides
+// it.
+inline constexpr QRgb CheckMarkColor = 0xFFF08C00u;
+// A player's best response over the whole square: the player's colour at
+// this opacity, so the lines stay readable on it.
+inline constexpr int IndifferenceAlpha = 40;
 
 // Where the drawing puts things inside the rectangle it is given: the unit
 // square's place, the text size, and the rows of the legend and the labels.
@@ -67,8 +77,41 @@ struct DiagramLegend {
     QString equilibria;
 };
 
+// A profile (p, q) the student checked. An equilibrium is a filled dot; any
+// other profile a hollow dot with an arrow towards where each player who
+// gains would go: player 1 to S11 is p = 1, to S12 p = 0; player 2 to S21
+// is q = 1, to S22 q = 0.
+struct CheckMark {
+    Rational p;
+    Rational q;
+    bool equilibrium = false;
+    std::optional<Rational> targetP; // where player 1 gains by deviating
+    std::optional<Rational> targetQ; // where player 2 gains by deviating
+    Rational u1; // the profile's expected payoffs
+    Rational u2;
+};
+
+// The mark of a profile from its check.
+CheckMark MarkOf(const Rational& p, const Rational& q, const ProfileCheck& check);
+
+// What the diagram marks besides the curves.
+struct DiagramMarks {
+    std::optional<CheckMark> check;
+    // Leaves the equilibria unmarked (and out of the legend), for a student
+    // who is still finding them.
+    bool hideEquilibria = false;
+};
+
+// Whether a player's best response is the whole square at n: player 1 when
+// a = c = 0, player 2 when d = e = 0 (player is 1 or 2).
+bool IndifferentEverywhere(const GameAtN& game, int player);
+
 // Draws the whole diagram into `bounds`, ground included.
-void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend);
+void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend,
+    const DiagramMarks& marks = {});
+
+// Whether `point` (in the bounds' coordinates) lies on the check mark's dot.
+bool OnCheckMark(const QRectF& bounds, const GameAtN& game, const CheckMark& mark, QPointF point);
 
 // The piece of equilibria under `point` (in the bounds' coordinates) as an
 // index into game.pieces: a dot or a thick segment within its drawn size, a

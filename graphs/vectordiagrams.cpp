@@ -6,10 +6,13 @@
 #include "graphs/canvas.h"
 #include "graphs/diagrams.h"
 #include "graphs/diagramsteps.h"
+#include "graphs/rationaltext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
 
 namespace nash2x2 {
 
@@ -70,6 +73,42 @@ private:
     QPoint pos_;
 };
 
+// Player 1's best response as the raster draws it, but with q* written
+// whole and reduced ("1/2" where the raster writes "2/ 4"), right of the
+// frame at the step's height: there no curve, tick or number lies, and a
+// long fraction takes a smaller size rather than leave the picture.
+void DrawPOfQ(QPainter& painter, VectorPen& pen, const GameState& state, const GameAtN& game, int penWidth)
+{
+    const int a = sgn(game.differences.a);
+    const int c = sgn(game.differences.c);
+    pen.SetPenColor(clBlue);
+    pen.SetPenWidth(penWidth);
+    steps::DrawPolylineOn(pen, state, PlayerOneCurve(a, c));
+    if (a == 0 || a != c || !game.qStar)
+        return;
+    const QString prefix = QStringLiteral("q*=");
+    const QString value = RationalQString(*game.qStar);
+    QFont font = Canvas::TextFont();
+    font.setStyleStrategy(QFont::PreferDefault);
+    const qreal left = Margin + steps::Unit + 6;
+    const qreal room = Canvas::Width - left - 1;
+    // Pixel sizes, so the size follows the painter's scale on any device.
+    const qreal width = QFontMetricsF(font).horizontalAdvance(prefix + value);
+    if (width > room)
+        font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * room / width)));
+    const QFontMetricsF metrics(font);
+    // Centred on the step, kept below the p* label's row and clear of the p
+    // axis and its arrowhead.
+    const qreal step = FrameSize - Margin - QPixels(state) + 0.5;
+    const qreal top = std::clamp(step - metrics.height() / 2, qreal{FrameSize - Margin - steps::Unit - 4},
+        qreal{FrameSize - Margin - 6} - metrics.height());
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(clBlack));
+    const qreal baseline = top + metrics.ascent();
+    painter.drawText(QPointF(left, baseline), prefix);
+    painter.drawText(QPointF(left + metrics.horizontalAdvance(prefix), baseline), value);
+}
+
 } // namespace
 
 void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGame* game, std::size_t diagram)
@@ -86,12 +125,16 @@ void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGam
     VectorPen pen(painter);
     steps::DrawEmptyFrameOn(pen);
     if (game && diagram == 0) {
-        steps::DrawPOfQOn(pen, game->State(), game->In(Range::At), 1);
+        DrawPOfQ(painter, pen, game->State(), game->In(Range::At), 1);
     } else if (game && diagram < SmallDiagramCount) {
         const GameState& state = game->State();
         const std::size_t index = diagram - 1;
         const Range range = ViewRanges(state).at(index);
-        steps::DrawResponsesViewOn(pen, state, game->In(range));
+        const GameAtN& atN = game->In(range);
+        DrawPOfQ(painter, pen, state, atN, 3);
+        pen.SetPenWidth(1);
+        pen.SetPenColor(clRed);
+        steps::DrawPolylineOn(pen, state, PlayerTwoCurve(sgn(atN.differences.e), sgn(atN.differences.d)));
         const QPoint place = RangeLabelPlaces.at(index);
         pen.TextOut(place.x(), place.y(), QString::fromStdString(RangeText(state, range)));
         if (index + 1 == RangeLabelPlaces.size()) {

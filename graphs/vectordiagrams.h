@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The four small diagrams drawn again as vectors, for SVG, PDF and printing:
-// the same frame, curves, fractions and labels as the window's rasters, as
-// lines and text at any size. The raster stays what the window shows; this
-// drawing follows its geometry step for step.
+// The four small diagrams drawn again as vectors, for SVG, PDF, printing and
+// saved pictures: the same frame, curves and labels as the window's rasters,
+// as lines and text at any size. The raster stays what the window shows;
+// this drawing follows its geometry step for step, but writes q* once,
+// reduced and whole ("q*=1/2"), right of the frame at the step's height,
+// where it covers no curve or tick.
 #pragma once
 
 #include "analysis/views.h"

@@ -203,108 +203,172 @@ read or written.
 <context>
     <name>Derivation</name>
     <message>
-        <source>Игрок 1 сравнивает S11 и S12. Против S21: a = A11 - A21 = %1 - %2 = %3; против S22: c = A22 - A12 = %4 - %5 = %6.</source>
-        <translation>Player 1 compares S11 and S12. Against S21: a = A11 - A21 = %1 - %2 = %3; against S22: c = A22 - A12 = %4 - %5 = %6.</translation>
-    </message>
-    <message>
-        <source>a = c = 0: игроку 1 все равно при любом q.</source>
-        <translation>a = c = 0: player 1 is indifferent at every q.</translation>
-    </message>
-    <message>
-        <source>Ему все равно, когда q·a = (1 - q)·c, но a + c = 0 при c ≠ 0: такого q нет.</source>
-        <translation>They are indifferent when q·a = (1 - q)·c, but a + c = 0 with c ≠ 0: there is no such q.</translation>
-    </message>
-    <message>
-        <source>Ему все равно, когда q·a = (1 - q)·c, то есть при q* = c/(a + c) = %1/%2 = %3.</source>
-        <translation>They are indifferent when q·a = (1 - q)·c, that is at q* = c/(a + c) = %1/%2 = %3.</translation>
-    </message>
-    <message>
-        <source>0 &lt; q* &lt; 1: при q &lt; q* и при q &gt; q* игрок 1 выбирает разные стратегии.</source>
-        <translation>0 &lt; q* &lt; 1: for q &lt; q* and for q &gt; q* player 1 chooses different strategies.</translation>
-    </message>
-    <message>
-        <source>q* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет.</source>
-        <translation>q* is not strictly between 0 and 1: there is no point of indifference inside the square.</translation>
-    </message>
-    <message>
-        <source>Игрок 2 сравнивает S21 и S22. Против S11: d = B11 - B12 = %1 - %2 = %3; против S12: e = B21 - n = %4 - %5 = %6.</source>
-        <translation>Player 2 compares S21 and S22. Against S11: d = B11 - B12 = %1 - %2 = %3; against S12: e = B21 - n = %4 - %5 = %6.</translation>
-    </message>
-    <message>
-        <source>Ему все равно, когда p·d + (1 - p)·e = 0, то есть при p* = e/(e - d) = %1.</source>
-        <translation>They are indifferent when p·d + (1 - p)·e = 0, that is at p* = e/(e - d) = %1.</translation>
-    </message>
-    <message>
-        <source>При n = %1: p* = %2.</source>
-        <translation>At n = %1: p* = %2.</translation>
-    </message>
-    <message>
-        <source>0 &lt; p* &lt; 1: при p &lt; p* и при p &gt; p* игрок 2 выбирает разные стратегии.</source>
-        <translation>0 &lt; p* &lt; 1: for p &lt; p* and for p &gt; p* player 2 chooses different strategies.</translation>
-    </message>
-    <message>
-        <source>p* не лежит строго между 0 и 1: внутри квадрата точки безразличия нет.</source>
-        <translation>p* is not strictly between 0 and 1: there is no point of indifference inside the square.</translation>
-    </message>
-    <message>
-        <source>При n = %1 d = e = 0: игроку 2 все равно при любом p.</source>
-        <translation>At n = %1, d = e = 0: player 2 is indifferent at every p.</translation>
-    </message>
-    <message>
-        <source>При n = %1 знаменатель n + K равен нулю: p* нет.</source>
-        <translation>At n = %1 the denominator n + K is zero: there is no p*.</translation>
-    </message>
-    <message>
-        <source>Диапазон: n %1 B21 (%2 %1 %3), поэтому e %4 0; d %5 0.</source>
-        <translation>Range: n %1 B21 (%2 %1 %3), so e %4 0; d %5 0.</translation>
-    </message>
-    <message>
-        <source>Знаки e и d противоположны: наилучший ответ игрока 2 переключается при p = p*.</source>
-        <translation>e and d have opposite signs: player 2&apos;s best response switches at p = p*.</translation>
-    </message>
-    <message>
-        <source>e = d = 0: игроку 2 все равно при любом p.</source>
-        <translation>e = d = 0: player 2 is indifferent at every p.</translation>
-    </message>
-    <message>
-        <source>e и d не меньше нуля: S21 для игрока 2 не хуже S22 при любом p.</source>
-        <translation>e and d are not below zero: for player 2, S21 is no worse than S22 at every p.</translation>
-    </message>
-    <message>
-        <source>e и d не больше нуля: S22 для игрока 2 не хуже S21 при любом p.</source>
-        <translation>e and d are not above zero: for player 2, S22 is no worse than S21 at every p.</translation>
-    </message>
-    <message>
-        <source>Во всем диапазоне знак e один и тот же, поэтому и вид равновесий один: %1.</source>
-        <translation>The sign of e is the same over the whole range, so the kind of equilibria is the same too: %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 строго доминирует %3.</source>
-        <translation>%1: %2 strictly dominates %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 слабо доминирует %3.</source>
-        <translation>%1: %2 weakly dominates %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 и %3 дают одно и то же, ни одна не доминирует другую.</source>
-        <translation>%1: %2 and %3 pay the same; neither dominates the other.</translation>
-    </message>
-    <message>
-        <source>%1: ни одна стратегия не доминирует другую.</source>
-        <translation>%1: neither strategy dominates the other.</translation>
-    </message>
-    <message>
         <source>Доминирование при n = %1.</source>
         <translation>Dominance at n = %1.</translation>
     </message>
     <message>
-        <source>Игрок 1</source>
-        <translation>Player 1</translation>
+        <source>Игра при n = %1. p — вероятность, с которой игрок 1 выбирает S11, q — вероятность, с которой игрок 2 выбирает S21.</source>
+        <translation>The game at n = %1. p is the probability that player 1 plays S11, q the probability that player 2 plays S21.</translation>
     </message>
     <message>
-        <source>Игрок 2</source>
-        <translation>Player 2</translation>
+        <source>Ни один выигрыш не зависит от n.</source>
+        <translation>No payoff depends on n.</translation>
+    </message>
+    <message>
+        <source>От n зависят выигрыши %1.</source>
+        <translation>Payoffs that depend on n: %1.</translation>
+    </message>
+    <message>
+        <source>Игрок %1 выбирает между %2 и %3, а игрок %4 выбирает %5 с вероятностью %6. Ожидаемые выигрыши игрока %1:</source>
+        <translation>Player %1 chooses between %2 and %3, and player %4 plays %5 with probability %6. Player %1&apos;s expected payoffs:</translation>
+    </message>
+    <message>
+        <source>выигрыш от %1 сверх %2 против %3.</source>
+        <translation>the gain of %1 over %2 against %3.</translation>
+    </message>
+    <message>
+        <source>Разность:</source>
+        <translation>The difference:</translation>
+    </message>
+    <message>
+        <source>Здесь %1, поэтому разность равна 0 при любом %2 и %3 нет.</source>
+        <translation>Here %1, so the difference is 0 for every %2 and there is no %3.</translation>
+    </message>
+    <message>
+        <source>Здесь %1 = 0, поэтому разность равна %2 при любом %3 и нигде не равна 0: %4 нет.</source>
+        <translation>Here %1 = 0, so the difference is %2 for every %3 and never 0: there is no %4.</translation>
+    </message>
+    <message>
+        <source>Игроку %1 все равно, какую стратегию выбрать, когда разность равна 0: %2, то есть %3 = %4.</source>
+        <translation>Player %1 is indifferent between the two strategies where the difference is 0: %2, that is, %3 = %4.</translation>
+    </message>
+    <message>
+        <source>Как функция n: %1 = %2.</source>
+        <translation>As a function of n, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 лежит вне отрезка [0, 1], поэтому на нем разность не меняет знак.</source>
+        <translation>%1 = %2 lies outside [0, 1], so the difference keeps one sign there.</translation>
+    </message>
+    <message>
+        <source>положительна</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>отрицательна</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>При любом %1 игроку %2 все равно, и наилучший ответ — любое %3 от 0 до 1.</source>
+        <translation>For every %1 player %2 is indifferent, and every %3 from 0 to 1 is a best response.</translation>
+    </message>
+    <message>
+        <source>При любом %1 от 0 до 1 разность %2: наилучший ответ — %3 (%4 = %5).</source>
+        <translation>For every %1 from 0 to 1 the difference is %2: the best response is %3 (%4 = %5).</translation>
+    </message>
+    <message>
+        <source>При %1 &lt; %2 разность %3: наилучший ответ — %4 (%5 = %6).</source>
+        <translation>For %1 &lt; %2 the difference is %3: the best response is %4 (%5 = %6).</translation>
+    </message>
+    <message>
+        <source>При %1 = %2 разность равна 0: игроку %3 все равно, и наилучший ответ — любое %4 от 0 до 1.</source>
+        <translation>At %1 = %2 the difference is 0: player %3 is indifferent, and every %4 from 0 to 1 is a best response.</translation>
+    </message>
+    <message>
+        <source>При %1 &gt; %2 разность %3: наилучший ответ — %4 (%5 = %6).</source>
+        <translation>For %1 &gt; %2 the difference is %3: the best response is %4 (%5 = %6).</translation>
+    </message>
+    <message>
+        <source>Диапазон %1 — одна точка.</source>
+        <translation>The range %1 is a single point.</translation>
+    </message>
+    <message>
+        <source>n = %1 лежит в диапазоне %2.</source>
+        <translation>n = %1 lies in the range %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 равна 0 как раз при n = %3.</source>
+        <translation>%1 = %2 is 0 exactly at n = %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 равна 0 при n = %3, а при n %4 %3 %1 %5 0.</source>
+        <translation>%1 = %2 is 0 at n = %3, and for n %4 %3, %1 %5 0.</translation>
+    </message>
+    <message>
+        <source>при n = %1</source>
+        <translation>at n = %1</translation>
+    </message>
+    <message>
+        <source>От n не зависят: %1.</source>
+        <translation>Independent of n: %1.</translation>
+    </message>
+    <message>
+        <source>Поэтому при n = %1 равновесия не такие, как при n чуть меньше или чуть больше.</source>
+        <translation>So the equilibria at n = %1 differ from those for n slightly below or above it.</translation>
+    </message>
+    <message>
+        <source>Внутри диапазона %1 ни одна из разностей не обращается в 0, поэтому знаки a, c, d и e на нем те же, что при n = %2, и вид равновесий во всем диапазоне один и тот же.</source>
+        <translation>None of the differences is 0 inside the range %1, so a, c, d and e keep the signs they have at n = %2, and the equilibria keep their form throughout the range.</translation>
+    </message>
+    <message>
+        <source>В диапазон %1 входят точки, где разности равны 0 (%2), но по обе стороны от них равновесия того же вида, поэтому это один диапазон.</source>
+        <translation>The range %1 takes in points where differences are 0 (%2), but the equilibria on either side of them have the same form, so it is one range.</translation>
+    </message>
+    <message>
+        <source>Игрок %1: %2 строго доминирует %3 (%4).</source>
+        <translation>Player %1: %2 strictly dominates %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Игрок %1: %2 слабо доминирует %3 (%4).</source>
+        <translation>Player %1: %2 weakly dominates %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Игрок %1: %2 и %3 дают одно и то же против любой стратегии другого (%4).</source>
+        <translation>Player %1: %2 and %3 give the same against either strategy of the other (%4).</translation>
+    </message>
+    <message>
+        <source>Игрок %1: ни одна стратегия не доминирует другую (%2).</source>
+        <translation>Player %1: neither strategy dominates the other (%2).</translation>
+    </message>
+    <message>
+        <source>Хотя бы у одного игрока есть строго доминирующая стратегия, поэтому равновесие одно, и оно чистое.</source>
+        <translation>At least one player has a strictly dominant strategy, so there is exactly one equilibrium, and it is pure.</translation>
+    </message>
+    <message>
+        <source>Каждому игроку выгодно выбрать то же, что и другой: равновесия (s11;s21), (s12;s22) и одно смешанное.</source>
+        <translation>Each player does best by choosing what the other chooses: the equilibria are (s11;s21), (s12;s22) and one mixed.</translation>
+    </message>
+    <message>
+        <source>Каждому игроку выгодно выбрать не то, что другой: равновесия (s11;s22), (s12;s21) и одно смешанное.</source>
+        <translation>Each player does best by choosing differently from the other: the equilibria are (s11;s22), (s12;s21) and one mixed.</translation>
+    </message>
+    <message>
+        <source>Один игрок хочет совпасть с другим, а другой — разойтись: чистых равновесий нет, единственное равновесие смешанное.</source>
+        <translation>One player wants to match the other and the other wants to differ: there is no pure equilibrium, and the only one is mixed.</translation>
+    </message>
+    <message>
+        <source>Одна из разностей a, c, d, e равна 0: игроку все равно против одной из чистых стратегий другого, и равновесия могут заполнять целые отрезки.</source>
+        <translation>One of a, c, d, e is 0: a player is indifferent against one of the other&apos;s pure strategies, and the equilibria may fill whole segments.</translation>
+    </message>
+    <message>
+        <source>Тип игры при n = %1: %2.</source>
+        <translation>Type of the game at n = %1: %2.</translation>
+    </message>
+    <message>
+        <source>Игра симметрична, такой вид называют «%1».</source>
+        <translation>The game is symmetric, of the kind called “%1”.</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Равновесия при n = %1 — профили, в которых стратегия каждого игрока — наилучший ответ на стратегию другого:</source>
+        <translation>The equilibria at n = %1, the profiles where each player&apos;s strategy is a best response to the other&apos;s:</translation>
+    </message>
+    <message>
+        <source>%1: выигрыш игрока 1 — %2, игрока 2 — %3.</source>
+        <translation>%1: player 1 gets %2, player 2 gets %3.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +434,49 @@ read or written.
     </message>
 </context>
 <context>
+    <name>GameType</name>
+    <message>
+        <source>доминирование</source>
+        <translation>dominance</translation>
+    </message>
+    <message>
+        <source>координация</source>
+        <translation>coordination</translation>
+    </message>
+    <message>
+        <source>антикоординация</source>
+        <translation>anti-coordination</translation>
+    </message>
+    <message>
+        <source>циклическая</source>
+        <translation>cyclic</translation>
+    </message>
+    <message>
+        <source>вырожденная</source>
+        <translation>degenerate</translation>
+    </message>
+    <message>
+        <source>дилемма заключенного</source>
+        <translation>prisoner&apos;s dilemma</translation>
+    </message>
+    <message>
+        <source>ястребы и голуби (цыпленок)</source>
+        <translation>hawk–dove (chicken)</translation>
+    </message>
+    <message>
+        <source>охота на оленя</source>
+        <translation>stag hunt</translation>
+    </message>
+    <message>
+        <source>тупик</source>
+        <translation>deadlock</translation>
+    </message>
+    <message>
+        <source>гармония</source>
+        <translation>harmony</translation>
+    </message>
+</context>
+<context>
     <name>ImageBox</name>
     <message>
         <source>Копировать рисунок</source>
@@ -378,6 +485,70 @@ read or written.
     <message>
         <source>Сохранить рисунок…</source>
         <translation>Save Picture…</translation>
+    </message>
+</context>
+<context>
+    <name>LatexExport</name>
+    <message>
+        <source>russian</source>
+        <extracomment>The language of the LaTeX document as babel names it: &quot;russian&quot; or &quot;english&quot;.</extracomment>
+        <translation>english</translation>
+    </message>
+    <message>
+        <source>Равновесия Нэша</source>
+        <translation>Nash equilibria</translation>
+    </message>
+    <message>
+        <source>Выигрыши: в каждой клетке выигрыш игрока 1, затем игрока 2.</source>
+        <translation>Payoffs: in each cell player 1&apos;s payoff, then player 2&apos;s.</translation>
+    </message>
+    <message>
+        <source>%1 — вероятность, с которой игрок 1 выбирает %2; %3 — вероятность, с которой игрок 2 выбирает %4.</source>
+        <translation>%1 is the probability with which player 1 plays %2; %3 the probability with which player 2 plays %4.</translation>
+    </message>
+    <message>
+        <source>Диапазон %1 (рисунок и выигрыши при %2)</source>
+        <translation>Range %1 (diagram and payoffs at %2)</translation>
+    </message>
+    <message>
+        <source>Диапазон %1</source>
+        <translation>Range %1</translation>
+    </message>
+    <message>
+        <source>При %1 (диапазон %2)</source>
+        <translation>At %1 (range %2)</translation>
+    </message>
+    <message>
+        <source>наилучший ответ игрока 1 %1</source>
+        <translation>player 1&apos;s best response %1</translation>
+    </message>
+    <message>
+        <source>наилучший ответ игрока 2 %1</source>
+        <translation>player 2&apos;s best response %1</translation>
+    </message>
+    <message>
+        <source>равновесия</source>
+        <translation>equilibria</translation>
+    </message>
+    <message>
+        <source>Равновесие</source>
+        <translation>Equilibrium</translation>
+    </message>
+    <message>
+        <source>Выигрыш игрока 1</source>
+        <translation>Player 1&apos;s payoff</translation>
+    </message>
+    <message>
+        <source>Выигрыш игрока 2</source>
+        <translation>Player 2&apos;s payoff</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Сохранить для LaTeX</source>
+        <translation>Save for LaTeX</translation>
     </message>
 </context>
 <context>
@@ -596,6 +767,10 @@ development, write
         <source>коллектив Nash2x2</source>
         <translation>the Nash2x2 team</translation>
     </message>
+    <message>
+        <source>S12, S22: выигрыш игрока 2</source>
+        <translation>S12, S22: player 2&apos;s payoff</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -614,10 +789,6 @@ development, write
 </context>
 <context>
     <name>Report</name>
-    <message>
-        <source>Показать p(q)</source>
-        <translation>Show p(q)</translation>
-    </message>
     <message>
         <source>Равновесия по Нэшу в игре 2×2 в смешанных стратегиях</source>
         <translation>Nash equilibria of a 2×2 game in mixed strategies</translation>
@@ -638,6 +809,78 @@ development, write
         <source>ru_RU</source>
         <comment>the locale the report&apos;s date is written in</comment>
         <translation>en_US</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>где a = A11 − A21 = %1, c = A22 − A12 = %2, d = B11 − B12 = %3, e = B21 − B22 = %4</source>
+        <translation>where a = A11 − A21 = %1, c = A22 − A12 = %2, d = B11 − B12 = %3, e = B21 − B22 = %4</translation>
+    </message>
+    <message>
+        <source>Игра (A11…B22) = (%1)</source>
+        <translation>Game (A11…B22) = (%1)</translation>
+    </message>
+    <message>
+        <source>Ответ игрока 1</source>
+        <translation>Player 1&apos;s best response</translation>
+    </message>
+    <message>
+        <source>Ответы обоих игроков при %1</source>
+        <translation>Both players&apos; best responses for %1</translation>
+    </message>
+    <message>
+        <source>q* не определено: a + c = 0, где a = A11 − A21 = %1, c = A22 − A12 = %2</source>
+        <translation>q* is undefined: a + c = 0, where a = A11 − A21 = %1, c = A22 − A12 = %2</translation>
+    </message>
+    <message>
+        <source>p* не определено: e − d = 0</source>
+        <translation>p* is undefined: e − d = 0</translation>
+    </message>
+    <message>
+        <source>%1 (рисунок при n = %2)</source>
+        <translation>%1 (drawn at n = %2)</translation>
+    </message>
+    <message>
+        <source>Равновесия по Нэшу по диапазонам n</source>
+        <translation>Nash equilibria by ranges of n</translation>
+    </message>
+    <message>
+        <source>Тип игры при n = %1: %2</source>
+        <translation>Type of the game at n = %1: %2</translation>
+    </message>
+    <message>
+        <source>Решение игры 2×2 при n = %1</source>
+        <translation>Solution of the 2×2 game at n = %1</translation>
+    </message>
+    <message>
+        <source>Выигрыши при n = %1 (игрок 1; игрок 2)</source>
+        <translation>Payoffs at n = %1 (player 1; player 2)</translation>
+    </message>
+    <message>
+        <source>Выигрыши как выражения от n</source>
+        <translation>Payoffs as expressions in n</translation>
+    </message>
+    <message>
+        <source>Равновесия по Нэшу при n = %1</source>
+        <translation>Nash equilibria at n = %1</translation>
+    </message>
+    <message>
+        <source>Равновесие</source>
+        <translation>Equilibrium</translation>
+    </message>
+    <message>
+        <source>Выигрыш игрока 1</source>
+        <translation>Player 1&apos;s payoff</translation>
+    </message>
+    <message>
+        <source>Выигрыш игрока 2</source>
+        <translation>Player 2&apos;s payoff</translation>
+    </message>
+    <message>
+        <source>Вывод</source>
+        <translation>Derivation</translation>
     </message>
 </context>
 <context>
@@ -684,6 +927,100 @@ development, write
     </message>
 </context>
 <context>
+    <name>nash2x2::CheckPanel</name>
+    <message>
+        <source>Проверить ответ</source>
+        <translation>Check an answer</translation>
+    </message>
+    <message>
+        <source>p, вероятность S11</source>
+        <translation>p, probability of S11</translation>
+    </message>
+    <message>
+        <source>Вероятность, с которой игрок 1 выбирает S11: число от 0 до 1, целое, десятичная дробь или дробь вида 1/3. Enter проверяет ответ.</source>
+        <translation>The probability with which player 1 chooses S11: a number from 0 to 1, whole, a decimal or a fraction like 1/3. Enter checks the answer.</translation>
+    </message>
+    <message>
+        <source>q, вероятность S21</source>
+        <translation>q, probability of S21</translation>
+    </message>
+    <message>
+        <source>Вероятность, с которой игрок 2 выбирает S21: число от 0 до 1, целое, десятичная дробь или дробь вида 1/3. Enter проверяет ответ.</source>
+        <translation>The probability with which player 2 chooses S21: a number from 0 to 1, whole, a decimal or a fraction like 1/3. Enter checks the answer.</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверить, равновесие ли профиль (p, q) при этом n, и если нет, кому выгодно отклониться.</source>
+        <translation>Check whether the profile (p, q) is an equilibrium at this n and, if not, who gains by deviating.</translation>
+    </message>
+    <message>
+        <source>Чистые профили:</source>
+        <translation>Pure profiles:</translation>
+    </message>
+    <message>
+        <source>Проверить чистый профиль %1: p = %2, q = %3</source>
+        <translation>Check the pure profile %1: p = %2, q = %3</translation>
+    </message>
+    <message>
+        <source>Результат проверки</source>
+        <translation>Result of the check</translation>
+    </message>
+    <message>
+        <source>Новое упражнение</source>
+        <translation>New exercise</translation>
+    </message>
+    <message>
+        <source>Случайная игра при целом n: найдите все её равновесия, проверяя профили. Равновесия на рисунке скрыты до конца упражнения.</source>
+        <translation>A random game at a whole n: find all its equilibria by checking profiles. The diagram hides the equilibria until the exercise ends.</translation>
+    </message>
+    <message>
+        <source>Показать решение</source>
+        <translation>Show the solution</translation>
+    </message>
+    <message>
+        <source>Показать все равновесия упражнения и закончить его.</source>
+        <translation>Show all the equilibria of the exercise and end it.</translation>
+    </message>
+    <message>
+        <source>Введите %1: вероятность от 0 до 1, например 1/3.</source>
+        <translation>Enter %1: a probability from 0 to 1, such as 1/3.</translation>
+    </message>
+    <message>
+        <source>%1 = «%2» — не вероятность: введите число от 0 до 1, например 1/3.</source>
+        <translation>%1 = “%2” is not a probability: enter a number from 0 to 1, such as 1/3.</translation>
+    </message>
+    <message>
+        <source>Это равновесие: p = %1, q = %2, выигрыши %3 и %4.</source>
+        <translation>This is an equilibrium: p = %1, q = %2, payoffs %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Оно лежит в уже найденном множестве равновесий.</source>
+        <translation>It lies in a set of equilibria you have already found.</translation>
+    </message>
+    <message>
+        <source>игроку %1 выгодно перейти на %2, его выигрыш вырастет с %3 до %4</source>
+        <translation>player %1 gains by switching to %2, their payoff rising from %3 to %4</translation>
+    </message>
+    <message>
+        <source>Это не равновесие: %1.</source>
+        <translation>This is not an equilibrium: %1.</translation>
+    </message>
+    <message>
+        <source>Найдены все множества равновесий: %1 из %1.</source>
+        <translation>All sets of equilibria found: %1 of %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Найдено %1 из %n множеств равновесий</source>
+        <translation>
+            <numerusform>Found %1 of %n set of equilibria</numerusform>
+            <numerusform>Found %1 of %n sets of equilibria</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>nash2x2::DiagramView</name>
     <message>
         <source>Копировать рисунок</source>
@@ -716,6 +1053,28 @@ player 2&apos;s payoff: %4</translation>
     <message>
         <source>Сохранить рисунок…</source>
         <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Проверенный профиль — равновесие</source>
+        <translation>Checked profile: an equilibrium</translation>
+    </message>
+    <message>
+        <source>Проверенный профиль — не равновесие</source>
+        <translation>Checked profile: not an equilibrium</translation>
+    </message>
+    <message>
+        <source>p = %1, q = %2
+выигрыш игрока 1: %3
+выигрыш игрока 2: %4</source>
+        <translation>p = %1, q = %2
+player 1&apos;s payoff: %3
+player 2&apos;s payoff: %4</translation>
+    </message>
+    <message>
+        <source>Игроку %1 безразлично, какую стратегию выбрать:
+его наилучший ответ — весь квадрат.</source>
+        <translation>Player %1 is indifferent between their strategies:
+their best response is the whole square.</translation>
     </message>
 </context>
 <context>
@@ -753,10 +1112,6 @@ player 2&apos;s payoff: %4</translation>
         <translation>Value of n</translation>
     </message>
     <message>
-        <source>n — выигрыш игрока 2 при (S12, S22): целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки вверх и вниз меняют n на 1.</source>
-        <translation>n is player 2&apos;s payoff at (S12, S22): a whole number, a decimal (with a point or a comma) or a fraction such as 7/3. The Up and Down arrows change n by 1.</translation>
-    </message>
-    <message>
         <source>Ошибка в значении n</source>
         <translation>Error in the value of n</translation>
     </message>
@@ -769,16 +1124,8 @@ player 2&apos;s payoff: %4</translation>
         <translation>n, slider</translation>
     </message>
     <message>
-        <source>Целые значения n около выигрыша игрока 2 при (S12, S21). Стрелки и колесо мыши меняют n на 1.</source>
-        <translation>Whole values of n around player 2&apos;s payoff at (S12, S21). The arrows and the mouse wheel change n by 1.</translation>
-    </message>
-    <message>
         <source>Диапазоны n</source>
         <translation>Ranges of n</translation>
-    </message>
-    <message>
-        <source>Полоса значений n: черта — выигрыш игрока 2 при (S12, S21), треугольник — текущее n. Над полосой и под ней — какие равновесия в каждом диапазоне.</source>
-        <translation>The strip of values of n: the bar is player 2&apos;s payoff at (S12, S21), the triangle the current n. Above and below the strip: which equilibria each range has.</translation>
     </message>
     <message>
         <source>Диаграмма наилучших ответов</source>
@@ -811,6 +1158,54 @@ player 2&apos;s payoff: %4</translation>
     <message>
         <source>«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и знаменатель которой умещаются в 64 бита.</source>
         <translation>“%1” is not a valid value of n: type a whole number, a decimal or a fraction like 7/3 whose numerator and denominator fit 64 bits.</translation>
+    </message>
+    <message>
+        <source>Вы&amp;игрыши</source>
+        <translation>Pa&amp;yoffs</translation>
+    </message>
+    <message>
+        <source>Выигрыш игрока %1 при (%2, %3): число или выражение от n, например 2n-1 или (n-4)/2. Enter пересчитывает игру при том же n.</source>
+        <translation>Player %1&apos;s payoff at (%2, %3): a number or an expression in n, such as 2n-1 or (n-4)/2. Enter recalculates the game at the same n.</translation>
+    </message>
+    <message>
+        <source>Ошибка в выигрышах</source>
+        <translation>Error in the payoffs</translation>
+    </message>
+    <message>
+        <source>n — параметр игры: целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки вверх и вниз меняют n на 1, Page Up и Page Down переходят к следующей точке смены равновесий.</source>
+        <translation>n is the game&apos;s parameter: a whole number, a decimal (with a point or a comma) or a fraction like 7/3. The Up and Down arrows change n by 1; Page Up and Page Down go to the next point where the equilibria change.</translation>
+    </message>
+    <message>
+        <source>Значения n вокруг точек смены равновесий. Стрелки и колесо мыши меняют n на 1, Page Up и Page Down переходят к следующей точке смены равновесий.</source>
+        <translation>Values of n around the points where the equilibria change. The arrows and the mouse wheel change n by 1; Page Up and Page Down go to the next point where the equilibria change.</translation>
+    </message>
+    <message>
+        <source>Полоса значений n: черты — точки, где меняются равновесия, треугольник — текущее n. Под полосой — каждый диапазон n: какие в нем равновесия и какого типа игра. Щелчок по диапазону или стрелки влево и вправо переводят n в него.</source>
+        <translation>The strip of values of n: the bars are the points where the equilibria change, the triangle is the current n. Under the strip, each range of n: what its equilibria are and what type the game is there. Clicking a range, or the Left and Right arrows, moves n into it.</translation>
+    </message>
+    <message>
+        <source>«%1» не линейно по n: n нельзя умножать на выражение с n и делить на него.</source>
+        <translation>“%1” is not linear in n: n cannot be multiplied by an expression in n or divided by one.</translation>
+    </message>
+    <message>
+        <source>«%1» делит на ноль.</source>
+        <translation>“%1” divides by zero.</translation>
+    </message>
+    <message>
+        <source>«%1» — не число и не выражение от n: нужны числа, n, знаки + - * / и скобки, например 2n-1 или (n-4)/2.</source>
+        <translation>“%1” is neither a number nor an expression in n: use numbers, n, the signs + - * / and parentheses, such as 2n-1 or (n-4)/2.</translation>
+    </message>
+    <message>
+        <source>Показана последняя игра, в которой все выигрыши верны.</source>
+        <translation>The last game whose payoffs were all valid is shown.</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>Сохранить для LaTeX…</source>
+        <translation>Save for LaTeX…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>nash2x2::CheckPanel</name>
+    <message numerus="yes">
+        <source>Найдено %1 из %n множеств равновесий</source>
+        <translation>
+            <numerusform>Найдено %1 из %n множества равновесий</numerusform>
+            <numerusform>Найдено %1 из %n множеств равновесий</numerusform>
+            <numerusform>Найдено %1 из %n множеств равновесий</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>nash2x2::RangeMap</name>
     <message numerus="yes">
         <source>%n равновесий</source>

@@ -57,6 +57,18 @@ void DiagramView::SetGame(const GameAtN& game)
     update();
 }
 
+void DiagramView::SetCheckMark(std::optional<CheckMark> mark)
+{
+    marks_.check = std::move(mark);
+    update();
+}
+
+void DiagramView::SetEquilibriaHidden(bool hidden)
+{
+    marks_.hideEquilibria = hidden;
+    update();
+}
+
 void DiagramView::SetHint(const QString& hint)
 {
     setToolTip(ToolTipText(hint));
@@ -69,7 +81,7 @@ QImage DiagramView::Image(qreal minimumRatio) const
     QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    DrawResponseDiagram(painter, QRectF(rect()), game_, Legend());
+    DrawResponseDiagram(painter, QRectF(rect()), game_, Legend(), marks_);
     return image;
 }
 
@@ -80,30 +92,59 @@ void DiagramView::CopyToClipboard()
 
 void DiagramView::Save()
 {
-    Exporter(services_).SavePicture(
-        this, QStringLiteral("explorer"), [this] { return Image(2); }, size(),
-        [this](QPainter& painter, const QRectF& bounds) { DrawResponseDiagram(painter, bounds, game_, Legend()); });
+    const Picture picture
+        = CaptionedPicture(caption_, FittedDiagramSize(size(), game_), [this](QPainter& painter, const QRectF& bounds) {
+              DrawResponseDiagram(painter, bounds, game_, Legend(), marks_);
+          });
+    Exporter(services_).SavePicture(this, QStringLiteral("explorer"), picture.size, picture.drawing);
+}
+
+void DiagramView::SetCaption(const QString& caption)
+{
+    caption_ = caption;
 }
 
 QString DiagramView::ToolTipAt(QPointF point) const
 {
-    const std::optional<std::size_t> index = PieceAt(QRectF(rect()), game_, point);
-    if (!index)
-        return toolTip();
-    const ExactPiece& piece = game_.pieces[*index];
-    const auto payoff = [](const ExactInterval& interval) {
-        if (interval.low == interval.high)
-            return RationalQString(interval.low);
-        return tr("от %1 до %2").arg(RationalQString(interval.low), RationalQString(interval.high));
-    };
-    return tr("Равновесие: p = %1, q = %2\nвыигрыш игрока 1: %3\nвыигрыш игрока 2: %4")
-        .arg(Values(piece.p), Values(piece.q), payoff(piece.u1), payoff(piece.u2));
+    const QRectF bounds(rect());
+    QString text;
+    const std::optional<std::size_t> index = marks_.hideEquilibria ? std::nullopt : PieceAt(bounds, game_, point);
+    if (marks_.check && OnCheckMark(bounds, game_, *marks_.check, point)) {
+        const CheckMark& mark = *marks_.check;
+        text = (mark.equilibrium ? tr("Проверенный профиль — равновесие") : tr("Проверенный профиль — не равновесие"))
+            + QLatin1Char('\n')
+            + tr("p = %1, q = %2\nвыигрыш игрока 1: %3\nвыигрыш игрока 2: %4")
+                  .arg(RationalQString(mark.p), RationalQString(mark.q), RationalQString(mark.u1),
+                      RationalQString(mark.u2));
+    } else if (index) {
+        const ExactPiece& piece = game_.pieces[*index];
+        const auto payoff = [](const ExactInterval& interval) {
+            if (interval.low == interval.high)
+                return RationalQString(interval.low);
+            return tr("от %1 до %2").arg(RationalQString(interval.low), RationalQString(interval.high));
+        };
+        text = tr("Равновесие: p = %1, q = %2\nвыигрыш игрока 1: %3\nвыигрыш игрока 2: %4")
+                   .arg(Values(piece.p), Values(piece.q), payoff(piece.u1), payoff(piece.u2));
+    }
+    // Inside the square, a player indifferent everywhere is named, as the
+    // shading alone does not say whose it is.
+    if (DiagramGeometry(bounds, game_).Square().contains(point)) {
+        for (const int player : {1, 2}) {
+            if (!IndifferentEverywhere(game_, player))
+                continue;
+            if (!text.isEmpty())
+                text += QStringLiteral("\n\n");
+            text += tr("Игроку %1 безразлично, какую стратегию выбрать:\nего наилучший ответ — весь квадрат.")
+                        .arg(player);
+        }
+    }
+    return text.isEmpty() ? toolTip() : text;
 }
 
 void DiagramView::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    DrawResponseDiagram(painter, QRectF(rect()), game_, Legend());
+    DrawResponseDiagram(painter, QRectF(rect()), game_, Legend(), marks_);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace nash2x2 {
 
 // The explorer's large best-response diagram: draws the game at n over its
@@ -22,13 +24,24 @@ public:
     explicit DiagramView(WindowServices services = {}, QWidget* parent = nullptr);
 
     void SetGame(const GameAtN& game);
+    // The profile the student checked, marked over the diagram; none
+    // removes the mark.
+    void SetCheckMark(std::optional<CheckMark> mark);
+    // Leaves the equilibria unmarked, on the diagram and in its tooltips.
+    void SetEquilibriaHidden(bool hidden);
+    // What the drawing marks besides the curves.
+    [[nodiscard]] DiagramMarks Marks() const { return marks_; }
 
     // The diagram as shown, at the screen's scale or `minimumRatio` times
     // its size when that is higher.
     [[nodiscard]] QImage Image(qreal minimumRatio = 1) const;
     void CopyToClipboard();
-    // Asks for a PNG or SVG file and saves the diagram there.
+    // Asks for a PNG or SVG file and saves the diagram there, under its
+    // caption and cropped to what it draws.
     void Save();
+    // The line saved pictures carry over the diagram (the game and n); none
+    // when empty.
+    void SetCaption(const QString& caption);
 
     // What hovering at `point` shows: the equilibrium there, or the hint.
     [[nodiscard]] QString ToolTipAt(QPointF point) const;
@@ -47,6 +60,8 @@ protected:
 private:
     WindowServices services_;
     GameAtN game_;
+    QString caption_;
+    DiagramMarks marks_;
 };
 
 } // namespace nash2x2

@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "window/explorewindow.h"
 
+#include "analysis/affine.h"
 #include "analysis/errors.h"
+#include "analysis/exercise.h"
 #include "analysis/texts.h"
 #include "graphs/rationaltext.h"
+#include "window/checkpanel.h"
 #include "window/controltexts.h"
 #include "window/derivationtext.h"
 #include "window/diagramview.h"
+#include "window/latexexport.h"
 #include "window/rangemap.h"
+#include "window/report.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,33 +27,64 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace nash2x2 {
 
 namespace {
 
 constexpr std::int64_t MinimumReach = 10;
-// QSlider counts in int; a reach far beyond what a pointer can pick out
-// would only make its steps meaningless.
+// QSlider counts in int; past this many steps a pointer picks out nothing
+// finer, so a wider span takes a larger scale instead.
 constexpr std::int64_t MaximumReach = std::int64_t{1} << 30;
+
+// A pause in typing after which a text that cannot become a value is named.
+constexpr int NErrorDelay = 600; // ms
 
 // Dark enough for 4.5:1 against the window's ground, and still red.
 const QColor ErrorColor(0xB0, 0x00, 0x00);
+// The ground of a payoff field that does not read, under the usual text.
+const QColor BadFieldColor(0xFF, 0xE0, 0xE0);
+
+const QSize PreferredMinimum(720, 560);
 
 QSettings Settings()
 {
     return QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2"));
 }
 const QString GeometryKey = QStringLiteral("explorer/geometry");
+
+// The main window's names for the payoff fields, in field order; the last
+// one without its ", параметр n", since here B22 is a payoff like the rest.
+constexpr const char* PayoffNames[8] = {
+    QT_TRANSLATE_NOOP("Layout", "S11, S21: выигрыш игрока 1"),
+    QT_TRANSLATE_NOOP("Layout", "S11, S21: выигрыш игрока 2"),
+    QT_TRANSLATE_NOOP("Layout", "S11, S22: выигрыш игрока 1"),
+    QT_TRANSLATE_NOOP("Layout", "S11, S22: выигрыш игрока 2"),
+    QT_TRANSLATE_NOOP("Layout", "S12, S21: выигрыш игрока 1"),
+    QT_TRANSLATE_NOOP("Layout", "S12, S21: выигрыш игрока 2"),
+    QT_TRANSLATE_NOOP("Layout", "S12, S22: выигрыш игрока 1"),
+    QT_TRANSLATE_NOOP("Layout", "S12, S22: выигрыш игрока 2"),
+};
+constexpr const char* PayoffObjectNames[8]
+    = {"exploreA11", "exploreB11", "exploreA12", "exploreB12", "exploreA21", "exploreB21", "exploreA22", "exploreB22"};
+
+QString PayoffName(std::size_t field)
+{
+    return QCoreApplication::translate("Layout", PayoffNames[field]);
+}
 
 void SetHint(QWidget* control, const QString& name, const QString& hint)
 {
@@ -62,22 +101,71 @@ char DecimalSeparator()
     return point.size() == 1 && point.front().unicode() < 0x80 ? static_cast<char>(point.front().unicode()) : '.';
 }
 
-std::int64_t Floor(const Rational& value)
+// A text that is not a value yet but becomes one as typing goes on: empty,
+// a sign, or digits ending in the point, the separator or the slash.
+bool IsUnfinished(const QString& text)
+{
+    qsizetype at = 0;
+    if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
+        ++at;
+    if (at == text.size())
+        return true;
+    const qsizetype digits = at;
+    while (at < text.size() && text[at].isDigit() && text[at].unicode() < 0x80)
+        ++at;
+    if (at == digits || at + 1 != text.size())
+        return false;
+    const QChar last = text.back();
+    return last == QLatin1Char('.') || last == QLatin1Char('/') || last == QLatin1Char(DecimalSeparator());
+}
+
+const Rational& MinN()
+{
+    static const Rational value(FromInt64(INT64_MIN));
+    return value;
+}
+
+const Rational& MaxN()
+{
+    static const Rational value(FromInt64(INT64_MAX));
+    return value;
+}
+
+mpz_class Floor(const Rational& value)
 {
     mpz_class floor;
     mpz_fdiv_q(floor.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
-    return floor.fits_slong_p() ? floor.get_si() : (floor < 0 ? -MaximumReach - 1 : MaximumReach + 1);
+    return floor;
+}
+
+mpz_class Ceil(const Rational& value)
+{
+    mpz_class ceil;
+    mpz_cdiv_q(ceil.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
+    return ceil;
+}
+
+Rational Clamp(const Rational& value, const Rational& low, const Rational& high)
+{
+    return value < low ? low : (value > high ? high : value);
+}
+
+QString Quoted(const QString& text)
+{
+    constexpr int Longest = 40;
+    return text.size() > Longest ? text.left(Longest) + QStringLiteral("…") : text;
 }
 
 } // namespace
 
 ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , services_(services)
     , game_(GameState{})
 {
     setObjectName(QStringLiteral("ExploreWindow"));
     setWindowTitle(tr("Исследование игры"));
-    setMinimumSize(720, 560);
+    setMinimumSize(PreferredMinimum);
 
     auto* nLabel = new QLabel(tr("&n ="), this);
     nField_ = new QLineEdit(this);
@@ -90,17 +178,52 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     errorPalette.setColor(QPalette::WindowText, ErrorColor);
     nError_->setPalette(errorPalette);
     nError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nErrorTimer_ = new QTimer(this);
+    nErrorTimer_->setSingleShot(true);
+    nErrorTimer_->setInterval(NErrorDelay);
 
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setObjectName(QStringLiteral("exploreSlider"));
     slider_->setSingleStep(1);
-    slider_->setPageStep(5);
     slider_->setTickPosition(QSlider::TicksBelow);
 
     rangeMap_ = new RangeMap(this);
     rangeMap_->setObjectName(QStringLiteral("exploreRanges"));
     diagram_ = new DiagramView(std::move(services), this);
     diagram_->setObjectName(QStringLiteral("exploreDiagram"));
+
+    // The game as the main window lays it out: a row per strategy of
+    // player 1, a column per strategy of player 2, each cell player 1's
+    // payoff, then player 2's.
+    auto* payoffLabel = new QLabel(tr("Вы&игрыши"), this);
+    auto* payoffGrid = new QGridLayout;
+    payoffGrid->addWidget(new QLabel(QStringLiteral("S21"), this), 0, 1, 1, 2, Qt::AlignHCenter);
+    payoffGrid->addWidget(new QLabel(QStringLiteral("S22"), this), 0, 3, 1, 2, Qt::AlignHCenter);
+    payoffGrid->addWidget(new QLabel(QStringLiteral("S11"), this), 1, 0);
+    payoffGrid->addWidget(new QLabel(QStringLiteral("S12"), this), 2, 0);
+    const QString cells[4][2]
+        = {{QStringLiteral("S11"), QStringLiteral("S21")}, {QStringLiteral("S11"), QStringLiteral("S22")},
+            {QStringLiteral("S12"), QStringLiteral("S21")}, {QStringLiteral("S12"), QStringLiteral("S22")}};
+    for (std::size_t i = 0; i < payoffFields_.size(); ++i) {
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString::fromLatin1(PayoffObjectNames[i]));
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 7);
+        SetHint(field, PayoffName(i),
+            tr("Выигрыш игрока %1 при (%2, %3): число или выражение от n, например 2n-1 или (n-4)/2. Enter "
+               "пересчитывает игру при том же n.")
+                .arg(QString::number(i % 2 + 1), cells[i / 2][0], cells[i / 2][1]));
+        payoffGrid->addWidget(field, 1 + static_cast<int>(i / 4), 1 + static_cast<int>(i % 4));
+        connect(field, &QLineEdit::editingFinished, this, &ExploreWindow::ApplyPayoffs);
+        payoffFields_[i] = field;
+    }
+    payoffLabel->setBuddy(payoffFields_[0]);
+    payoffError_ = new QLabel(this);
+    payoffError_->setObjectName(QStringLiteral("explorePayoffError"));
+    payoffError_->setPalette(errorPalette);
+    payoffError_->setWordWrap(true);
+    payoffError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    payoffError_->setAccessibleName(tr("Ошибка в выигрышах"));
+    payoffError_->hide();
 
     auto* equilibriaLabel = new QLabel(tr("&Равновесия при этом n"), this);
     equilibriaTable_ = new QTableWidget(0, 3, this);
@@ -126,14 +249,16 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     derivationLabel->setBuddy(derivationText_);
 
     SetHint(nField_, tr("Значение n"),
-        tr("n — выигрыш игрока 2 при (S12, S22): целое число, десятичная дробь (с точкой или запятой) или дробь "
-           "вида 7/3. Стрелки вверх и вниз меняют n на 1."));
+        tr("n — параметр игры: целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки "
+           "вверх и вниз меняют n на 1, Page Up и Page Down переходят к следующей точке смены равновесий."));
     SetHint(nError_, tr("Ошибка в значении n"), tr("Почему введенное значение n не принято"));
     SetHint(slider_, tr("n, ползунок"),
-        tr("Целые значения n около выигрыша игрока 2 при (S12, S21). Стрелки и колесо мыши меняют n на 1."));
+        tr("Значения n вокруг точек смены равновесий. Стрелки и колесо мыши меняют n на 1, Page Up и Page Down "
+           "переходят к следующей точке смены равновесий."));
     rangeMap_->setAccessibleName(tr("Диапазоны n"));
-    rangeMap_->SetHint(tr("Полоса значений n: черта — выигрыш игрока 2 при (S12, S21), треугольник — текущее n. "
-                          "Над полосой и под ней — какие равновесия в каждом диапазоне."));
+    rangeMap_->SetHint(tr("Полоса значений n: черты — точки, где меняются равновесия, треугольник — текущее n. "
+                          "Под полосой — каждый диапазон n: какие в нем равновесия и какого типа игра. Щелчок по "
+                          "диапазону или стрелки влево и вправо переводят n в него."));
     diagram_->setAccessibleName(tr("Диаграмма наилучших ответов"));
     diagram_->SetHint(tr("Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. "
                          "Зеленым отмечены все равновесия: точка, отрезок или закрашенная область. Наведите указатель "
@@ -148,14 +273,19 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     fieldRow->addWidget(nLabel);
     fieldRow->addWidget(nField_);
     fieldRow->addWidget(nError_, 1);
-    auto* side = new QVBoxLayout;
-    side->addWidget(equilibriaLabel);
-    side->addWidget(equilibriaTable_, 1);
-    side->addWidget(derivationLabel);
-    side->addWidget(derivationText_, 2);
+    side_ = new QVBoxLayout;
+    side_->addWidget(payoffLabel);
+    side_->addLayout(payoffGrid);
+    side_->addWidget(payoffError_);
+    side_->addWidget(equilibriaLabel);
+    side_->addWidget(equilibriaTable_, 1);
+    side_->addWidget(derivationLabel);
+    side_->addWidget(derivationText_, 2);
+    checkPanel_ = new CheckPanel(this);
+    side_->addWidget(checkPanel_);
     auto* body = new QHBoxLayout;
     body->addWidget(diagram_, 1);
-    body->addLayout(side, 1);
+    body->addLayout(side_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fieldRow);
     layout->addWidget(slider_);
@@ -163,44 +293,135 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     layout->addLayout(body, 1);
 
     // Reading order.
-    const QWidget* order[] = {nField_, slider_, rangeMap_, diagram_, equilibriaTable_, derivationText_};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+    std::vector<QWidget*> order = {nField_, slider_, rangeMap_, diagram_};
+    order.insert(order.end(), payoffFields_.begin(), payoffFields_.end());
+    order.push_back(equilibriaTable_);
+    order.push_back(derivationText_);
+    order.push_back(checkPanel_);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     connect(nField_, &QLineEdit::textEdited, this, &ExploreWindow::OnNEdited);
+    connect(nField_, &QLineEdit::returnPressed, this, &ExploreWindow::ShowNErrorNow);
+    connect(nErrorTimer_, &QTimer::timeout, this, &ExploreWindow::ShowNErrorNow);
     connect(slider_, &QSlider::valueChanged, this, &ExploreWindow::OnSliderMoved);
+    connect(rangeMap_, &RangeMap::RangeChosen, this, &ExploreWindow::OnRangeChosen);
+    connect(checkPanel_, &CheckPanel::markChanged, diagram_, &DiagramView::SetCheckMark);
+    connect(checkPanel_, &CheckPanel::exerciseRequested, this, [this] { StartExercise(); });
+    connect(checkPanel_, &CheckPanel::exerciseChanged, this, &ExploreWindow::OnExerciseChanged);
     nField_->installEventFilter(this);
     slider_->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(copy, &QShortcut::activated, this, &ExploreWindow::CopyLine);
+    // Saving the worked solution at this n, from the diagram's menu or
+    // with Ctrl+S anywhere in the window; neither while an exercise hides
+    // the answers.
+    saveReport_ = new QAction(tr("Сохранить отчёт…"), this);
+    saveReport_->setShortcut(QKeySequence::Save);
+    connect(saveReport_, &QAction::triggered, this, [this] { SaveReportAtNWithDialog(this, services_, game_, n_); });
+    addAction(saveReport_);
+    diagram_->addAction(saveReport_);
+    saveLatex_ = new QAction(tr("Сохранить для LaTeX…"), this);
+    connect(saveLatex_, &QAction::triggered, this, [this] { SaveTikzWithDialog(this, services_, game_, n_); });
+    diagram_->addAction(saveLatex_);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    if (!restoreGeometry(Settings().value(GeometryKey).toByteArray()))
-        resize(1100, 760);
-    StartGame();
+    // The minimum size first, so a small screen's geometry is restored
+    // as it was saved.
+    resize(1100, 760);
+    FitToScreen();
+    restoreGeometry(Settings().value(GeometryKey).toByteArray());
+    FitToScreen();
+    SetGame(game_);
+}
+
+Rational ExploreWindow::StartN(const StudiedGame& game)
+{
+    if (game.Seven())
+        return Rational(game.Seven()->B21) - 1;
+    const GameAnalysis& analysis = game.Analysis();
+    const std::vector<NRange>& ranges = analysis.Ranges();
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const NRange& range = ranges[i];
+        if (!range.low || !range.high || *range.low == *range.high)
+            continue;
+        const Rational whole(Floor((*range.low + *range.high) / 2 + Rational(1, 2)));
+        if (range.Contains(whole) && IsAcceptedN(whole))
+            return whole;
+        const Rational inside = analysis.PointIn(i);
+        if (IsAcceptedN(inside))
+            return inside;
+    }
+    const std::vector<Rational>& breakpoints = analysis.Breakpoints();
+    if (!breakpoints.empty())
+        return Clamp(Rational(Ceil(breakpoints.front()) - 1), MinN(), MaxN());
+    return 0;
 }
 
 void ExploreWindow::SetGame(const AnalysedGame& game)
 {
-    game_ = game;
-    StartGame();
+    SetGame(StudiedGame(game), Rational(game.State().B21) - 1);
 }
 
-void ExploreWindow::StartGame()
+void ExploreWindow::SetGame(const StudiedGame& game, std::optional<Rational> n)
 {
-    const GameState& state = game_.State();
-    // p* = t / (t + d) with t = n - B21: it passes 1/2 at t = d and 2/3 at
-    // t = 2d, and its pole lies at t = -d. d holds no n.
-    const Rational reach = 2 * abs(game_.In(Range::At).differences.d);
-    sliderReach_ = std::clamp(Floor(reach), MinimumReach, MaximumReach);
+    game_ = game;
+    FitSlider();
+    ShowPayoffs();
+    SetN(n ? *n : StartN(game_));
+}
+
+void ExploreWindow::FitSlider()
+{
+    const GameAnalysis& analysis = game_.Analysis();
+    // The breakpoints as far as --n reaches; none: around 0.
+    std::vector<Rational> points;
+    for (const Rational& breakpoint : analysis.Breakpoints())
+        points.push_back(Clamp(breakpoint, MinN(), MaxN()));
+    if (points.empty())
+        points.emplace_back(0);
+    const Rational low = *std::min_element(points.begin(), points.end());
+    const Rational high = *std::max_element(points.begin(), points.end());
+
+    const Rational maximumReach(FromInt64(MaximumReach));
+    Rational margin = std::max(Rational(FromInt64(MinimumReach)), Rational(Ceil((high - low) / 4)));
+    if (game_.Seven()) {
+        // p* = t / (t + d) with t = n - B21: it passes 1/2 at t = d and 2/3
+        // at t = 2d, and its pole lies at t = -d. d holds no n.
+        const Rational twiceD = 2 * abs(analysis.Differences().d.b);
+        margin = std::max(margin, std::min(twiceD, maximumReach));
+    }
+    sliderOrigin_ = Rational(Floor((low + high) / 2));
+    const Rational halfSpan = std::max(Rational(high - sliderOrigin_), Rational(sliderOrigin_ - low)) + margin;
+    sliderScale_ = Rational(std::max(mpz_class(1), Ceil(halfSpan / maximumReach)));
+    const mpz_class reach = Ceil(halfSpan / sliderScale_);
+    const mpz_class lowest = std::max(mpz_class(-reach), Ceil((MinN() - sliderOrigin_) / sliderScale_));
+    const mpz_class highest = std::min(reach, Floor((MaxN() - sliderOrigin_) / sliderScale_));
+    const int minimum = static_cast<int>(lowest.get_si());
+    const int maximum = static_cast<int>(highest.get_si());
     {
         const QSignalBlocker blocker(slider_);
-        slider_->setRange(static_cast<int>(-sliderReach_), static_cast<int>(sliderReach_));
-        slider_->setTickInterval(static_cast<int>(std::max<std::int64_t>(1, sliderReach_ / 10)));
+        slider_->setRange(minimum, maximum);
+        slider_->setTickInterval(std::max(1, (maximum - minimum) / 20));
+        slider_->setPageStep(std::max(1, (maximum - minimum) / 20));
     }
-    rangeMap_->SetGame(game_, -sliderReach_, sliderReach_);
-    SetN(Rational(state.B21) - 1);
+    rangeMap_->SetGame(analysis, NOfSlider(minimum), NOfSlider(maximum));
+}
+
+int ExploreWindow::SliderValueOf(const Rational& n) const
+{
+    const mpz_class nearest = Floor((n - sliderOrigin_) / sliderScale_ + Rational(1, 2));
+    if (nearest < slider_->minimum())
+        return slider_->minimum();
+    if (nearest > slider_->maximum())
+        return slider_->maximum();
+    return static_cast<int>(nearest.get_si());
+}
+
+Rational ExploreWindow::NOfSlider(int value) const
+{
+    return sliderOrigin_ + sliderScale_ * value;
 }
 
 void ExploreWindow::SetN(const Rational& n)
@@ -217,28 +438,88 @@ QString ExploreWindow::LineText() const
 
 void ExploreWindow::CopyLine()
 {
-    QGuiApplication::clipboard()->setText(LineText());
+    if (!answersHidden_)
+        QGuiApplication::clipboard()->setText(LineText());
+}
+
+void ExploreWindow::SetAnswersHidden(bool hidden)
+{
+    answersHidden_ = hidden;
+    rangeMap_->SetAnswersHidden(hidden);
+    saveReport_->setEnabled(!hidden);
+    saveLatex_->setEnabled(!hidden);
+    diagram_->SetEquilibriaHidden(hidden);
+    Show();
+}
+
+void ExploreWindow::StartExercise(std::optional<std::uint64_t> seed)
+{
+    if (!seed) {
+        std::random_device device;
+        seed = (std::uint64_t{device()} << 32) | device();
+    }
+    const Exercise exercise = MakeExercise(*seed);
+    SetGame(StudiedGame(exercise.payoffs), exercise.n);
+    checkPanel_->StartExercise();
+}
+
+void ExploreWindow::OnExerciseChanged(bool inExercise)
+{
+    // The game and n are the exercise's: changing them would change its
+    // answers under the student.
+    nField_->setReadOnly(inExercise);
+    slider_->setEnabled(!inExercise);
+    rangeMap_->setEnabled(!inExercise);
+    for (QLineEdit* field : payoffFields_)
+        field->setReadOnly(inExercise);
+    if (inExercise != answersHidden_)
+        SetAnswersHidden(inExercise);
 }
 
 void ExploreWindow::OnNEdited(const QString& text)
 {
+    nErrorTimer_->stop();
+    ShowError({});
     Rational n;
     try {
         n = ParseN(text.toStdString(), DecimalSeparator());
     } catch (const NValueError&) {
-        ShowError(tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида "
-                     "7/3, числитель и знаменатель которой умещаются в 64 бита.")
-                      .arg(text));
+        // Typing on may make a value of it: nothing changes meanwhile, and
+        // a text that cannot become one is named after a pause.
+        if (!IsUnfinished(text))
+            nErrorTimer_->start();
         return;
     }
-    ShowError({});
     n_ = n;
     Show();
 }
 
+void ExploreWindow::ShowNErrorNow()
+{
+    nErrorTimer_->stop();
+    const QString text = nField_->text();
+    try {
+        ParseN(text.toStdString(), DecimalSeparator());
+    } catch (const NValueError&) {
+        ShowError(tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида "
+                     "7/3, числитель и знаменатель которой умещаются в 64 бита.")
+                      .arg(text));
+    }
+}
+
 void ExploreWindow::OnSliderMoved(int value)
 {
-    SetN(Rational(State().B21) + value);
+    SetN(NOfSlider(value));
+}
+
+void ExploreWindow::OnRangeChosen(std::size_t index)
+{
+    const GameAnalysis& analysis = game_.Analysis();
+    if (index >= analysis.Ranges().size() || index == atN_.rangeIndex)
+        return;
+    const Rational n = analysis.PointIn(index);
+    if (IsAcceptedN(n))
+        SetN(n);
 }
 
 void ExploreWindow::StepN(int step)
@@ -246,8 +527,86 @@ void ExploreWindow::StepN(int step)
     SetN(nash2x2::StepN(n_, step)); // stops at the ends of what --n accepts
 }
 
+void ExploreWindow::JumpToBreakpoint(int direction)
+{
+    const std::vector<Rational>& breakpoints = game_.Analysis().Breakpoints();
+    std::optional<Rational> next;
+    for (const Rational& breakpoint : breakpoints) {
+        if (!IsAcceptedN(breakpoint))
+            continue; // drawn at the strip's end, but --n cannot take it
+        if (direction > 0 && breakpoint > n_ && (!next || breakpoint < *next))
+            next = breakpoint;
+        if (direction < 0 && breakpoint < n_ && (!next || breakpoint > *next))
+            next = breakpoint;
+    }
+    if (next)
+        SetN(*next);
+}
+
+void ExploreWindow::ShowPayoffs()
+{
+    const AffinePayoffs& payoffs = game_.Payoffs();
+    QPalette normal = nField_->palette();
+    for (std::size_t i = 0; i < payoffFields_.size(); ++i) {
+        payoffFields_[i]->setText(QString::fromStdString(AffineText(payoffs[i])));
+        payoffFields_[i]->setPalette(normal);
+        payoffFields_[i]->setProperty("invalid", false);
+    }
+    payoffError_->clear();
+    payoffError_->hide();
+}
+
+void ExploreWindow::ApplyPayoffs()
+{
+    AffinePayoffs payoffs;
+    QStringList messages;
+    QPalette normal = nField_->palette();
+    QPalette bad = normal;
+    bad.setColor(QPalette::Base, BadFieldColor);
+    for (std::size_t i = 0; i < payoffFields_.size(); ++i) {
+        QLineEdit* field = payoffFields_[i];
+        const QString text = field->text();
+        bool good = true;
+        try {
+            payoffs[i] = ParseAffine(text.toStdString());
+        } catch (const ExpressionError& error) {
+            good = false;
+            QString why;
+            switch (error.Reason()) {
+            case ExpressionError::Kind::NotLinear:
+                why = tr("«%1» не линейно по n: n нельзя умножать на выражение с n и делить на него.");
+                break;
+            case ExpressionError::Kind::DividesByZero:
+                why = tr("«%1» делит на ноль.");
+                break;
+            case ExpressionError::Kind::Invalid:
+                why = tr("«%1» — не число и не выражение от n: нужны числа, n, знаки + - * / и скобки, например "
+                         "2n-1 или (n-4)/2.");
+                break;
+            }
+            messages << PayoffName(i) + QStringLiteral(" — ") + why.arg(Quoted(text));
+        }
+        field->setPalette(good ? normal : bad);
+        field->setProperty("invalid", !good);
+    }
+    if (!messages.isEmpty()) {
+        messages << tr("Показана последняя игра, в которой все выигрыши верны.");
+        payoffError_->setText(messages.join(QLatin1Char('\n')));
+        payoffError_->show();
+        return;
+    }
+    payoffError_->clear();
+    payoffError_->hide();
+    if (payoffs == game_.Payoffs())
+        return; // unchanged: a seven-payoff game keeps its own forms
+    game_ = StudiedGame(std::move(payoffs));
+    FitSlider();
+    Show(); // at the same n
+}
+
 void ExploreWindow::ShowField()
 {
+    nErrorTimer_->stop();
     nField_->setText(RationalQString(n_));
     ShowError({});
 }
@@ -262,17 +621,29 @@ void ExploreWindow::Show()
     atN_ = game_.At(n_);
     {
         const QSignalBlocker blocker(slider_);
-        const std::int64_t offset = std::clamp(Floor(n_ - State().B21), -sliderReach_, sliderReach_);
-        slider_->setValue(static_cast<int>(offset));
+        slider_->setValue(SliderValueOf(n_));
     }
     rangeMap_->SetN(atN_);
-    diagram_->SetGame(atN_);
+    if (answersHidden_) {
+        GameAtN unmarked = atN_;
+        unmarked.pieces.clear();
+        diagram_->SetGame(unmarked);
+        derivationText_->clear();
+    } else {
+        diagram_->SetGame(atN_);
+        derivationText_->setPlainText(DerivationText(game_, atN_));
+    }
+    diagram_->SetCaption(GameCaption(game_, n_));
     FillEquilibria();
-    derivationText_->setPlainText(DerivationText(State(), atN_));
+    checkPanel_->SetGame(game_, atN_);
 }
 
 void ExploreWindow::FillEquilibria()
 {
+    if (answersHidden_) {
+        equilibriaTable_->setRowCount(0);
+        return;
+    }
     const std::vector<std::string> pieceTexts = PieceTextsAtN(atN_);
     const auto payoff = [](const ExactInterval& interval) {
         if (interval.low == interval.high)
@@ -296,6 +667,42 @@ void ExploreWindow::FillEquilibria()
     }
 }
 
+void ExploreWindow::FitToScreen()
+{
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frameMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+        frame.bottom() - inner.bottom());
+    const QRect room = screen->availableGeometry().marginsRemoved(frameMargins);
+    if (room.isEmpty())
+        return;
+    // On a small screen the window may still be made a little smaller
+    // than the screen.
+    const QSize minimum = PreferredMinimum.boundedTo(room.size() * 9 / 10);
+    setMinimumSize(minimum);
+    const QSize size = inner.size().boundedTo(room.size()).expandedTo(minimum);
+    const int x = std::clamp(inner.x(), room.left(), room.left() + room.width() - size.width());
+    const int y = std::clamp(inner.y(), room.top(), room.top() + room.height() - size.height());
+    const QRect fitted(QPoint(x, y), size);
+    if (fitted != inner)
+        setGeometry(fitted);
+}
+
+void ExploreWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only now does the window know its frame.
+    if (!fitted_) {
+        fitted_ = true;
+        FitToScreen();
+    }
+}
+
 void ExploreWindow::closeEvent(QCloseEvent* event)
 {
     Settings().setValue(GeometryKey, saveGeometry());
@@ -308,6 +715,10 @@ bool ExploreWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
+        if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+            JumpToBreakpoint(key->key() == Qt::Key_PageUp ? 1 : -1);
+            return true;
+        }
         int step = 0;
         if (watched == nField_)
             step = key->key() == Qt::Key_Up ? 1 : (key->key() == Qt::Key_Down ? -1 : 0);

@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The explorer: the game just calculated, at a concrete n that the student
-// moves with a field and a slider. It shows the ranges of n and what their
-// equilibria are, the large best-response diagram with every equilibrium
-// marked, the equilibria at n with both players' payoffs, and the
-// derivation. The main window creates it when it first opens.
+// The explorer: any game whose eight payoffs are affine in n, at a concrete
+// n that the student moves with a field and a slider. It shows the game's
+// payoffs (editable, each an expression in n), the ranges of n and what
+// their equilibria are, the large best-response diagram with every
+// equilibrium marked, the equilibria at n with both players' payoffs, and
+// the derivation. The main window creates it when it first opens.
+//
+// Where a new game starts when no n is given: a seven-payoff game at
+// B21 - 1, as before; any other game at a whole number inside its first
+// bounded range of n, nearest that range's middle (the middle itself when
+// no whole number fits), else one below its only breakpoint, else 0.
+//
+// The slider counts in int: its value v stands for n = origin + v · scale,
+// with a whole origin in the middle of the breakpoints and a whole scale of
+// 1 unless the span would not fit in 2^30 steps. Its span covers every
+// breakpoint that --n accepts with a margin, and never leaves the accepted
+// values.
 #pragma once
 
 #include "analysis/gameatn.h"
@@ -14,16 +26,22 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSlider;
 class QTableWidget;
+class QTimer;
+class QVBoxLayout;
 
 namespace nash2x2 {
 
+class CheckPanel;
 class DiagramView;
 class RangeMap;
 
@@ -34,50 +52,99 @@ public:
     // Saving the diagram asks and reports through `services`.
     explicit ExploreWindow(WindowServices services = {}, QWidget* parent = nullptr);
 
-    // A new game, shown at n = B21 - 1.
+    // A new game, shown at n, or where the game starts (see above) when
+    // none is given; the payoff fields show it.
+    void SetGame(const StudiedGame& game, std::optional<Rational> n = std::nullopt);
+    // The main window's calculated game, shown at n = B21 - 1.
     void SetGame(const AnalysedGame& game);
     void SetN(const Rational& n);
 
-    [[nodiscard]] const GameState& State() const { return game_.State(); }
-    [[nodiscard]] const Rational& N() const { return n_; }
+    [[nodiscard]] const StudiedGame& Studied() const { return game_; }
+    [[nodiscard]] Rational N() const { return n_; }
     [[nodiscard]] const GameAtN& Game() const { return atN_; }
+    // Where n is placed with no n given.
+    [[nodiscard]] static Rational StartN(const StudiedGame& game);
 
     // The line the command line prints for this game at this n, as the
     // copy key puts it on the clipboard.
     [[nodiscard]] QString LineText() const;
+    // Nothing while the answers are hidden.
     void CopyLine();
+
+    // For exercises: no equilibria anywhere (no rows, no marks on the
+    // diagram, no derivation, no words or types on the strip, nothing to
+    // copy); the ranges' texts stay.
+    void SetAnswersHidden(bool hidden);
+    [[nodiscard]] bool AnswersHidden() const { return answersHidden_; }
+
+    // A practice game of MakeExercise(seed) with its answers hidden, or one
+    // of a random seed; the answer check counts the sets found, and
+    // "Показать решение" shows everything again. The game and n stay fixed
+    // until then.
+    void StartExercise(std::optional<std::uint64_t> seed = std::nullopt);
+
+    // The slider's value for n, and the n a slider value stands for.
+    [[nodiscard]] int SliderValueOf(const Rational& n) const;
+    [[nodiscard]] Rational NOfSlider(int value) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Fits the slider and the map to game_ and shows it at n = B21 - 1.
-    void StartGame();
+    // Fits the slider and the map to game_.
+    void FitSlider();
     void OnNEdited(const QString& text);
+    // Enter in the n field, and the pause after a text that cannot become a
+    // value: its message, if it is not one.
+    void ShowNErrorNow();
     void OnSliderMoved(int value);
+    void OnRangeChosen(std::size_t index);
     void StepN(int step);
+    // The next breakpoint that --n accepts above (direction 1) or below
+    // (-1) n, if any.
+    void JumpToBreakpoint(int direction);
+    // Reads the eight payoff fields: on success a new game at the same n,
+    // else the fields that fail are marked and why is shown.
+    void ApplyPayoffs();
+    void ShowPayoffs();
     // Shows n everywhere but in the field, whose text the user may be typing.
     void Show();
     void ShowField();
     void ShowError(const QString& message);
     void FillEquilibria();
+    // Moves and shrinks the window as needed to lie on its screen.
+    void FitToScreen();
+    // An exercise started or ended: the answers hidden or shown, and the
+    // game's and n's controls locked while it lasts.
+    void OnExerciseChanged(bool inExercise);
 
-    AnalysedGame game_; // analysed once per game; each n only evaluates it
+    WindowServices services_; // for saving the report and the LaTeX document
+    StudiedGame game_; // analysed once per game; each n only evaluates it
     Rational n_;
     GameAtN atN_;
-    // The slider's whole numbers, as offsets from B21: wide enough for every
-    // range and for p* to move well away from 0.
-    std::int64_t sliderReach_ = 10;
+    Rational sliderOrigin_; // a whole number
+    Rational sliderScale_ = 1; // a whole number, at least 1
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
+    bool answersHidden_ = false;
+    bool fitted_ = false; // placed on the screen at the first show
 
     QLineEdit* nField_ = nullptr;
     QLabel* nError_ = nullptr;
+    QTimer* nErrorTimer_ = nullptr;
     QSlider* slider_ = nullptr;
     RangeMap* rangeMap_ = nullptr;
     DiagramView* diagram_ = nullptr;
+    std::array<QLineEdit*, 8> payoffFields_{}; // A11 B11 A12 B12 A21 B21 A22 B22
+    QLabel* payoffError_ = nullptr;
     QTableWidget* equilibriaTable_ = nullptr;
     QPlainTextEdit* derivationText_ = nullptr;
+    CheckPanel* checkPanel_ = nullptr;
+    QAction* saveReport_ = nullptr;
+    QAction* saveLatex_ = nullptr;
+    // The right-hand column: the payoffs, the equilibria, the derivation.
+    QVBoxLayout* side_ = nullptr;
 };
 
 } // namespace nash2x2

@@ -7,6 +7,9 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace nash2x2 {
 
@@ -25,6 +28,11 @@ void Exporter::ShowIfFailed(const QString& error) const
         services_.ShowError(error);
 }
 
+void Exporter::SavePicture(QWidget* parent, const QString& suggestedName, QSize size, const Drawing& drawing) const
+{
+    SavePicture(parent, suggestedName, {}, size, drawing);
+}
+
 void Exporter::SavePicture(QWidget* parent, const QString& suggestedName, const std::function<QImage()>& png,
     QSize svgSize, const Drawing& svg) const
 {
@@ -41,19 +49,40 @@ void Exporter::SavePicture(QWidget* parent, const QString& suggestedName, const 
         suffix = selected == svgFilter ? QStringLiteral("svg") : QStringLiteral("png");
         path += QLatin1Char('.') + suffix;
     }
-    ShowIfFailed(suffix == QLatin1String("svg") ? SaveSvg(path, svgSize, svg) : SavePng(path, png()));
+    if (suffix == QLatin1String("svg")) {
+        ShowIfFailed(SaveSvg(path, svgSize, svg));
+        return;
+    }
+    if (!svg) {
+        ShowIfFailed(SavePng(path, png()));
+        return;
+    }
+    const qreal ratio = std::max(2.0, parent ? parent->devicePixelRatioF() : 1.0);
+    ShowIfFailed(SavePng(path, RenderedPicture(svgSize, svg, ratio)));
 }
 
-void Exporter::SaveReport(QWidget* parent, const Report& report) const
+QString Exporter::AskPdf(QWidget* parent) const
 {
     QString selected;
     QString path = AskSaveFile(parent, QCoreApplication::translate("Exporter", "Сохранить отчёт"),
         QStringLiteral("nash2x2.pdf"), {QCoreApplication::translate("Exporter", "Отчёт PDF (*.pdf)")}, &selected);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    ShowIfFailed(SaveReportPdf(path, report));
+    return path;
+}
+
+void Exporter::SaveReport(QWidget* parent, const Report& report) const
+{
+    const QString path = AskPdf(parent);
+    if (!path.isEmpty())
+        ShowIfFailed(SaveReportPdf(path, report));
+}
+
+void Exporter::SaveReportAtN(QWidget* parent, const ReportAtN& report) const
+{
+    const QString path = AskPdf(parent);
+    if (!path.isEmpty())
+        ShowIfFailed(SaveReportAtNPdf(path, report));
 }
 
 void Exporter::Print(QWidget* parent, const Report& report) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/mainwindow.h"
 
+#include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/texts.h"
 #include "graphs/diagrams.h"
@@ -407,17 +408,37 @@ void MainWindow::OnExplore()
 {
     if (!HasResult())
         return; // its button shows only with a result
-    if (!explorer_) {
+    const bool created = !explorer_;
+    ExploreWindow* explorer = OpenExplorer();
+    if (created)
+        explorer->SetGame(*result_);
+}
+
+ExploreWindow* MainWindow::OpenExplorer()
+{
+    if (!explorer_)
         explorer_ = new ExploreWindow(services_, this);
-        explorer_->SetGame(*result_);
-    }
     explorer_->show();
     explorer_->raise();
     explorer_->activateWindow();
+    return explorer_;
 }
 
 bool MainWindow::ExploreGame(const std::vector<QString>& payoffs, const std::optional<Rational>& n)
 {
+    if (payoffs.size() == 8) {
+        AffinePayoffs game;
+        for (std::size_t i = 0; i < payoffs.size(); ++i) {
+            try {
+                game[i] = ParseAffine(payoffs[i].toStdString());
+            } catch (const ExpressionError& error) {
+                services_.ShowError(FromStd(error.Message()));
+                return false;
+            }
+        }
+        OpenExplorer()->SetGame(StudiedGame(std::move(game)), n);
+        return true;
+    }
     for (std::size_t i = 0; i < payoffs.size() && i < controls_.payoffEdits.size(); ++i)
         controls_.payoffEdits[i]->setText(payoffs[i]);
     if (!Calculate())
@@ -426,6 +447,11 @@ bool MainWindow::ExploreGame(const std::vector<QString>& payoffs, const std::opt
     if (n)
         explorer_->SetN(*n);
     return true;
+}
+
+void MainWindow::OpenExercise(std::optional<std::uint64_t> seed)
+{
+    OpenExplorer()->StartExercise(seed);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -33,6 +33,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,11 +71,18 @@ public:
     void OnSaveReport();
     void OnPrint();
 
-    // Types the payoffs in (none: keeps the fields' texts), calculates, and
-    // opens the explorer at n (at B21 - 1 when none is given), as
-    // "--explore" asks. False, with the error shown, when a payoff does not
-    // convert.
+    // As "--explore" asks. Seven payoffs (or none: the fields' texts) are
+    // typed in and calculated, and the explorer opens on them at n (at
+    // B21 - 1 when none is given). Eight payoffs, each an expression in n,
+    // go to the explorer alone, at n or where that game starts: this window
+    // stays as it is, uncalculated. False, with the error shown, when a
+    // payoff does not read.
     bool ExploreGame(const std::vector<QString>& payoffs, const std::optional<Rational>& n);
+
+    // As "--exercise" asks: the explorer opens on the practice game of
+    // `seed` (a random one without), its answers hidden; this window stays
+    // uncalculated.
+    void OpenExercise(std::optional<std::uint64_t> seed);
 
     // The explorer, once it has been opened; null before.
     [[nodiscard]] ExploreWindow* Explorer() const { return explorer_; }
@@ -92,6 +100,8 @@ private:
     void ShowListingMenu(const QPoint& position);
     // "Расчет": false, with the error shown, when a payoff does not convert.
     bool Calculate();
+    // The explorer, created on first use.
+    ExploreWindow* OpenExplorer();
     [[nodiscard]] bool HasResult() const { return result_.has_value(); }
 
     WindowServices services_;

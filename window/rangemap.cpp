@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "window/rangemap.h"
 
-#include "analysis/conversions.h"
+#include "analysis/gametype.h"
 #include "window/controltexts.h"
+#include "window/gametypetext.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -26,7 +31,13 @@ bool IsPure(const Piece& piece)
 constexpr QRgb TextColor = 0xFF202020u;
 constexpr QRgb ZoneColor = 0xFFF2F2F2u;
 constexpr QRgb CurrentZoneColor = 0xFFD6E6FAu;
+constexpr QRgb EdgeColor = 0xFF8A8A8Au;
 constexpr QRgb MarkerColor = 0xFF1A1A1Au;
+
+constexpr int Margin = 8;
+constexpr int AxisTop = 2;
+constexpr int AxisHeight = 10;
+constexpr int FanHeight = 16;
 
 } // namespace
 
@@ -79,21 +90,35 @@ QString RangeMap::SummaryOf(const GameAtN& game)
     return SummaryOf(shapes);
 }
 
-void RangeMap::SetGame(const AnalysedGame& game, std::int64_t lowOffset, std::int64_t highOffset)
+void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const Rational& high)
 {
-    b21_ = game.State().B21;
-    lowOffset_ = lowOffset;
-    highOffset_ = highOffset;
-    for (std::size_t i = 0; i < AllRanges.size(); ++i)
-        summaries_[i] = SummaryOf(game.In(AllRanges[i]));
+    low_ = low;
+    high_ = high;
+    const std::vector<NRange>& ranges = analysis.Ranges();
+    ranges_.clear();
+    ranges_.reserve(ranges.size());
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const NRange& range = ranges[i];
+        Cell cell;
+        cell.rangeText = QString::fromStdString(nash2x2::RangeText(range));
+        cell.summary = SummaryOf(range.pieces);
+        cell.type = GameTypeText(TypeOfRange(analysis, i));
+        cell.low = range.low ? Fraction(*range.low) : 0.0;
+        cell.high = range.high ? Fraction(*range.high) : 1.0;
+        ranges_.push_back(cell);
+    }
+    breakpoints_.clear();
+    for (const Rational& breakpoint : analysis.Breakpoints())
+        breakpoints_.push_back(Fraction(breakpoint));
+    current_ = std::min(current_, ranges_.empty() ? 0 : ranges_.size() - 1);
     UpdateDescription();
     update();
 }
 
 void RangeMap::SetN(const GameAtN& game)
 {
-    nOffset_ = Rational(game.n - b21_).get_d();
-    range_ = game.range;
+    nAt_ = Fraction(game.n);
+    current_ = game.rangeIndex;
     update();
 }
 
@@ -103,35 +128,89 @@ void RangeMap::SetHint(const QString& hint)
     UpdateDescription();
 }
 
+void RangeMap::SetAnswersHidden(bool hidden)
+{
+    answersHidden_ = hidden;
+    UpdateDescription();
+    update();
+}
+
+qreal RangeMap::Fraction(const Rational& n) const
+{
+    // Exact until the last step, so a span at 64-bit n keeps its places.
+    const Rational t = (n - low_) / (high_ - low_);
+    return std::clamp(t.get_d(), 0.0, 1.0);
+}
+
+QString RangeMap::RangeText(std::size_t index) const
+{
+    return index < ranges_.size() ? ranges_[index].rangeText : QString();
+}
+
+QString RangeMap::Summary(std::size_t index) const
+{
+    return index < ranges_.size() && !answersHidden_ ? ranges_[index].summary : QString();
+}
+
+QString RangeMap::TypeText(std::size_t index) const
+{
+    return index < ranges_.size() && !answersHidden_ ? ranges_[index].type : QString();
+}
+
+QString RangeMap::RangeLabel(std::size_t index) const
+{
+    if (answersHidden_)
+        return RangeText(index);
+    return RangeText(index) + QStringLiteral(": ") + Summary(index) + QStringLiteral("; ") + TypeText(index);
+}
+
 void RangeMap::UpdateDescription()
 {
     // A screen reader hears what the strip shows: the hint, then each
     // range's equilibria.
     QString description = hint_;
-    for (const Range range : AllRanges)
-        description += QLatin1Char('\n') + RangeLabel(range);
+    for (std::size_t i = 0; i < ranges_.size(); ++i)
+        description += QLatin1Char('\n') + RangeLabel(i);
     setToolTip(ToolTipText(description));
     setAccessibleDescription(description);
 }
 
-QString RangeMap::Summary(Range range) const
+int RangeMap::Line() const
 {
-    return summaries_[static_cast<std::size_t>(range)];
+    return fontMetrics().height();
 }
 
-QString RangeMap::RangeLabel(Range range) const
+QRectF RangeMap::Axis() const
 {
-    const QString b = QString::fromStdString(IntToStr(b21_));
-    const QString relation = range == Range::Below ? QStringLiteral("n < ")
-        : range == Range::At                       ? QStringLiteral("n = ")
-                                                   : QStringLiteral("n > ");
-    return relation + b + QStringLiteral(": ") + Summary(range);
+    return QRectF(Margin, AxisTop, std::max(1, width() - 2 * Margin), AxisHeight);
+}
+
+qreal RangeMap::XOf(const Rational& n) const
+{
+    const QRectF axis = Axis();
+    return axis.left() + Fraction(n) * axis.width();
+}
+
+QRectF RangeMap::CellRect(std::size_t index) const
+{
+    const QRectF axis = Axis();
+    const qreal top = axis.bottom() + FanHeight;
+    const qreal width = axis.width() / static_cast<qreal>(std::max<std::size_t>(1, ranges_.size()));
+    return QRectF(axis.left() + width * static_cast<qreal>(index), top, width, 3 * Line() + 8);
+}
+
+QString RangeMap::ToolTipAt(QPointF point) const
+{
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+        if (CellRect(i).contains(point))
+            return RangeLabel(i);
+    }
+    return toolTip();
 }
 
 QSize RangeMap::sizeHint() const
 {
-    const int line = fontMetrics().height();
-    return {400, 3 * line + 30};
+    return {600, AxisTop + AxisHeight + FanHeight + 3 * Line() + 12};
 }
 
 QSize RangeMap::minimumSizeHint() const
@@ -139,62 +218,113 @@ QSize RangeMap::minimumSizeHint() const
     return {200, sizeHint().height()};
 }
 
+bool RangeMap::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), ToolTipAt(help->pos()), this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void RangeMap::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < ranges_.size(); ++i) {
+            if (CellRect(i).contains(event->position())) {
+                emit RangeChosen(i);
+                return;
+            }
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void RangeMap::keyPressEvent(QKeyEvent* event)
+{
+    // Left and Right go to the neighbouring range.
+    if (event->modifiers() == Qt::NoModifier && !ranges_.empty()) {
+        if (event->key() == Qt::Key_Left && current_ > 0) {
+            emit RangeChosen(current_ - 1);
+            return;
+        }
+        if (event->key() == Qt::Key_Right && current_ + 1 < ranges_.size()) {
+            emit RangeChosen(current_ + 1);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void RangeMap::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QFontMetrics metrics = fontMetrics();
-    const int line = metrics.height();
-    const int margin = 8;
-    const QRectF strip(margin, line + 6, width() - 2 * margin, 12);
-    const auto xOf = [&](double offset) {
-        const double span = static_cast<double>(highOffset_ - lowOffset_);
-        const double t = span > 0 ? (offset - static_cast<double>(lowOffset_)) / span : 0.5;
-        return strip.left() + std::clamp(t, 0.0, 1.0) * strip.width();
-    };
-    const qreal xB = xOf(0);
-    const QRectF below(strip.left(), strip.top(), xB - strip.left(), strip.height());
-    const QRectF above(xB, strip.top(), strip.right() - xB, strip.height());
-    painter.fillRect(below, QColor::fromRgba(range_ == Range::Below ? CurrentZoneColor : ZoneColor));
-    painter.fillRect(above, QColor::fromRgba(range_ == Range::Above ? CurrentZoneColor : ZoneColor));
-    painter.setPen(QPen(QColor::fromRgba(TextColor), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(strip);
+    const QRectF axis = Axis();
+    const auto x = [&](double t) { return axis.left() + t * axis.width(); };
+    const QColor text = QColor::fromRgba(TextColor);
+    const QColor edge = QColor::fromRgba(EdgeColor);
 
-    // The two open ranges' words over their halves; n = B21's under its mark.
+    // Each range: its stretch of the axis, fanned out to its cell.
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+        const Cell& range = ranges_[i];
+        const QRectF cell = CellRect(i);
+        const QColor fill = QColor::fromRgba(i == current_ ? CurrentZoneColor : ZoneColor);
+        painter.fillRect(QRectF(x(range.low), axis.top(), x(range.high) - x(range.low), axis.height()), fill);
+        QPainterPath fan;
+        fan.moveTo(x(range.low), axis.bottom());
+        fan.lineTo(x(range.high), axis.bottom());
+        fan.lineTo(cell.right() - 1, cell.top());
+        fan.lineTo(cell.left() + 1, cell.top());
+        fan.closeSubpath();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawPath(fan);
+        painter.setPen(QPen(edge, 1));
+        painter.drawLine(QPointF(x(range.low), axis.bottom()), QPointF(cell.left() + 1, cell.top()));
+        painter.drawLine(QPointF(x(range.high), axis.bottom()), QPointF(cell.right() - 1, cell.top()));
+        painter.setBrush(fill);
+        painter.drawRect(cell.adjusted(1, 0, -1, 0));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(text, 1));
+    painter.drawRect(axis);
+    for (const double breakpoint : breakpoints_) {
+        painter.setPen(QPen(text, 2));
+        painter.drawLine(QPointF(x(breakpoint), axis.top() - 1), QPointF(x(breakpoint), axis.bottom() + 1));
+    }
+
+    // The words: the range text in bold for n's range, then what its
+    // equilibria are and the game's type, each elided to the cell; hovering
+    // tells them whole.
     QFont bold = font();
     bold.setBold(true);
-    const auto write = [&](const QRectF& box, const QString& text, bool current, Qt::Alignment align) {
-        painter.setFont(current ? bold : font());
-        painter.drawText(box, static_cast<int>(align | Qt::AlignVCenter),
-            QFontMetrics(painter.font()).elidedText(text, Qt::ElideRight, static_cast<int>(box.width())));
-    };
-    painter.setPen(QColor::fromRgba(TextColor));
-    write(QRectF(below.left(), 0, below.width() - 4, line + 4), RangeLabel(Range::Below), range_ == Range::Below,
-        Qt::AlignHCenter);
-    write(QRectF(above.left() + 4, 0, above.width() - 4, line + 4), RangeLabel(Range::Above), range_ == Range::Above,
-        Qt::AlignHCenter);
-    painter.setPen(QPen(QColor::fromRgba(TextColor), range_ == Range::At ? 3 : 2));
-    painter.drawLine(QPointF(xB, strip.top() - 4), QPointF(xB, strip.bottom() + 4));
-    const qreal atWidth
-        = std::min<qreal>(width() - 2 * margin, QFontMetrics(bold).horizontalAdvance(RangeLabel(Range::At)) + 8);
-    const qreal atLeft = std::clamp<qreal>(xB - atWidth / 2, margin, width() - margin - atWidth);
-    painter.setPen(QColor::fromRgba(TextColor));
-    write(QRectF(atLeft, strip.bottom() + 10, atWidth, line + 4), RangeLabel(Range::At), range_ == Range::At,
-        Qt::AlignHCenter);
+    const int line = Line();
+    for (std::size_t i = 0; i < ranges_.size(); ++i) {
+        const QRectF cell = CellRect(i).adjusted(4, 3, -4, 0);
+        const QString lines[] = {RangeText(i), Summary(i), TypeText(i)};
+        for (int row = 0; row < 3; ++row) {
+            painter.setFont(row == 0 && i == current_ ? bold : font());
+            painter.setPen(text);
+            const QRectF box(cell.left(), cell.top() + row * line, cell.width(), line);
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter,
+                QFontMetrics(painter.font()).elidedText(lines[row], Qt::ElideRight, static_cast<int>(box.width())));
+        }
+    }
 
-    // Where n is: a triangle under the strip pointing up at it.
-    const qreal xN = xOf(nOffset_);
+    // Where n is: a triangle under the axis pointing up at it.
+    const qreal xN = x(nAt_);
     QPainterPath marker;
-    marker.moveTo(xN, strip.bottom());
-    marker.lineTo(xN - 6, strip.bottom() + 9);
-    marker.lineTo(xN + 6, strip.bottom() + 9);
+    marker.moveTo(xN, axis.bottom());
+    marker.lineTo(xN - 6, axis.bottom() + 9);
+    marker.lineTo(xN + 6, axis.bottom() + 9);
     marker.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgba(MarkerColor));
     painter.drawPath(marker);
     painter.setPen(QPen(QColor::fromRgba(MarkerColor), 2));
-    painter.drawLine(QPointF(xN, strip.top()), QPointF(xN, strip.bottom()));
+    painter.drawLine(QPointF(xN, axis.top()), QPointF(xN, axis.bottom()));
 
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));

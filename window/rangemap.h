@@ -2,56 +2,102 @@
 #pragma once
 
 #include "analysis/equilibria.h"
+#include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/views.h"
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <vector>
 
 namespace nash2x2 {
 
-// The explorer's strip for n: the span the slider covers, B21 marked, what
-// the equilibria are in each of the three ranges, and where n is now, so the
-// student sees where the picture changes.
+// The explorer's strip for n. On top, an axis over the span the slider
+// covers, with a tick at each breakpoint and a triangle where n is; under
+// it one cell for each merged range of the analysis, in order, with its
+// range text, what its equilibria are and the game's type there. The cells
+// share the width equally, so nine ranges stay readable however close their
+// breakpoints lie, and a fan joins each cell to its stretch of the axis.
+// A breakpoint beyond the span sits at the axis' end. A click on a cell,
+// or Left and Right, ask for a value of n inside a range.
 class RangeMap : public QWidget {
     Q_OBJECT
 
 public:
     explicit RangeMap(QWidget* parent = nullptr);
 
-    // The game and the span of n shown, as offsets from B21.
-    void SetGame(const AnalysedGame& game, std::int64_t lowOffset, std::int64_t highOffset);
+    // The game's ranges, and the span of n the axis shows, low < high.
+    void SetGame(const GameAnalysis& analysis, const Rational& low, const Rational& high);
     // Where n is: `game` is the game at it.
     void SetN(const GameAtN& game);
     // The explanation shown on hover and read out, before the ranges' words.
     void SetHint(const QString& hint);
+    // Leaves only the ranges' texts: no words about their equilibria, no
+    // types.
+    void SetAnswersHidden(bool hidden);
 
+    [[nodiscard]] std::size_t RangeCount() const { return ranges_.size(); }
+    // "n<0", "0<n<4", "n=4" …, as the listing writes them.
+    [[nodiscard]] QString RangeText(std::size_t index) const;
     // What the equilibria of a range are, in a few words ("1 смешанное",
-    // "отрезок", "3 равновесия").
-    [[nodiscard]] QString Summary(Range range) const;
+    // "отрезок", "3 равновесия"); empty while the answers are hidden.
+    [[nodiscard]] QString Summary(std::size_t index) const;
+    // The game's type all through the range; empty while hidden.
+    [[nodiscard]] QString TypeText(std::size_t index) const;
+    // The range's text with its words, as hovering over its cell shows it.
+    [[nodiscard]] QString RangeLabel(std::size_t index) const;
+    // The index of the range n lies in.
+    [[nodiscard]] std::size_t Current() const { return current_; }
+
+    // Where things are drawn, for hovering and for tests: the cell of a
+    // range, and the x of a value of n on the axis (clamped to its ends).
+    [[nodiscard]] QRectF CellRect(std::size_t index) const;
+    [[nodiscard]] qreal XOf(const Rational& n) const;
+    // What hovering at `point` shows: its range's label over a cell, else
+    // the hint with every range.
+    [[nodiscard]] QString ToolTipAt(QPointF point) const;
+
     static QString SummaryOf(const std::vector<Piece>& pieces);
     static QString SummaryOf(const GameAtN& game);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
+signals:
+    // A cell was clicked, or Left or Right pressed on the focused strip:
+    // the range to go to.
+    void RangeChosen(std::size_t index);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    [[nodiscard]] QString RangeLabel(Range range) const;
-    void UpdateDescription();
+    struct Cell {
+        QString rangeText;
+        QString summary;
+        QString type;
+        // The range's ends on the axis, as x in [0, 1] of its width.
+        double low = 0;
+        double high = 1;
+    };
 
-    std::int32_t b21_ = 0;
-    std::int64_t lowOffset_ = -10;
-    std::int64_t highOffset_ = 10;
-    double nOffset_ = 0; // n - B21, for drawing only
-    Range range_ = Range::Below;
-    std::array<QString, 3> summaries_;
+    void UpdateDescription();
+    [[nodiscard]] QRectF Axis() const;
+    [[nodiscard]] qreal Fraction(const Rational& n) const;
+    [[nodiscard]] int Line() const;
+
+    std::vector<Cell> ranges_;
+    Rational low_ = -10;
+    Rational high_ = 10;
+    double nAt_ = 0.5; // n on the axis, in [0, 1]
+    std::size_t current_ = 0;
+    std::vector<double> breakpoints_; // on the axis, in [0, 1]
+    bool answersHidden_ = false;
     QString hint_;
 };
 

@@ -2,13 +2,19 @@
 #include "window/savefiles.h"
 
 #include "analysis/equilibria.h"
+#include "analysis/gameanalysis.h"
 #include "graphs/canvas.h"
+#include "graphs/fonts.h"
+#include "graphs/rationaltext.h"
+#include "graphs/responsediagram.h"
 #include "graphs/vectordiagrams.h"
+#include "window/diagramview.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +22,9 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QtMath>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -179,9 +187,12 @@ QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::
         [&](QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, game, diagram); });
 }
 
-QString SaveReportPdf(const QString& path, const Report& report)
+namespace {
+
+// A PDF of A4 pages, each painted by `paint` into the whole page.
+QString SavePagesPdf(const QString& path, int pages, const std::function<void(QPainter&, const QRectF&, int)>& paint)
 {
-    return SaveThrough(path, [&report](QIODevice& device) {
+    return SaveThrough(path, [&](QIODevice& device) {
         QPdfWriter writer(&device);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setResolution(300);
@@ -190,9 +201,133 @@ QString SaveReportPdf(const QString& path, const Report& report)
         QPainter painter;
         if (!painter.begin(&writer))
             return false;
-        PaintReport(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())), report);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0 && !writer.newPage())
+                return false;
+            paint(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())), page);
+        }
         return painter.end();
     });
+}
+
+// The box of what `drawing` paints into `size`, in its coordinates: the
+// pixels that differ from the white ground, at one pixel to the unit.
+QRectF DrawnBox(QSize size, const Drawing& drawing)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawing(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    const QRgb white = QColor(Qt::white).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == white)
+                continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (bottom < 0)
+        return QRectF(QPointF(0, 0), QSizeF(size));
+    return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
+} // namespace
+
+Picture CaptionedPicture(const QString& caption, QSize size, const Drawing& drawing)
+{
+    constexpr qreal pad = 8;
+    const QRectF box
+        = DrawnBox(size, drawing).adjusted(-pad, -pad, pad, pad).intersected(QRectF(QPointF(0, 0), QSizeF(size)));
+    QFont font = WindowFont();
+    font.setPixelSize(13);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetricsF metrics(font);
+    const qreal captionWidth = caption.isEmpty() ? 0 : metrics.horizontalAdvance(caption) + 2 * pad;
+    const qreal captionHeight = caption.isEmpty() ? 0 : metrics.height() + pad;
+    const qreal width = std::max(box.width(), captionWidth);
+    const QSize whole(qCeil(width), qCeil(captionHeight + box.height()));
+    return {whole, [=](QPainter& painter, const QRectF& bounds) {
+                painter.save();
+                painter.translate(bounds.topLeft());
+                painter.scale(bounds.width() / whole.width(), bounds.height() / whole.height());
+                painter.fillRect(QRectF(QPointF(0, 0), QSizeF(whole)), Qt::white);
+                if (!caption.isEmpty()) {
+                    painter.setFont(font);
+                    painter.setPen(Qt::black);
+                    painter.drawText(QRectF(pad, pad, width - 2 * pad, metrics.height()),
+                        Qt::AlignHCenter | Qt::AlignVCenter, caption);
+                }
+                // The drawing's own box, moved under the caption and centred.
+                const QRectF target(QPointF((width - box.width()) / 2, captionHeight), box.size());
+                painter.setClipRect(target);
+                painter.translate(target.topLeft() - box.topLeft());
+                drawing(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+                painter.restore();
+            }};
+}
+
+QSize FittedDiagramSize(QSize size, const GameAtN& game)
+{
+    const auto side = [&game](int width, int height) {
+        return DiagramGeometry(QRectF(0, 0, width, height), game).Square().width();
+    };
+    const qreal full = side(size.width(), size.height());
+    // The least width (or height) that keeps the square: the side grows
+    // with either, so halving the interval finds it.
+    const auto least = [&](int high, const std::function<qreal(int)>& sideAt) {
+        int low = 1;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (sideAt(middle) >= full - 0.5)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return high;
+    };
+    if (side(size.width() - 1, size.height()) >= full - 0.5)
+        return {least(size.width(), [&](int width) { return side(width, size.height()); }), size.height()};
+    if (side(size.width(), size.height() - 1) >= full - 0.5)
+        return {size.width(), least(size.height(), [&](int height) { return side(size.width(), height); })};
+    return size;
+}
+
+QImage RenderedPicture(QSize size, const Drawing& drawing, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QString SaveReportPdf(const QString& path, const Report& report)
+{
+    return SavePagesPdf(
+        path, 1, [&report](QPainter& painter, const QRectF& page, int) { PaintReport(painter, page, report); });
+}
+
+QString SaveReportPdf(const QString& path, const RangesReport& report)
+{
+    return SavePagesPdf(
+        path, 1, [&report](QPainter& painter, const QRectF& page, int) { PaintRangesReport(painter, page, report); });
+}
+
+QString SaveReportAtNPdf(const QString& path, const ReportAtN& report)
+{
+    return SavePagesPdf(path, ReportAtNPageCount(report),
+        [&report](QPainter& painter, const QRectF& page, int index) { PaintReportAtN(painter, page, report, index); });
 }
 
 namespace {
@@ -220,9 +355,52 @@ QString FolderFailedText(const QString& folder, const QString& reason)
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 
+// A large diagram's size in the SVG files, the explorer's own.
+constexpr QSize LargeDiagramSize(640, 560);
+
+// Makes the folder, missing folders above it included.
+QString MakeFolder(const QString& folder)
+{
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
+    if (made)
+        return FolderFailedText(folder, QString::fromLocal8Bit(made.message()));
+    return {};
+}
+
+QString SaveLargeDiagramSvg(const QString& path, const QString& caption, const GameAtN& game)
+{
+    const Picture picture
+        = CaptionedPicture(caption, LargeDiagramSize, [&game](QPainter& painter, const QRectF& bounds) {
+              DrawResponseDiagram(painter, bounds, game, DiagramView::Legend());
+          });
+    return SaveSvg(path, picture.size, picture.drawing);
+}
+
 } // namespace
 
-QString RefusalOfSvgFolder(const QString& folder)
+QStringList ViewSvgNames()
+{
+    QStringList names;
+    for (const auto& file : ViewSvgFiles(GameState{})) // the same names for every game
+        names << file.first;
+    return names;
+}
+
+QStringList RangeSvgNames(const GameAnalysis& analysis)
+{
+    QStringList names;
+    for (std::size_t i = 1; i <= analysis.Ranges().size(); ++i)
+        names << QStringLiteral("range%1.svg").arg(i);
+    return names;
+}
+
+QString DiagramSvgName()
+{
+    return QStringLiteral("diagram.svg");
+}
+
+QString RefusalOfSvgFolder(const QString& folder, const QStringList& names)
 {
     // The folder, or the nearest folder above it that exists, must be one.
     QString existing = folder;
@@ -241,8 +419,8 @@ QString RefusalOfSvgFolder(const QString& folder)
     // picture anywhere, and a rename would replace a device: only regular
     // files are replaced.
     const QDir dir(folder);
-    for (const auto& file : ViewSvgFiles(GameState{})) { // the same names for every game
-        const QString path = dir.filePath(file.first);
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
         switch (KindOf(path, false)) {
         case TargetKind::Missing:
         case TargetKind::Regular:
@@ -262,12 +440,10 @@ QString RefusalOfSvgFolder(const QString& folder)
 QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
 {
     QString error = RefusalOfSvgFolder(folder);
+    if (error.isEmpty())
+        error = MakeFolder(folder);
     if (!error.isEmpty())
         return error;
-    std::error_code made;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
-    if (made)
-        return FolderFailedText(folder, QString::fromLocal8Bit(made.message()));
     const QDir dir(folder);
     for (const auto& [name, diagram] : ViewSvgFiles(game.State())) {
         error = SaveSmallDiagramSvg(dir.filePath(name), &game, diagram);
@@ -275,6 +451,35 @@ QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
             return error;
     }
     return {};
+}
+
+QString SaveRangeSvgs(const QString& folder, const StudiedGame& game)
+{
+    const GameAnalysis& analysis = game.Analysis();
+    const QStringList names = RangeSvgNames(analysis);
+    QString error = RefusalOfSvgFolder(folder, names);
+    if (error.isEmpty())
+        error = MakeFolder(folder);
+    const QDir dir(folder);
+    for (std::size_t i = 0; error.isEmpty() && i < analysis.Ranges().size(); ++i) {
+        const Rational n = analysis.PointIn(i);
+        const QString range = QString::fromStdString(RangeText(analysis.Ranges()[i]));
+        error = SaveLargeDiagramSvg(dir.filePath(names.at(static_cast<qsizetype>(i))),
+            GameCaption(game) + QStringLiteral(", ") + range + QStringLiteral(" (n = ") + RationalQString(n)
+                + QLatin1Char(')'),
+            game.At(n));
+    }
+    return error;
+}
+
+QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n)
+{
+    QString error = RefusalOfSvgFolder(folder, {DiagramSvgName()});
+    if (error.isEmpty())
+        error = MakeFolder(folder);
+    if (error.isEmpty())
+        error = SaveLargeDiagramSvg(QDir(folder).filePath(DiagramSvgName()), GameCaption(game, n), game.At(n));
+    return error;
 }
 
 QString PrintPage(QPrinter& printer, const Drawing& page)

@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,24 +35,61 @@ QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
 // for the empty frame.
 QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram);
 
-// The report as a one-page A4 PDF with its fonts embedded.
+// A drawing with a caption line over it, cropped to what it draws: no
+// blank band around it. `size` is the box the drawing is made for.
+struct Picture {
+    QSize size;
+    Drawing drawing;
+};
+Picture CaptionedPicture(const QString& caption, QSize size, const Drawing& drawing);
+
+// The box within `size` that the large diagram of `game` fills (see
+// DrawResponseDiagram): as narrow, or as low, as it can be with the square
+// as large as in `size`, so that no band is left beside or below it.
+QSize FittedDiagramSize(QSize size, const GameAtN& game);
+
+// The drawing as a PNG at `ratio` times `size` (vectors drawn at that size,
+// not a raster scaled up).
+QImage RenderedPicture(QSize size, const Drawing& drawing, qreal ratio);
+
+// The reports as A4 PDF with their fonts embedded: one page, or the two of
+// a solution at n whose derivation needs them.
 QString SaveReportPdf(const QString& path, const Report& report);
+QString SaveReportPdf(const QString& path, const RangesReport& report);
+QString SaveReportAtNPdf(const QString& path, const ReportAtN& report);
+
+// The files `--svg` writes for a game given as seven payoffs (ViewSvgNames),
+// as eight payoffs in n (RangeSvgNames: one per range, in increasing n), or
+// at one n (DiagramSvgName).
+QStringList ViewSvgNames();
+QStringList RangeSvgNames(const GameAnalysis& analysis);
+QString DiagramSvgName();
 
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
 // missing, after RefusalOfSvgFolder found nothing wrong: player 1's best response and both best responses for n below,
 // at and above B21.
 QString SaveViewSvgs(const QString& folder, const AnalysedGame& game);
 
+// range1.svg … rangeK.svg in `folder`, made when missing: the large
+// diagram of each range of n in increasing order, drawn at
+// GameAnalysis::PointIn, under the range's caption.
+QString SaveRangeSvgs(const QString& folder, const StudiedGame& game);
+
+// diagram.svg in `folder`, made when missing: the explorer's diagram of the
+// game at n, under GameCaption.
+QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n);
+
 // Whether `path` may be written: empty when it may, else the message. A
 // regular file (or none) is replaced whole, a device or a FIFO is written
 // directly, "-" is standard output; a folder or a socket is refused.
 QString RefusalToWrite(const QString& path);
 
-// Whether SaveViewSvgs may write into `folder`: empty when it may, else the
-// message. Any of the four files that stands there must be a regular file,
-// not a symbolic link, a folder or a device; and the folder, or the nearest
-// one above it that exists, must be a folder.
-QString RefusalOfSvgFolder(const QString& folder);
+// Whether the files `names` may be written into `folder`: empty when they
+// may, else the message. Any of them that stands there must be a regular
+// file, not a symbolic link, a folder or a device; and the folder, or the
+// nearest one above it that exists, must be a folder. Without names, those
+// of SaveViewSvgs.
+QString RefusalOfSvgFolder(const QString& folder, const QStringList& names = ViewSvgNames());
 
 // Prints the page on a printer already set up; empty when it printed, else
 // the message.

@@ -52,9 +52,20 @@ def check_pdf(name, path, listing, payoffs):
     for cell in (f"{a11}; {b11}", f"{a12}; {b12}", f"{a21}; {b21}", f"{a22}; n"):
         if cell not in flat:
             failures.append(f"{name}: payoff cell {cell!r} not in the PDF's text")
-    for word in ("Nash2x2", "q* =", "p*(n) =", "Показать p(q)"):
+    for word in ("Nash2x2", "q* =", "p*(n) =", "Ответ игрока 1"):
         if word not in flat:
             failures.append(f"{name}: {word!r} not in the PDF's text")
+    # The small diagrams say what they show, both players' with n increasing.
+    b21 = payoffs[5]
+    captions = [f"Ответы обоих игроков при n{relation}{b21}" for relation in "<=>"]
+    places = [flat.find(caption) for caption in captions]
+    if -1 in places or places != sorted(places):
+        failures.append(f"{name}: captions {captions} missing or out of order at {places}")
+    check_pages(name, path, (1,))
+
+
+def check_pages(name, path, pages):
+    """Real text in embedded fonts on `pages` A4 pages."""
     fonts = subprocess.run(["pdffonts", path], capture_output=True, text=True).stdout.splitlines()[2:]
     if not fonts:
         failures.append(f"{name}: the PDF has no fonts, so no real text")
@@ -63,10 +74,20 @@ def check_pdf(name, path, listing, payoffs):
         if font.split()[-5] != "yes":
             failures.append(f"{name}: font not embedded: {font}")
     info = subprocess.run(["pdfinfo", path], capture_output=True, text=True).stdout
-    if not re.search(r"^Pages:\s+1$", info, re.M):
-        failures.append(f"{name}: not one page:\n{info}")
+    found = re.search(r"^Pages:\s+(\d+)$", info, re.M)
+    if not found or int(found.group(1)) not in pages:
+        failures.append(f"{name}: not {pages} pages:\n{info}")
     if "(A4)" not in info:
         failures.append(f"{name}: not A4:\n{info}")
+
+
+def pdf_text(path):
+    return blanks(subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True).stdout)
+
+
+def svg_texts(path):
+    root = ElementTree.parse(path).getroot()
+    return ["".join(element.itertext()).strip() for element in root.iter(SVG + "text")]
 
 
 def check_svgs(name, folder, payoffs):
@@ -100,6 +121,133 @@ with tempfile.TemporaryDirectory() as scratch:
             continue
         check_pdf(name, pdf, listing.splitlines(), payoffs)
         check_svgs(name, folder, payoffs)
+
+    # The solution at one n, for games given as eight payoffs and as seven,
+    # checked against equilibria and payoffs worked out by hand.
+    hawk_dove = ["(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"]
+    at_n_cases = [
+        # At n = 3: A11 = B11 = -1/2, A12 = B21 = 3, B12 = A21 = 0, A22 = B22 = 3/2.
+        # (s11;s22) pays 3 and 0, (s12;s21) 0 and 3; in the mixed one each is
+        # indifferent at 3/4 and gets 3/4 * (-1/2) + 1/4 * 3 = 3/8.
+        ("hawk-dove", ["--n", "3", *hawk_dove],
+         ["(s11;s22) 3 0", "(s12;s21) 0 3", "(p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=3/4) 3/8 3/8",
+          "n = 3"]),
+        # Matching pennies at n = 1/3: player 2 is indifferent at
+        # p = (n-1)/(n-3) = 1/4, player 1 at q = 1/2; player 1 gets
+        # 1/2 - 1/2 = 0, player 2 -1/4 + 3/4 = 1/2.
+        ("pennies at 1/3", ["--n", "1/3", *GAMES["pennies"]],
+         ["(p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/4, q=1/2) 0 1/2", "n = 1/3"]),
+        # Matching pennies at n = 5 > B21: (s12;s22) alone, paying 1 and 5.
+        ("pennies at 5", ["--n", "5", *GAMES["pennies"]], ["(s12;s22) 1 5", "n = 5"]),
+    ]
+    for name, arguments, expected in at_n_cases:
+        pdf = os.path.join(scratch, "at-n.pdf")
+        status, out, err = run(["--report", pdf, *arguments])
+        if status != 0 or out or err:
+            failures.append(f"{name}: status {status}, output {out!r}, errors {err!r}")
+            continue
+        text = pdf_text(pdf)
+        for row in expected:
+            if row not in text:
+                failures.append(f"{name}: {row!r} not in the PDF's text:\n{text}")
+        check_pages(name, pdf, (1, 2))
+
+    # Eight payoffs over all n: the listing by ranges, one diagram per range.
+    status, listing, _ = run(hawk_dove)
+    pdf = os.path.join(scratch, "ranges.pdf")
+    status, out, err = run(["--report", pdf, *hawk_dove])
+    if status != 0 or out or err:
+        failures.append(f"ranges: status {status}, output {out!r}, errors {err!r}")
+    else:
+        text = pdf_text(pdf)
+        for line in listing.splitlines():
+            if blanks(line) not in text:
+                failures.append(f"ranges: listing line {line!r} not in the PDF's text")
+        # Under the listing, the diagrams' captions one after another.
+        place = text.find("e = B21 − B22")
+        places = []
+        for caption in ("n<0 (", "n=0 ", "0<n<4 (", "n=4 ", "n>4 ("):
+            place = text.find(caption, place + 1) if place >= 0 else -1
+            places.append(place)
+        if -1 in places:
+            failures.append(f"ranges: the ranges' captions missing or out of order at {places}:\n{text}")
+        check_pages("ranges", pdf, (1,))
+
+    # Numbers by the page's language: an English page writes a point, a
+    # Russian one the locale's separator.
+    russian_locale = "ru_RU.utf8" in subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout
+    number_cases = [("english", "C.UTF-8", ["--lang", "en"], "q* = 0.5")]
+    if russian_locale:
+        number_cases += [("english under a Russian locale", "ru_RU.UTF-8", ["--lang", "en"], "q* = 0.5"),
+                         ("russian under a Russian locale", "ru_RU.UTF-8", ["--lang", "ru"], "q* = 0,5")]
+    for name, locale, arguments, expected in number_cases:
+        pdf = os.path.join(scratch, "numbers.pdf")
+        done = subprocess.run([program, *arguments, "--report", pdf, *GAMES["pennies"]], capture_output=True,
+                              env={**environment, "LC_ALL": locale}, timeout=120)
+        if done.returncode != 0:
+            failures.append(f"{name}: status {done.returncode}, errors {done.stderr.decode()!r}")
+            continue
+        text = pdf_text(pdf)
+        if expected not in text:
+            failures.append(f"{name}: {expected!r} not in the PDF's text:\n{text}")
+
+    # q* in the SVG files reduced and whole: A11 - A21 = A22 - A12 = 2 gives
+    # 2/4, written 1/2.
+    folder = os.path.join(scratch, "halves")
+    status, out, err = run(["--svg", folder, "2", "1", "0", "0", "0", "1", "2"])
+    for file in ("player1.svg", "below.svg", "at.svg", "above.svg"):
+        texts = svg_texts(os.path.join(folder, file)) if status == 0 else []
+        if "1/2" not in texts or any(text.endswith("/") for text in texts):
+            failures.append(f"halves/{file}: q* not written 1/2 whole: {texts} (status {status}, {err!r})")
+
+    # Eight payoffs: one file per range in increasing n; at one n, one file.
+    svg_cases = [
+        ("ranges", [*hawk_dove], [f"range{i}.svg" for i in range(1, 6)]),
+        ("eight at n", ["--n", "3", *hawk_dove], ["diagram.svg"]),
+        ("seven at n", ["--n", "1/3", *GAMES["pennies"]], ["diagram.svg"]),
+    ]
+    for name, arguments, files in svg_cases:
+        folder = os.path.join(scratch, "svg-" + name.replace(" ", "-"))
+        status, out, err = run(["--svg", folder, *arguments])
+        if status != 0 or out or err:
+            failures.append(f"{name}: status {status}, output {out!r}, errors {err!r}")
+            continue
+        if sorted(os.listdir(folder)) != sorted(files):
+            failures.append(f"{name}: --svg wrote {sorted(os.listdir(folder))}")
+            continue
+        for file in files:
+            root = ElementTree.parse(os.path.join(folder, file)).getroot()
+            tags = [element.tag.replace(SVG, "") for element in root.iter()]
+            if "image" in tags or not any(tag in ("path", "polyline", "polygon", "line") for tag in tags):
+                failures.append(f"{name}/{file}: not vectors: {set(tags)}")
+    texts = "".join(svg_texts(os.path.join(scratch, "svg-ranges", "range3.svg")))
+    if "0<n<4" not in texts or "q* = 1/2" not in texts:  # drawn at n = 2
+        failures.append(f"range3.svg: {texts!r}")
+    texts = "".join(svg_texts(os.path.join(scratch, "svg-eight-at-n", "diagram.svg")))
+    if "n = 3" not in texts or "q* = 3/4" not in texts or "p* = 3/4" not in texts:
+        failures.append(f"diagram.svg at n = 3: {texts!r}")
+
+    # The new names are checked as the four views' are: a link, a folder or
+    # a device where a file would go is refused before anything is written.
+    for name, arguments, planted in [
+        ("link among the ranges", hawk_dove, "range2.svg"),
+        ("folder as the diagram", ["--n", "3", *hawk_dove], "diagram.svg"),
+        ("link as the diagram", ["--n", "1", *GAMES["pennies"]], "diagram.svg"),
+    ]:
+        folder = os.path.join(scratch, "planted-" + name.replace(" ", "-"))
+        os.makedirs(folder)
+        target = os.path.join(folder, planted)
+        outside = os.path.join(scratch, "outside-" + name.replace(" ", "-"))
+        if name.startswith("folder"):
+            os.makedirs(target)
+        else:
+            os.symlink(outside, target)
+        before = sorted(os.listdir(folder))
+        status, out, err = run(["--svg", folder, *arguments])
+        if status != 2 or out or planted not in err:
+            failures.append(f"{name}: status {status}, output {out!r}, errors {err!r}")
+        if sorted(os.listdir(folder)) != before or os.path.exists(outside):
+            failures.append(f"{name}: wrote {sorted(os.listdir(folder))}")
 
     # Writes that fail: a clear message on standard error, status 2, and no
     # file left behind.

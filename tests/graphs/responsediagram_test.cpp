@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace nash2x2 {
@@ -91,6 +93,173 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkTest,
     [](const ::testing::TestParamInfo<std::tuple<MarkCase, int>>& info) {
         return std::string(std::get<0>(info.param).name) + "AtScale" + std::to_string(std::get<1>(info.param));
     });
+
+QImage Draw(const QRectF& bounds, const GameAtN& game, const DiagramMarks& marks, int ratio = 1)
+{
+    QImage image(bounds.size().toSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    DrawResponseDiagram(painter, bounds, game, Legend, marks);
+    return image;
+}
+
+// A checked profile in matching pennies at n = 0, drawn over everything:
+// filled where it is an equilibrium, hollow where it is not, with an arrow
+// towards each deviation's side of the square and none towards the others.
+struct CheckMarkCase {
+    const char* name;
+    double p, q;
+    bool equilibrium;
+    std::optional<int> targetP, targetQ;
+};
+
+void PrintTo(const CheckMarkCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CheckMarkTest : public ::testing::TestWithParam<std::tuple<CheckMarkCase, int>> { };
+
+TEST_P(CheckMarkTest, ShowsTheVerdictAndTheDeviations)
+{
+    const auto& [c, ratio] = GetParam();
+    const GameAtN game = EvaluateAt(Game({1, -1, -1, 1, -1, 1, 1}), ParseN("0"));
+    CheckMark mark;
+    mark.p = c.p;
+    mark.q = c.q;
+    mark.equilibrium = c.equilibrium;
+    if (c.targetP)
+        mark.targetP = Rational(*c.targetP);
+    if (c.targetQ)
+        mark.targetQ = Rational(*c.targetQ);
+    const QRectF bounds(0, 0, 700, 500);
+    const QImage image = Draw(bounds, game, {mark, false}, ratio);
+    const DiagramGeometry geometry(bounds, game);
+    // The pixel that holds the point.
+    const auto pixel = [&](QPointF at) {
+        return image.pixel(static_cast<int>(std::floor(at.x() * ratio)), static_cast<int>(std::floor(at.y() * ratio)));
+    };
+    const QPointF centre = geometry.ToPoint(c.p, c.q);
+
+    // The middle: the mark's colour, or the ground inside a ring of it,
+    // whatever lies beneath (the equilibrium's green dot, the curves).
+    EXPECT_TRUE(Near(pixel(centre), c.equilibrium ? CheckMarkColor : DiagramGround)) << std::hex << pixel(centre);
+    const qreal ring = geometry.DotRadius() * 0.9;
+    for (const QPointF side : {QPointF(ring, 0), QPointF(0, ring), QPointF(-ring, 0), QPointF(0, -ring)})
+        EXPECT_TRUE(Near(pixel(centre + side), CheckMarkColor)) << std::hex << pixel(centre + side);
+
+    // Beyond the dot, each way: the arrow's colour exactly where a deviation
+    // goes. Right is p = 1 (S11), left p = 0, up q = 1 (S21), down q = 0.
+    const qreal reach = geometry.DotRadius() * 2.5;
+    struct Way {
+        QPointF offset;
+        bool expected;
+    };
+    const Way ways[] = {
+        {{reach, 0}, c.targetP == 1},
+        {{-reach, 0}, c.targetP == 0},
+        {{0, -reach}, c.targetQ == 1},
+        {{0, reach}, c.targetQ == 0},
+    };
+    for (const Way& way : ways) {
+        const QRgb at = pixel(centre + way.offset);
+        EXPECT_EQ(Near(at, CheckMarkColor), way.expected)
+            << std::hex << at << std::dec << " at offset " << way.offset.x() << ", " << way.offset.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckMarks, CheckMarkTest,
+    ::testing::Combine(::testing::Values(
+                           // On the one equilibrium, over its green dot.
+                           CheckMarkCase{"Equilibrium", 1.0 / 3, 0.5, true, std::nullopt, std::nullopt},
+                           CheckMarkCase{"PlayerOneToS11", 0.5, 0.75, false, 1, std::nullopt},
+                           CheckMarkCase{"PlayerOneToS12", 0.5, 0.25, false, 0, std::nullopt},
+                           CheckMarkCase{"PlayerTwoToS21", 0.2, 0.5, false, std::nullopt, 1},
+                           CheckMarkCase{"BothToS12AndS22", 0.6, 0.3, false, 0, 0},
+                           // Close to the target's side the arrow still shows.
+                           CheckMarkCase{"NearItsSide", 0.97, 0.6, false, 1, 0}),
+        ::testing::Values(1, 2)),
+    [](const ::testing::TestParamInfo<std::tuple<CheckMarkCase, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "AtScale" + std::to_string(std::get<1>(info.param));
+    });
+
+int CountNear(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += Near(image.pixel(x, y), colour) ? 1 : 0;
+    }
+    return count;
+}
+
+// Hidden, the equilibria leave no trace of their colours, in the square or
+// in the legend; shown, they do.
+TEST(HiddenEquilibriaTest, LeaveNoMark)
+{
+    struct Case {
+        std::array<std::int32_t, 7> payoffs;
+        const char* n;
+        QRgb colour;
+    };
+    for (const Case& c :
+        {Case{{1, -1, -1, 1, -1, 1, 1}, "0", EquilibriumColor}, Case{{3, 2, 0, 0, 0, 0, 2}, "0", EquilibriumColor},
+            Case{{0, 0, 0, 0, 0, 0, 0}, "0", EquilibriumFillColor}}) {
+        const GameAtN game = EvaluateAt(Game(c.payoffs), ParseN(c.n));
+        const QRectF bounds(0, 0, 600, 500);
+        EXPECT_GT(CountNear(Draw(bounds, game, {}), c.colour), 0);
+        EXPECT_EQ(CountNear(Draw(bounds, game, {std::nullopt, true}), EquilibriumColor), 0);
+        EXPECT_EQ(CountNear(Draw(bounds, game, {std::nullopt, true}), EquilibriumFillColor), 0);
+    }
+}
+
+// A player indifferent everywhere has the whole square as best response,
+// shaded lightly in their colour; a player who is not, leaves it white.
+TEST(IndifferenceTest, ShadesTheSquareInTheIndifferentPlayersColour)
+{
+    const auto over = [](QRgb colour, std::optional<QRgb> shade) {
+        if (!shade)
+            return colour;
+        const auto blend = [](int under, int top) { return under + (top - under) * IndifferenceAlpha / 255; };
+        return qRgb(blend(qRed(colour), qRed(*shade)), blend(qGreen(colour), qGreen(*shade)),
+            blend(qBlue(colour), qBlue(*shade)));
+    };
+    struct Case {
+        const char* name;
+        std::array<std::int32_t, 7> payoffs;
+        const char* n;
+        double p, q; // clear of every line
+        bool one, two; // who is indifferent
+    };
+    const Case cases[] = {
+        {"player 1: a = c = 0", {0, 0, 0, 0, 0, 0, 0}, "1", 0.5, 0.6, true, false},
+        {"player 2: d = e = 0", {1, 0, 0, 0, 0, 0, 1}, "0", 0.5, 0.75, false, true},
+        {"both", {0, 0, 0, 0, 0, 0, 0}, "0", 0.5, 0.6, true, true},
+        {"neither", {1, -1, -1, 1, -1, 1, 1}, "0", 0.2, 0.8, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameAtN game = EvaluateAt(Game(c.payoffs), ParseN(c.n));
+        EXPECT_EQ(IndifferentEverywhere(game, 1), c.one);
+        EXPECT_EQ(IndifferentEverywhere(game, 2), c.two);
+        const QRectF bounds(0, 0, 600, 500);
+        // Hidden equilibria, so that the shaded rectangle of "both" does not
+        // cover the shading.
+        const QImage image = Draw(bounds, game, {std::nullopt, true});
+        QRgb expected = DiagramGround;
+        if (c.one)
+            expected = over(expected, PlayerOneColor);
+        if (c.two)
+            expected = over(expected, PlayerTwoColor);
+        const DiagramGeometry geometry(bounds, game);
+        const QRgb inside = image.pixel(geometry.ToPoint(c.p, c.q).toPoint());
+        EXPECT_TRUE(Near(inside, expected)) << std::hex << inside << " for " << expected;
+        // Outside the square, the ground.
+        const QRgb outside
+            = image.pixel((geometry.Square().topRight() + QPointF(4, geometry.Square().height() / 3)).toPoint());
+        EXPECT_TRUE(Near(outside, DiagramGround)) << std::hex << outside;
+    }
+}
 
 // The unit square is a square inside the bounds, whatever their shape, and
 // p grows to the right, q upward.

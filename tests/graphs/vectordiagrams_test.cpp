@@ -8,13 +8,16 @@
 #include "tests/support/game.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace nash2x2 {
 namespace {
@@ -145,6 +148,97 @@ INSTANTIATE_TEST_SUITE_P(Games, VectorDiagramTest,
         VectorCase{"qStarWithWideFraction", {1000, 20, 0, 25, 10, 19, 3000}},
         VectorCase{"playerTwoIndifferent", {3, 5, 1, 5, 0, 2, 2}}),
     [](const ::testing::TestParamInfo<VectorCase>& info) { return std::string(info.param.name); });
+
+// A text of the SVG with where it stands: its baseline's start and its size.
+struct PlacedText {
+    QString text;
+    QPointF baseline;
+    qreal size = 0;
+};
+
+std::vector<PlacedText> SvgTextsAt(const GameState& state, std::size_t diagram)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
+    {
+        QPainter painter(&generator);
+        const AnalysedGame game(state);
+        DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), &game, diagram);
+    }
+    std::vector<PlacedText> texts;
+    QXmlStreamReader reader(buffer.data());
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"text")
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        PlacedText text;
+        text.baseline = QPointF(
+            attributes.value(QStringLiteral("x")).toDouble(), attributes.value(QStringLiteral("y")).toDouble());
+        text.size = attributes.value(QStringLiteral("font-size")).toDouble();
+        text.text = reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+struct QStarCase {
+    const char* name;
+    std::array<std::int32_t, 7> payoffs;
+    const char* reduced; // q* = c / (a + c) in lowest terms, worked out by hand
+
+    friend void PrintTo(const QStarCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+};
+
+class QStarLabelTest : public ::testing::TestWithParam<QStarCase> { };
+
+// The vector drawing writes q* reduced and whole, never the raster's
+// numerator and denominator apart ("2/" over "4"), and where it covers
+// nothing the raster draws: no curve, tick, number or label.
+TEST_P(QStarLabelTest, IsReducedWholeAndClearOfTheDrawing)
+{
+    const QStarCase& c = GetParam();
+    const GameState state = testsupport::Game(c.payoffs);
+    for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
+        const std::vector<PlacedText> texts = SvgTextsAt(state, diagram);
+        const auto value = std::find_if(
+            texts.begin(), texts.end(), [&](const PlacedText& t) { return t.text == QString::fromLatin1(c.reduced); });
+        ASSERT_NE(value, texts.end()) << "diagram " << diagram;
+        for (const PlacedText& text : texts)
+            EXPECT_FALSE(text.text.endsWith(QLatin1Char('/'))) << text.text.toStdString();
+        // The label's whole line, "q*=" and the value, against the raster
+        // (which writes its own q* left of the axis, away from this one).
+        const auto prefix = std::find_if(
+            texts.begin(), texts.end(), [](const PlacedText& t) { return t.text == QStringLiteral("q*="); });
+        ASSERT_NE(prefix, texts.end());
+        QFont font = Canvas::TextFont();
+        font.setPixelSize(qRound(value->size));
+        const QFontMetricsF metrics(font);
+        const QRectF box(prefix->baseline.x(), prefix->baseline.y() - metrics.ascent(),
+            value->baseline.x() + metrics.horizontalAdvance(value->text) - prefix->baseline.x(), metrics.height());
+        EXPECT_LE(box.right(), Canvas::Width) << "diagram " << diagram;
+        const QImage raster = Raster(state, diagram);
+        const QRect pixels = box.toAlignedRect().intersected(raster.rect());
+        int covered = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                covered += raster.pixel(x, y) != clWhite;
+        }
+        EXPECT_EQ(covered, 0) << "diagram " << diagram << ": the label " << value->text.toStdString() << " at ("
+                              << box.x() << "," << box.y() << ") covers the drawing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, QStarLabelTest,
+    ::testing::Values(QStarCase{"halves", {2, 1, 0, 0, 0, 1, 2}, "1/2"},
+        QStarCase{"thirds", {4, 3, 0, 1, 0, 0, 2}, "1/3"},
+        QStarCase{"wideFraction", {1000, 20, 0, 25, 10, 19, 3000}, "100/133"},
+        QStarCase{"nearZero", {1000, 1, 0, 2, 0, 5, 1}, "1/1001"},
+        QStarCase{"nearOne", {1, 1, 0, 2, 0, 5, 1000}, "1000/1001"},
+        QStarCase{"bothNegative", {-3, 2, 1, 0, 0, 1, -2}, "1/2"}),
+    [](const ::testing::TestParamInfo<QStarCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace nash2x2

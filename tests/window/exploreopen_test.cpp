@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The explorer as the main window opens it: after "Расчет", following new
 // calculations, and closing with the main window.
+#include "analysis/affine.h"
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"
 #include "graphs/responsediagram.h"
@@ -10,7 +11,10 @@
 #include "window/explorewindow.h"
 #include "window/report.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace nash2x2 {
 namespace {
@@ -37,7 +41,7 @@ TEST_F(ExploreOpenTest, OpensForTheGameJustCalculatedAndIsRaisedNotDuplicated)
     EXPECT_TRUE(explorer->isWindow());
     EXPECT_EQ(explorer->objectName(), QStringLiteral("ExploreWindow"));
     EXPECT_EQ(explorer->windowTitle(), testsupport::Tr("nash2x2::ExploreWindow", "Исследование игры"));
-    EXPECT_EQ(explorer->State(), window_->State());
+    EXPECT_EQ(explorer->Studied().Seven(), window_->State());
     EXPECT_EQ(explorer->N(), Rational(18)); // B21 - 1
 
     explorer->SetN(Rational(5, 2));
@@ -54,16 +58,16 @@ TEST_F(ExploreOpenTest, KeepsTheLastGameUntilTheNextCalculation)
     Click(c_.exploreButton);
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
-    const GameState first = explorer->State();
+    const GameState first = *explorer->Studied().Seven();
 
     Click(c_.changeDataButton);
     EXPECT_FALSE(Shown(c_.exploreButton));
     EXPECT_TRUE(explorer->isVisible());
     c_.payoffEdits[5]->setText(QStringLiteral("-2"));
-    EXPECT_EQ(explorer->State(), first);
+    EXPECT_EQ(explorer->Studied().Seven(), first);
 
     Click(c_.calculateButton);
-    EXPECT_EQ(explorer->State().B21, -2);
+    EXPECT_EQ(explorer->Studied().Seven()->B21, -2);
     EXPECT_EQ(explorer->N(), Rational(-3));
     EXPECT_EQ(explorer->LineText(), QString::fromStdString(LineAtN(EvaluateAt(window_->State(), Rational(-3)))));
 }
@@ -116,7 +120,7 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
     ASSERT_TRUE(window_->Result().has_value());
     EXPECT_EQ(window_->Result()->State(), initial);
     EXPECT_EQ(window_->CurrentReport()->game.State(), initial);
-    EXPECT_EQ(explorer->State(), initial);
+    EXPECT_EQ(explorer->Studied().Seven(), initial);
     EXPECT_EQ(explorer->N(), Rational(7, 2));
     EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=7/2"));
 
@@ -129,7 +133,7 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
     EXPECT_EQ(window_->Result()->State(), pennies);
     EXPECT_EQ(window_->CurrentReport()->game.State(), pennies);
     EXPECT_EQ(OnlyExplorer(*window_), explorer);
-    EXPECT_EQ(explorer->State(), pennies);
+    EXPECT_EQ(explorer->Studied().Seven(), pennies);
 }
 
 // "--explore --n 2 2 1 0 0 0 0 1": resting the pointer on the mixed
@@ -159,6 +163,104 @@ TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
 
     const QPoint away = geometry.ToPoint(0.1, 0.9).toPoint(); // no equilibrium there
     EXPECT_EQ(testsupport::ToolTipWords(testsupport::Hover(diagram, away).text), diagram->accessibleDescription());
+}
+
+std::vector<QString> Texts(std::initializer_list<const char*> texts)
+{
+    std::vector<QString> out;
+    for (const char* text : texts)
+        out.push_back(QString::fromUtf8(text));
+    return out;
+}
+
+// "--explore --n 3 '(n-4)/2' '(n-4)/2' n 0 0 n n/2 n/2": the explorer
+// alone holds the game of eight payoffs; the main window stays as it
+// opened, uncalculated. The copy key gives the line "nash2x2 --n 3" prints
+// for the same payoffs.
+TEST_F(ExploreOpenTest, EightPayoffsFromTheCommandLine)
+{
+    std::vector<QString> fields;
+    for (QLineEdit* edit : c_.payoffEdits)
+        fields.push_back(edit->text());
+    const GameState before = window_->State();
+    const auto hawkDove = Texts({"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"});
+    ASSERT_TRUE(window_->ExploreGame(hawkDove, Rational(3)));
+    EXPECT_FALSE(InResultMode());
+    EXPECT_FALSE(window_->Result().has_value());
+    EXPECT_EQ(window_->State(), before);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(c_.payoffEdits[i]->text(), fields[i]);
+    EXPECT_TRUE(errors_.empty());
+
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_TRUE(explorer->isVisible());
+    EXPECT_FALSE(explorer->Studied().Seven().has_value());
+    EXPECT_EQ(explorer->N(), Rational(3));
+    const QString line
+        = QStringLiteral("E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=3/4),  n=3");
+    EXPECT_EQ(explorer->LineText(), line);
+    explorer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == explorer; }));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(
+        explorer->findChild<QWidget*>(QStringLiteral("exploreN")), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+    const char* shown[] = {
+        "exploreA11", "exploreB11", "exploreA12", "exploreB12", "exploreA21", "exploreB21", "exploreA22", "exploreB22"};
+    const char* canonical[] = {"(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        auto* field = explorer->findChild<QLineEdit*>(QString::fromLatin1(shown[i]));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), QString::fromLatin1(canonical[i]));
+    }
+
+    // With no --n: a whole number inside the first bounded range, 0 < n < 4.
+    ASSERT_TRUE(window_->ExploreGame(hawkDove, std::nullopt));
+    EXPECT_EQ(OnlyExplorer(*window_), explorer);
+    EXPECT_EQ(explorer->N(), Rational(2));
+
+    // A payoff that does not read: its message, and nothing opens or moves.
+    EXPECT_FALSE(window_->ExploreGame(Texts({"n*n", "0", "0", "0", "0", "0", "0", "n"}), std::nullopt));
+    ASSERT_EQ(errors_.size(), 1U);
+    EXPECT_EQ(errors_[0].message.toStdString(), "'n*n' is not linear in n.");
+    EXPECT_EQ(explorer->N(), Rational(2));
+    EXPECT_FALSE(explorer->Studied().Seven().has_value());
+}
+
+// The explorer's payoff fields are its own: the main window keeps its game,
+// and its next "Расчет" replaces the explorer's game and n.
+TEST_F(ExploreOpenTest, EditingTheExplorersGameLeavesTheMainWindow)
+{
+    Click(c_.calculateButton);
+    Click(c_.exploreButton);
+    ExploreWindow* explorer = OnlyExplorer(*window_);
+    ASSERT_NE(explorer, nullptr);
+    const GameState calculated = window_->State();
+    const QString listing = c_.listingMemo->toPlainText();
+    explorer->SetN(Rational(7));
+    auto* a11 = explorer->findChild<QLineEdit*>(QStringLiteral("exploreA11"));
+    ASSERT_NE(a11, nullptr);
+    EXPECT_EQ(a11->text(), c_.payoffEdits[0]->text());
+    a11->setFocus();
+    a11->setText(QStringLiteral("2n+1"));
+    QTest::keyClick(a11, Qt::Key_Return);
+    EXPECT_EQ(explorer->Studied().Payoffs()[0], (Affine{2, 1}));
+    EXPECT_FALSE(explorer->Studied().Seven().has_value());
+    EXPECT_EQ(explorer->N(), Rational(7));
+    EXPECT_EQ(window_->State(), calculated);
+    EXPECT_EQ(window_->Result()->State(), calculated);
+    EXPECT_EQ(c_.payoffEdits[0]->text(), QStringLiteral("10"));
+    EXPECT_EQ(c_.listingMemo->toPlainText(), listing);
+
+    Click(c_.changeDataButton);
+    c_.payoffEdits[0]->setText(QStringLiteral("3"));
+    Click(c_.calculateButton);
+    ASSERT_TRUE(explorer->Studied().Seven().has_value());
+    EXPECT_EQ(explorer->Studied().Seven()->A11, 3);
+    EXPECT_EQ(explorer->N(), Rational(18)); // B21 - 1
+    EXPECT_EQ(a11->text(), QStringLiteral("3"));
+    EXPECT_EQ(explorer->findChild<QLineEdit*>(QStringLiteral("exploreB22"))->text(), QStringLiteral("n"));
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "window/explorewindow.h"
 
+#include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/texts.h"
 #include "graphs/responsediagram.h"
+#include "tests/analysis/definition.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
 #include "window/application.h"
 #include "window/diagramview.h"
+#include "window/gametypetext.h"
 #include "window/rangemap.h"
 
 #include <QClipboard>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
@@ -101,6 +105,15 @@ protected:
         QTest::keySequence(Field(), QKeySequence::Paste);
     }
 
+    // The message for a text of the n field that is no value.
+    static QString NError(const char* text)
+    {
+        return testsupport::Tr("nash2x2::ExploreWindow",
+            "«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и "
+            "знаменатель которой умещаются в 64 бита.")
+            .arg(QString::fromLatin1(text));
+    }
+
     // What the rows say, as the command line's line writes it.
     QString RowsAsLine() const
     {
@@ -131,7 +144,10 @@ TEST_F(ExploreWindowTest, OpensAtOneBelowB21WithItsNamesAndTitle)
 }
 
 // A bad value shows the command line's message in red beside the field, and
-// nothing else moves: n, the slider, the rows, the derivation, the line.
+// nothing else moves: n, the slider, the rows, the derivation, the line. A
+// text that typing on may still make a value of shows no message until
+// Enter; one that cannot become a value is named after a short pause, or at
+// once on Enter.
 TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
 {
     window_->SetN(N("5/2"));
@@ -140,20 +156,27 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
     const QString rows = RowsAsLine();
     const QString derivation = Derivation();
     const QString line = window_->LineText();
-    for (const char* bad : {"abc", "1/0", "2.", "1e3", "--1", "1/", "0x10", "", "9223372036854775808",
+    for (const char* bad : {"abc", "1/0", "2.", "1e3", "--1", "1/", "0x10", "", "-", "+", "9223372036854775808",
              "-9223372036854775809", "1/9223372036854775808"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ParseN(bad), NValueError); // the command line's rule
+        const QString message = NError(bad);
+        const auto unchanged = [&] {
+            EXPECT_EQ(window_->N(), n);
+            EXPECT_EQ(window_->Game().n, n); // the diagram's
+            EXPECT_EQ(Slider()->value(), slider);
+            EXPECT_EQ(RowsAsLine(), rows);
+            EXPECT_EQ(Derivation(), derivation);
+            EXPECT_EQ(window_->LineText(), line);
+        };
         Type(bad);
-        EXPECT_THROW(ParseN(bad), NValueError) << bad; // the command line's rule
-        const QString message = testsupport::Tr("nash2x2::ExploreWindow",
-            "«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и "
-            "знаменатель которой умещаются в 64 бита.")
-                                    .arg(QString::fromLatin1(bad));
-        EXPECT_EQ(Str(Error()), Str(message)) << bad;
-        EXPECT_EQ(window_->N(), n) << bad;
-        EXPECT_EQ(Slider()->value(), slider) << bad;
-        EXPECT_EQ(RowsAsLine(), rows) << bad;
-        EXPECT_EQ(Derivation(), derivation) << bad;
-        EXPECT_EQ(window_->LineText(), line) << bad;
+        EXPECT_TRUE(Error().isEmpty()) << Str(Error()); // not while typing
+        unchanged();
+        // Enter names any text that is not a value, at once.
+        Type(bad);
+        QTest::keyClick(Field(), Qt::Key_Return);
+        EXPECT_EQ(Str(Error()), Str(message));
+        unchanged();
     }
     const QColor shown = Find<QLabel>("exploreNError")->palette().color(QPalette::WindowText);
     EXPECT_GT(shown.red(), 2 * std::max(shown.green(), shown.blue()));
@@ -167,6 +190,49 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
     EXPECT_TRUE(Error().isEmpty()) << Str(Error());
     EXPECT_EQ(window_->N(), N("-5/4"));
     EXPECT_EQ(RowsAsLine(), QString::fromStdString(LineAtN(EvaluateAt(MatchingPennies, N("-5/4")))));
+}
+
+// Typed key by key, n follows every text that is a value in full and waits
+// through the ones that are not yet: "-1/" leaves n at -1, never at -1/1.
+TEST_F(ExploreWindowTest, TypingKeyByKeyShowsOnlyWholeValues)
+{
+    window_->SetN(N("5"));
+    Field()->setFocus();
+    Field()->selectAll();
+    QTest::keyClick(Field(), Qt::Key_Backspace);
+    const struct {
+        char key;
+        const char* n; // what n is after the key
+    } keys[] = {{'-', "5"}, {'1', "-1"}, {'2', "-12"}, {'/', "-12"}, {'5', "-12/5"}, {'0', "-6/25"}};
+    for (const auto& k : keys) {
+        QTest::keyClick(Field(), k.key);
+        SCOPED_TRACE(Str(Field()->text()));
+        EXPECT_EQ(window_->N(), N(k.n));
+        EXPECT_EQ(window_->Game().n, N(k.n));
+        EXPECT_TRUE(Error().isEmpty()) << Str(Error());
+    }
+    // A key that spoils it: n stays, the message follows the pause.
+    QTest::keyClick(Field(), 'x');
+    EXPECT_EQ(window_->N(), N("-6/25"));
+    EXPECT_TRUE(Error().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Error().isEmpty(); }, 3000));
+    EXPECT_EQ(Str(Error()), Str(NError("-12/50x")));
+    // Mending it before the pause ends leaves no message behind.
+    QTest::keyClick(Field(), Qt::Key_Backspace);
+    QTest::keyClick(Field(), 'x');
+    QTest::keyClick(Field(), Qt::Key_Backspace);
+    EXPECT_TRUE(Error().isEmpty());
+    QTest::qWait(800);
+    EXPECT_TRUE(Error().isEmpty()) << Str(Error());
+    EXPECT_EQ(window_->N(), N("-6/25"));
+    // An unfinished text waits for as long as the user likes.
+    Field()->selectAll();
+    QTest::keyClicks(Field(), "4.");
+    QTest::qWait(800);
+    EXPECT_TRUE(Error().isEmpty()) << Str(Error());
+    EXPECT_EQ(window_->N(), N("4"));
+    QTest::keyClick(Field(), Qt::Key_Enter);
+    EXPECT_EQ(Str(Error()), Str(NError("4.")));
 }
 
 // Up and Down in the field, the slider's arrows and its wheel step n by
@@ -188,7 +254,7 @@ TEST_F(ExploreWindowTest, KeysAndWheelStepNByOne)
     EXPECT_EQ(window_->N(), N("7/2"));
     QTest::keyClick(Slider(), Qt::Key_Left);
     EXPECT_EQ(window_->N(), N("5/2"));
-    EXPECT_EQ(Slider()->value(), 1); // floor(5/2) - B21
+    EXPECT_EQ(Slider()->value(), 2); // the value nearest 5/2 - B21 = 3/2, halves up
 
     const QPointF at = QPointF(Slider()->rect().center());
     const auto wheel = [&](int angle) {
@@ -330,7 +396,9 @@ TEST_F(ExploreWindowTest, EscapeCloses)
 
 TEST_F(ExploreWindowTest, RemembersItsPlaceAndSize)
 {
-    const QRect placed(130, 90, 980, 700);
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect placed = available.adjusted(
+        available.width() / 20, available.height() / 20, -available.width() / 40, -available.height() / 40);
     window_->setGeometry(placed);
     window_->close();
     window_ = Open();
@@ -341,8 +409,9 @@ TEST_F(ExploreWindowTest, RemembersItsPlaceAndSize)
 // tab order follows the reading order, and all text reads at 4.5:1 or more.
 TEST_F(ExploreWindowTest, AccessibleInReadingOrder)
 {
-    const char* order[]
-        = {"exploreN", "exploreSlider", "exploreRanges", "exploreDiagram", "exploreEquilibria", "exploreDerivation"};
+    const char* order[] = {"exploreN", "exploreSlider", "exploreRanges", "exploreDiagram", "exploreA11", "exploreB11",
+        "exploreA12", "exploreB12", "exploreA21", "exploreB21", "exploreA22", "exploreB22", "exploreEquilibria",
+        "exploreDerivation"};
     QWidget* previous = nullptr;
     for (const char* name : order) {
         QWidget* control = Find<QWidget>(name);
@@ -408,55 +477,437 @@ TEST_P(DerivationTextTest, SaysWhyWithTheGamesNumbers)
     const bool english = testsupport::RunLanguage() == Language::English;
     for (const char* phrase : english ? c.phrasesInEnglish : c.phrases)
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\nin\n" << Str(text);
-    EXPECT_EQ(
-        Str(Find<RangeMap>("exploreRanges")->Summary(window_->Game().range)), english ? c.summaryInEnglish : c.summary);
+    EXPECT_EQ(Str(Find<RangeMap>("exploreRanges")->Summary(window_->Game().rangeIndex)),
+        english ? c.summaryInEnglish : c.summary);
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationTextTest,
     ::testing::Values(
         DerivationCase{"MatchingPennies", {1, -1, -1, 1, -1, 1, 1}, "-1",
-            {"a = A11 - A21 = 1 - (-1) = 2", "c = A22 - A12 = 1 - (-1) = 2", "q* = c/(a + c) = 2/4 = 1/2",
-                "e = B21 - n = 1 - (-1) = 2", "p* = e/(e - d) = (n-1)/(n-3)", "При n = -1: p* = 1/2",
-                "n < B21 (-1 < 1), поэтому e > 0; d < 0", "Знаки e и d противоположны",
-                "Игрок 1: ни одна стратегия не доминирует другую.", "Игрок 2: ни одна стратегия не доминирует другую."},
+            {"q* = c/(a + c) = 2/4 = 1/2", "При q < q* = 1/2 разность отрицательна: наилучший ответ — S12 (p = 0).",
+                "p* = e/(e − d) = 2/4 = 1/2", "При p > p* = 1/2 разность отрицательна: наилучший ответ — S22 (q = 0).",
+                "Игрок 1: ни одна стратегия не доминирует другую", "Тип игры при n = −1: циклическая."},
             "1 смешанное",
-            {"a = A11 - A21 = 1 - (-1) = 2", "c = A22 - A12 = 1 - (-1) = 2", "q* = c/(a + c) = 2/4 = 1/2",
-                "e = B21 - n = 1 - (-1) = 2", "p* = e/(e - d) = (n-1)/(n-3)", "At n = -1: p* = 1/2",
-                "n < B21 (-1 < 1), so e > 0; d < 0", "e and d have opposite signs",
-                "Player 1: neither strategy dominates the other.", "Player 2: neither strategy dominates the other."},
+            {"q* = c/(a + c) = 2/4 = 1/2",
+                "For q < q* = 1/2 the difference is negative: the best response is S12 (p = 0).",
+                "p* = e/(e − d) = 2/4 = 1/2",
+                "For p > p* = 1/2 the difference is negative: the best response is S22 (q = 0).",
+                "Player 1: neither strategy dominates the other", "Type of the game at n = −1: cyclic."},
             "1 mixed"},
         DerivationCase{"PrisonersDilemma", {3, 3, 0, 5, 5, 0, 1}, "1",
-            {"q* = c/(a + c) = 1/(-1) = -1", "q* не лежит строго между 0 и 1", "n > B21 (1 > 0), поэтому e < 0; d < 0",
-                "e и d не больше нуля", "Игрок 1: S12 строго доминирует S11.", "Игрок 2: S22 строго доминирует S21."},
+            {"При любом q от 0 до 1 разность отрицательна: наилучший ответ — S12 (p = 0).",
+                "При любом p от 0 до 1 разность отрицательна: наилучший ответ — S22 (q = 0).",
+                "Игрок 1: S12 строго доминирует S11", "Игрок 2: S22 строго доминирует S21", "«дилемма заключенного»"},
             "1 чистое",
-            {"q* = c/(a + c) = 1/(-1) = -1", "q* is not strictly between 0 and 1", "n > B21 (1 > 0), so e < 0; d < 0",
-                "e and d are not above zero", "Player 1: S12 strictly dominates S11.",
-                "Player 2: S22 strictly dominates S21."},
+            {"For every q from 0 to 1 the difference is negative: the best response is S12 (p = 0).",
+                "For every p from 0 to 1 the difference is negative: the best response is S22 (q = 0).",
+                "Player 1: S12 strictly dominates S11", "Player 2: S22 strictly dominates S21", "prisoner's dilemma"},
             "1 pure"},
         DerivationCase{"Chicken", {0, 0, -1, 1, 1, -1, -10}, "-10",
-            {"q* = c/(a + c) = -9/(-10) = 9/10", "p* = e/(e - d) = (n+1)/(n)", "При n = -10: p* = 9/10",
-                "Игрок 1: ни одна стратегия не доминирует другую."},
+            {"q* = c/(a + c) = −9/(−10) = 9/10",
+                "При q < q* = 9/10 разность положительна: наилучший ответ — S11 (p = 1).", "p* = e/(e − d) = 9/10",
+                "Тип игры при n = −10: антикоординация."},
             "3 равновесия",
-            {"q* = c/(a + c) = -9/(-10) = 9/10", "p* = e/(e - d) = (n+1)/(n)", "At n = -10: p* = 9/10",
-                "Player 1: neither strategy dominates the other."},
+            {"q* = c/(a + c) = −9/(−10) = 9/10",
+                "For q < q* = 9/10 the difference is positive: the best response is S11 (p = 1).",
+                "p* = e/(e − d) = 9/10", "Type of the game at n = −10: anti-coordination."},
             "3 equilibria"},
         DerivationCase{"BattleOfTheSexesAtB21", {3, 2, 0, 0, 0, 0, 2}, "0",
-            {"q* = c/(a + c) = 2/5 = 2/5", "n = B21 (0 = 0), поэтому e = 0; d > 0",
-                "Игрок 2: S21 слабо доминирует S22."},
+            {"q* = c/(a + c) = 2/5.", "При p > p* = 0 разность положительна: наилучший ответ — S21 (q = 1).",
+                "Игрок 2: S21 слабо доминирует S22", "Тип игры при n = 0: вырожденная."},
             "1 чистое + отрезок",
-            {"q* = c/(a + c) = 2/5 = 2/5", "n = B21 (0 = 0), so e = 0; d > 0", "Player 2: S21 weakly dominates S22."},
+            {"q* = c/(a + c) = 2/5.", "For p > p* = 0 the difference is positive: the best response is S21 (q = 1).",
+                "Player 2: S21 weakly dominates S22", "Type of the game at n = 0: degenerate."},
             "1 pure + segment"},
         DerivationCase{"AllZeros", {0, 0, 0, 0, 0, 0, 0}, "0",
-            // (n - B21) / (n + K) is 0/0 here, though the reduced p* is 1.
-            {"a = c = 0: игроку 1 все равно при любом q.", "e = d = 0: игроку 2 все равно при любом p.",
-                "При n = 0 d = e = 0: игроку 2 все равно при любом p.", "Игрок 1: S11 и S12 дают одно и то же",
-                "Игрок 2: S21 и S22 дают одно и то же"},
+            {"При любом q игроку 1 все равно, и наилучший ответ — любое p от 0 до 1.",
+                "При любом p игроку 2 все равно, и наилучший ответ — любое q от 0 до 1.",
+                "Тип игры при n = 0: вырожденная."},
             "весь квадрат",
-            {"a = c = 0: player 1 is indifferent at every q.", "e = d = 0: player 2 is indifferent at every p.",
-                "At n = 0, d = e = 0: player 2 is indifferent at every p.", "Player 1: S11 and S12 pay the same",
-                "Player 2: S21 and S22 pay the same"},
+            {"For every q player 1 is indifferent, and every p from 0 to 1 is a best response.",
+                "For every p player 2 is indifferent, and every q from 0 to 1 is a best response.",
+                "Type of the game at n = 0: degenerate."},
             "whole square"}),
     [](const ::testing::TestParamInfo<DerivationCase>& info) { return std::string(info.param.name); });
+
+// Games of eight payoffs, each k n + m, written for the fields and worked
+// out for the model apart from the program's parser.
+struct Linear {
+    const char* k;
+    const char* m;
+};
+using Eight = std::array<Linear, 8>; // A11 B11 A12 B12 A21 B21 A22 B22
+
+QString TextOf(const Linear& payoff)
+{
+    return QStringLiteral("(%1)*n+(%2)").arg(QString::fromLatin1(payoff.k), QString::fromLatin1(payoff.m));
+}
+
+StudiedGame Studied(const Eight& payoffs)
+{
+    AffinePayoffs affine;
+    for (std::size_t i = 0; i < payoffs.size(); ++i)
+        affine[i] = ParseAffine(TextOf(payoffs[i]).toStdString());
+    return StudiedGame(std::move(affine));
+}
+
+testmodel::Values ValuesAt(const Eight& payoffs, const Rational& n)
+{
+    testmodel::Values values;
+    for (std::size_t i = 0; i < payoffs.size(); ++i)
+        values[i] = Rational(payoffs[i].k) * n + Rational(payoffs[i].m);
+    return values;
+}
+
+// Hawk and dove with the value of the prize n and the cost of a fight 4:
+// breakpoints 0 and 4.
+const Eight HawkDove
+    = {{{"1/2", "-2"}, {"1/2", "-2"}, {"1", "0"}, {"0", "0"}, {"0", "0"}, {"1", "0"}, {"1/2", "0"}, {"1/2", "0"}}};
+// Every difference changes sign somewhere: breakpoints -2, 0, 1 and 5/2,
+// and nine ranges, no two alike.
+const Eight NineRanges
+    = {{{"2", "-2"}, {"2", "-3"}, {"0", "-2"}, {"0", "2"}, {"0", "0"}, {"3", "2"}, {"1", "0"}, {"0", "2"}}};
+// Breakpoints -7/2, 1/3, 5/2 and 2^64 + 1, the last beyond what --n takes.
+const Eight FarBreakpoint = {{{"1", "0"}, {"1", "0"}, {"1", "0"}, {"0", "18446744073709551617"}, {"0", "1/3"},
+    {"2", "7"}, {"0", "5/2"}, {"0", "0"}}};
+// Breakpoints 2^31 + 1/2 and -2^31 - 1/2: a slider span wider than an int.
+const Eight Wide = {{{"1", "0"}, {"0", "1"}, {"0", "0"}, {"0", "0"}, {"0", "4294967297/2"}, {"1", "0"}, {"0", "1"},
+    {"0", "-4294967297/2"}}};
+
+// Whether a range as the listing writes it ("n<0", "1<n<5/2", "n=4",
+// "-2<=n<0", "n>=5/2") holds n.
+bool Holds(const QString& text, const Rational& n)
+{
+    const QStringList sides = text.split(QLatin1Char('n'));
+    if (sides.size() != 2)
+        return false;
+    const auto value = [](QString number) { return Rational(number.toStdString()); };
+    bool holds = true;
+    const QString left = sides[0];
+    if (left.endsWith(QStringLiteral("<=")))
+        holds = holds && value(left.chopped(2)) <= n;
+    else if (left.endsWith(QLatin1Char('<')))
+        holds = holds && value(left.chopped(1)) < n;
+    const QString right = sides[1];
+    if (right.startsWith(QStringLiteral("<=")))
+        holds = holds && n <= value(right.mid(2));
+    else if (right.startsWith(QStringLiteral(">=")))
+        holds = holds && n >= value(right.mid(2));
+    else if (right.startsWith(QLatin1Char('<')))
+        holds = holds && n < value(right.mid(1));
+    else if (right.startsWith(QLatin1Char('>')))
+        holds = holds && n > value(right.mid(1));
+    else if (right.startsWith(QLatin1Char('=')))
+        holds = holds && n == value(right.mid(1));
+    return holds;
+}
+
+// What the strip should say of a strict game at n, from the equilibria the
+// definition finds there: their count, pure or mixed, and the game's type.
+struct Expected {
+    QString summary;
+    QString type;
+};
+
+Expected ModelAt(const Eight& payoffs, const Rational& n)
+{
+    const auto found = testmodel::GridEquilibria(ValuesAt(payoffs, n));
+    const auto is = [&](int p, int q) {
+        return std::find(found.begin(), found.end(), std::pair<testmodel::Q, testmodel::Q>(p, q)) != found.end();
+    };
+    const auto words = [](const char* text, int count = -1) {
+        return QCoreApplication::translate("nash2x2::RangeMap", text, nullptr, count);
+    };
+    if (found.size() == 1) {
+        const bool pure
+            = (found[0].first == 0 || found[0].first == 1) && (found[0].second == 0 || found[0].second == 1);
+        return {words(pure ? "1 чистое" : "1 смешанное"), GameTypeText(pure ? GameType::Dominance : GameType::Cyclic)};
+    }
+    EXPECT_EQ(found.size(), 3U);
+    return {words("%n равновесий", 3),
+        GameTypeText(is(1, 1) && is(0, 0) ? GameType::Coordination : GameType::AntiCoordination)};
+}
+
+// The strip holds every range of the game, in order, and for each n says
+// what the definition of equilibrium finds there.
+TEST_F(ExploreWindowTest, StripShowsEveryRangeOfAnyGame)
+{
+    const struct {
+        const char* name;
+        Eight payoffs;
+        std::vector<const char*> ranges; // by hand, from the roots of a, c, d and e
+    } cases[] = {
+        {"HawkDove", HawkDove, {"n<0", "n=0", "0<n<4", "n=4", "n>4"}},
+        {"NineRanges", NineRanges, {"n<-2", "n=-2", "-2<n<0", "n=0", "0<n<1", "n=1", "1<n<5/2", "n=5/2", "n>5/2"}},
+    };
+    auto* strip = Find<RangeMap>("exploreRanges");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window_->SetGame(Studied(c.payoffs), std::nullopt);
+        ASSERT_EQ(strip->RangeCount(), c.ranges.size());
+        std::vector<Rational> breakpoints;
+        for (std::size_t i = 0; i < c.ranges.size(); ++i) {
+            EXPECT_EQ(Str(strip->RangeText(i)), c.ranges[i]);
+            if (i % 2 == 1)
+                breakpoints.push_back(Rational(QString::fromLatin1(c.ranges[i]).mid(2).toStdString()));
+        }
+        // Each open range at its middle and near its ends, each breakpoint.
+        std::vector<Rational> samples = {breakpoints.front() - 1000, breakpoints.front() - Rational(1, 1000)};
+        for (std::size_t i = 0; i < breakpoints.size(); ++i) {
+            samples.push_back(breakpoints[i]);
+            samples.push_back(breakpoints[i] + Rational(1, 1000));
+            if (i + 1 < breakpoints.size())
+                samples.push_back((breakpoints[i] + breakpoints[i + 1]) / 2);
+        }
+        samples.push_back(breakpoints.back() + 1000);
+        std::size_t previous = 0;
+        for (const Rational& n : samples) {
+            SCOPED_TRACE(RationalText(n));
+            window_->SetN(n);
+            const std::size_t index = strip->Current();
+            EXPECT_TRUE(Holds(strip->RangeText(index), n)) << Str(strip->RangeText(index));
+            EXPECT_GE(index, previous);
+            previous = index;
+            if (std::find(breakpoints.begin(), breakpoints.end(), n) != breakpoints.end())
+                continue; // the model finds isolated equilibria only
+            const Expected expected = ModelAt(c.payoffs, n);
+            EXPECT_EQ(Str(strip->Summary(index)), Str(expected.summary));
+            EXPECT_EQ(Str(strip->TypeText(index)), Str(expected.type));
+            // The same words when hovering over the range's cell.
+            EXPECT_TRUE(strip->ToolTipAt(strip->CellRect(index).center()).contains(expected.summary));
+        }
+    }
+}
+
+// Page Up and Page Down go to the next breakpoint above and below, exact
+// fractions included, from the field and from the slider; one that --n
+// cannot take is skipped, though the strip draws it at its end.
+TEST_F(ExploreWindowTest, PageKeysGoFromBreakpointToBreakpoint)
+{
+    window_->SetGame(Studied(FarBreakpoint), Rational(0));
+    const struct {
+        Qt::Key key;
+        const char* n;
+    } presses[] = {{Qt::Key_PageUp, "1/3"}, {Qt::Key_PageUp, "5/2"}, {Qt::Key_PageUp, "5/2"}, {Qt::Key_PageDown, "1/3"},
+        {Qt::Key_PageDown, "-7/2"}, {Qt::Key_PageDown, "-7/2"}, {Qt::Key_PageUp, "1/3"}};
+    for (QWidget* control : {static_cast<QWidget*>(Field()), static_cast<QWidget*>(Slider())}) {
+        SCOPED_TRACE(Str(control->objectName()));
+        window_->SetN(N("0"));
+        control->setFocus();
+        for (const auto& press : presses) {
+            QTest::keyClick(control, press.key);
+            EXPECT_EQ(window_->N(), N(press.n));
+            EXPECT_EQ(Field()->text(), QString::fromLatin1(press.n));
+            EXPECT_EQ(window_->Game().n, N(press.n));
+        }
+    }
+    auto* strip = Find<RangeMap>("exploreRanges");
+    const Rational far(mpz_class("18446744073709551617"));
+    EXPECT_EQ(strip->XOf(far), strip->XOf(window_->NOfSlider(Slider()->maximum())));
+    EXPECT_LT(strip->XOf(N("5/2")), strip->XOf(far));
+    EXPECT_LT(window_->NOfSlider(Slider()->minimum()), N("-7/2"));
+    EXPECT_GT(window_->NOfSlider(Slider()->maximum()), N("5/2"));
+}
+
+// Handle, strip marker and field tell the same n, wherever the slider
+// stands, for spans far wider than an int, and for games at either end of
+// the 32-bit payoffs.
+TEST_F(ExploreWindowTest, HandleMarkerAndFieldAgreeAtTheEdges)
+{
+    auto* strip = Find<RangeMap>("exploreRanges");
+    const std::vector<StudiedGame> games = {Studied(Wide), StudiedGame(Game({1, -1, -1, 1, -1, INT32_MAX, 1})),
+        StudiedGame(Game({1, -1, -1, 1, -1, INT32_MIN, 1})), Studied(FarBreakpoint)};
+    for (const StudiedGame& game : games) {
+        window_->SetGame(game, std::nullopt);
+        const int low = Slider()->minimum();
+        const int high = Slider()->maximum();
+        const Rational lowN = window_->NOfSlider(low);
+        const Rational highN = window_->NOfSlider(high);
+        for (const Rational& breakpoint : game.Analysis().Breakpoints()) {
+            if (IsAcceptedN(breakpoint)) {
+                EXPECT_LT(lowN, breakpoint);
+                EXPECT_GT(highN, breakpoint);
+            }
+        }
+        std::optional<Rational> before;
+        for (const int value : {low, low + 1, -1, 0, 1, high - 1, high}) {
+            SCOPED_TRACE(value);
+            Slider()->setValue(value);
+            const Rational n = window_->N();
+            EXPECT_TRUE(IsAcceptedN(n));
+            EXPECT_EQ(Slider()->value(), value);
+            EXPECT_EQ(Field()->text(), QString::fromStdString(RationalText(n)));
+            EXPECT_EQ(window_->Game().n, n);
+            if (before) {
+                EXPECT_GT(n, *before);
+            }
+            before = n;
+            // The marker stands as far along the strip as the handle along
+            // the slider.
+            const double along = (strip->XOf(n) - strip->XOf(lowN)) / (strip->XOf(highN) - strip->XOf(lowN));
+            EXPECT_NEAR(along, double(value - low) / double(high - low), 1e-9);
+        }
+        // At a breakpoint the handle stands at the value nearest it; a step
+        // moves n by exactly 1.
+        const Rational scale = window_->NOfSlider(1) - window_->NOfSlider(0);
+        for (const Rational& breakpoint : game.Analysis().Breakpoints()) {
+            if (!IsAcceptedN(breakpoint))
+                continue;
+            window_->SetN(breakpoint);
+            EXPECT_LE(abs(window_->NOfSlider(Slider()->value()) - breakpoint), scale / 2);
+            QTest::keyClick(Field(), Qt::Key_Up);
+            EXPECT_EQ(window_->N(), breakpoint + 1);
+        }
+    }
+}
+
+// The payoff fields show the game, n in B22 for the main window's game, and
+// take an expression in n each: Enter or leaving a changed field analyses
+// the new game at the same n. A field that does not read is marked and
+// named; the last good game stays.
+TEST_F(ExploreWindowTest, PayoffFieldsTakeExpressionsInN)
+{
+    const char* names[] = {
+        "exploreA11", "exploreB11", "exploreA12", "exploreB12", "exploreA21", "exploreB21", "exploreA22", "exploreB22"};
+    const char* accessibleNames[] = {"S11, S21: выигрыш игрока 1", "S11, S21: выигрыш игрока 2",
+        "S11, S22: выигрыш игрока 1", "S11, S22: выигрыш игрока 2", "S12, S21: выигрыш игрока 1",
+        "S12, S21: выигрыш игрока 2", "S12, S22: выигрыш игрока 1", "S12, S22: выигрыш игрока 2"};
+    const char* pennies[] = {"1", "-1", "-1", "1", "-1", "1", "1", "n"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(Find<QLineEdit>(names[i])->text(), QString::fromLatin1(pennies[i])) << names[i];
+        EXPECT_EQ(Find<QLineEdit>(names[i])->accessibleName(), testsupport::Tr("Layout", accessibleNames[i]));
+    }
+    EXPECT_EQ(window_->windowTitle(), testsupport::Tr("nash2x2::ExploreWindow", "Исследование игры"));
+    const auto field = [&](std::size_t i) { return Find<QLineEdit>(names[i]); };
+    const auto enter = [&](std::size_t i, const char* text) {
+        field(i)->setFocus();
+        field(i)->setText(QString::fromLatin1(text));
+        QTest::keyClick(field(i), Qt::Key_Return);
+    };
+    auto* message = Find<QLabel>("explorePayoffError");
+
+    // Hawk and dove, typed over matching pennies at n = 3.
+    window_->SetN(N("3"));
+    const char* hawkDove[] = {"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"};
+    for (std::size_t i = 0; i < std::size(hawkDove); ++i)
+        enter(i, hawkDove[i]);
+    EXPECT_EQ(window_->N(), 3);
+    EXPECT_FALSE(window_->Studied().Seven().has_value());
+    EXPECT_EQ(window_->Studied().Payoffs()[0], (Affine{Rational(1, 2), -2}));
+    EXPECT_EQ(window_->Studied().Payoffs()[6], (Affine{Rational(1, 2), 0}));
+    EXPECT_EQ(window_->LineText(),
+        QStringLiteral("E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=3/4),  n=3"));
+    EXPECT_FALSE(message->isVisible());
+
+    // Bad texts: marked, named in the window's language, nothing else moves.
+    const QString line = window_->LineText();
+    const QString rows = RowsAsLine();
+    const struct {
+        const char* text;
+        const char* why;
+    } bad[] = {
+        {"n*n", "«%1» не линейно по n: n нельзя умножать на выражение с n и делить на него."},
+        {"3/(n-2)", "«%1» не линейно по n: n нельзя умножать на выражение с n и делить на него."},
+        {"1/(n-n)", "«%1» делит на ноль."},
+        {"abc",
+            "«%1» — не число и не выражение от n: нужны числа, n, знаки + - * / и скобки, например 2n-1 или "
+            "(n-4)/2."},
+        {"",
+            "«%1» — не число и не выражение от n: нужны числа, n, знаки + - * / и скобки, например 2n-1 или "
+            "(n-4)/2."},
+    };
+    const QColor ground = field(0)->palette().color(QPalette::Base);
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.text);
+        enter(5, b.text);
+        EXPECT_TRUE(message->isVisible());
+        const QString expected = testsupport::Tr("Layout", accessibleNames[5]) + QStringLiteral(" — ")
+            + testsupport::Tr("nash2x2::ExploreWindow", b.why).arg(QString::fromLatin1(b.text));
+        EXPECT_TRUE(message->text().startsWith(expected)) << Str(message->text());
+        EXPECT_NE(field(5)->palette().color(QPalette::Base), ground);
+        EXPECT_EQ(field(4)->palette().color(QPalette::Base), ground);
+        EXPECT_EQ(window_->LineText(), line);
+        EXPECT_EQ(RowsAsLine(), rows);
+        EXPECT_EQ(window_->N(), 3);
+        EXPECT_EQ(window_->Studied().Payoffs()[5], (Affine{1, 0}));
+    }
+    // Another good field while one is bad changes nothing either.
+    enter(0, "n");
+    EXPECT_EQ(window_->Studied().Payoffs()[0], (Affine{Rational(1, 2), -2}));
+
+    // Mended, and left for another field rather than entered: the new game
+    // at the same n, the marks and the message gone.
+    field(5)->setFocus();
+    field(5)->setText(QStringLiteral("2n"));
+    field(6)->setFocus();
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_EQ(field(5)->palette().color(QPalette::Base), ground);
+    EXPECT_EQ(window_->Studied().Payoffs()[5], (Affine{2, 0}));
+    EXPECT_EQ(window_->Studied().Payoffs()[0], (Affine{1, 0}));
+    EXPECT_EQ(window_->N(), 3);
+    EXPECT_EQ(window_->Game().n, 3);
+}
+
+// Hidden answers leave the game and the ranges' texts, and nothing that
+// tells the equilibria: no rows, no derivation, no words on the strip, no
+// mark to hover, nothing to copy.
+TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
+{
+    window_->SetGame(Studied(HawkDove), Rational(2));
+    auto* strip = Find<RangeMap>("exploreRanges");
+    auto* diagram = Find<DiagramView>("exploreDiagram");
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game());
+    const QPointF mixed = geometry.ToPoint(Rational(1, 2), Rational(1, 2)); // p* = q* = n/4
+    ASSERT_NE(diagram->ToolTipAt(mixed), diagram->toolTip());
+
+    window_->SetAnswersHidden(true);
+    window_->SetN(N("3"));
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_TRUE(Derivation().isEmpty());
+    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->Game());
+    EXPECT_EQ(diagram->ToolTipAt(atThree.ToPoint(Rational(3, 4), Rational(3, 4))), diagram->toolTip());
+    for (std::size_t i = 0; i < strip->RangeCount(); ++i) {
+        EXPECT_FALSE(strip->RangeText(i).isEmpty());
+        EXPECT_TRUE(strip->Summary(i).isEmpty());
+        EXPECT_TRUE(strip->TypeText(i).isEmpty());
+        EXPECT_FALSE(strip->accessibleDescription().contains(
+            QCoreApplication::translate("nash2x2::RangeMap", "%n равновесий", nullptr, 3)));
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(Field(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    window_->SetAnswersHidden(false);
+    EXPECT_EQ(Table()->rowCount(), 3);
+    EXPECT_FALSE(Derivation().isEmpty());
+    EXPECT_FALSE(strip->Summary(strip->Current()).isEmpty());
+}
+
+// A remembered place that no longer fits (a larger screen then, or one
+// that has gone) is moved and shrunk onto the screen there is.
+TEST_F(ExploreWindowTest, RememberedPlaceIsFittedToTheScreen)
+{
+    const QRect available = window_->screen()->availableGeometry();
+    window_->close();
+    const QRect saved[] = {
+        available.adjusted(-300, -200, 900, 700), // larger than the screen
+        QRect(available.right() + 3000, available.bottom() + 2000, 700, 500), // on a screen gone
+        QRect(-5000, available.top() + 10, available.width() + 50, 300),
+    };
+    for (const QRect& place : saved) {
+        SCOPED_TRACE(place.x());
+        QWidget remembered;
+        remembered.setGeometry(place);
+        QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2"))
+            .setValue(QStringLiteral("explorer/geometry"), remembered.saveGeometry());
+        window_ = Open();
+        EXPECT_TRUE(available.contains(window_->frameGeometry()))
+            << window_->frameGeometry().x() << "," << window_->frameGeometry().y() << " "
+            << window_->frameGeometry().width() << "x" << window_->frameGeometry().height();
+        EXPECT_GT(window_->width(), available.width() / 2);
+        window_->close();
+    }
+}
 
 } // namespace
 } // namespace nash2x2

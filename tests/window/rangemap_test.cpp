@@ -3,7 +3,10 @@
 // their language's plural form, as its translation gives them. Russian, the
 // source language, picks one of three forms by the last two digits; English
 // one of two.
+#include "analysis/affine.h"
+#include "analysis/gameanalysis.h"
 #include "tests/support/language.h"
+#include "tests/support/tooltips.h"
 #include "window/rangemap.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +53,58 @@ TEST(RangeSummaryTest, CountsTakeTheirPluralForm)
             testsupport::InRunLanguage(c.points, c.pointsInEnglish).toStdString());
         EXPECT_EQ(RangeMap::SummaryOf(Copies(segment, c.count)).toStdString(),
             testsupport::InRunLanguage(c.segments, c.segmentsInEnglish).toStdString());
+    }
+}
+
+GameAnalysis AnalysisOf(std::initializer_list<const char*> payoffs)
+{
+    AffinePayoffs affine;
+    std::size_t i = 0;
+    for (const char* payoff : payoffs)
+        affine[i++] = ParseAffine(payoff);
+    return GameAnalysis(affine);
+}
+
+// Nine ranges on a narrow strip: a cell each, side by side and of one width,
+// whose hover tells the range whole even where its words are cut short.
+TEST(RangeMapTest, NineRangesEachKeepACellAndTheirWords)
+{
+    // a = 2n - 2, c = n + 2, d = 2n - 5, e = 3n: breakpoints -2, 0, 1, 5/2.
+    const GameAnalysis analysis = AnalysisOf({"2n-2", "2n-3", "-2", "2", "0", "3n+2", "n", "2"});
+    RangeMap strip;
+    strip.resize(420, strip.sizeHint().height());
+    strip.SetGame(analysis, Rational(-12), Rational(12));
+    const char* texts[] = {"n<-2", "n=-2", "-2<n<0", "n=0", "0<n<1", "n=1", "1<n<5/2", "n=5/2", "n>5/2"};
+    ASSERT_EQ(strip.RangeCount(), std::size(texts));
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(strip.RangeText(i).toStdString(), texts[i]);
+        const QRectF cell = strip.CellRect(i);
+        EXPECT_TRUE(QRectF(strip.rect()).contains(cell));
+        EXPECT_NEAR(cell.width(), strip.CellRect(0).width(), 1e-9);
+        if (i > 0) {
+            EXPECT_NEAR(cell.left(), strip.CellRect(i - 1).right(), 1e-9);
+        }
+        const QString shown = testsupport::Hover(&strip, cell.center().toPoint()).text;
+        EXPECT_TRUE(shown.startsWith(strip.RangeText(i) + QStringLiteral(": "))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(strip.Summary(i)));
+        EXPECT_TRUE(shown.contains(strip.TypeText(i)));
+        EXPECT_FALSE(strip.Summary(i).isEmpty());
+        EXPECT_FALSE(strip.TypeText(i).isEmpty());
+    }
+    // The axis runs from -12 to 12 over the strip; its ends hold what lies
+    // beyond.
+    EXPECT_LT(strip.XOf(Rational(-12)), strip.XOf(Rational(-2)));
+    EXPECT_EQ(strip.XOf(Rational(-12)), strip.XOf(Rational(mpz_class("-100000000000000000000"))));
+    EXPECT_EQ(strip.XOf(Rational(12)), strip.XOf(Rational(mpz_class("100000000000000000000"))));
+    EXPECT_NEAR(strip.XOf(Rational(0)), (strip.XOf(Rational(-12)) + strip.XOf(Rational(12))) / 2, 1e-9);
+
+    // Hidden answers: the texts of the ranges only.
+    strip.SetAnswersHidden(true);
+    for (std::size_t i = 0; i < strip.RangeCount(); ++i) {
+        EXPECT_TRUE(strip.Summary(i).isEmpty());
+        EXPECT_TRUE(strip.TypeText(i).isEmpty());
+        EXPECT_EQ(testsupport::Hover(&strip, strip.CellRect(i).center().toPoint()).text, strip.RangeText(i));
     }
 }
 

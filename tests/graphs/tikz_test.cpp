@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: MIT
+// The LaTeX document read back as text: its blocks, the equilibria of each
+// table and the lines of each picture, checked against the definition of
+// equilibrium worked from the payoffs at the picture's n.
+#include "graphs/tikz.h"
+
+#include "analysis/affine.h"
+#include "tests/analysis/definition.h"
+#include "tests/support/game.h"
+#include "tests/support/randomgames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nash2x2 {
+namespace {
+
+using testmodel::Q;
+using testmodel::Values;
+
+// Words that let the reader find the formulas again.
+TikzWords PlainWords()
+{
+    TikzWords words;
+    words.language = TikzLanguage::English;
+    words.title = "Title";
+    words.payoffs = "Payoffs";
+    words.notation = "%1 plays %2, %3 plays %4.";
+    words.rangeAt = "Range %1 sampled at %2";
+    words.rangePoint = "Range %1";
+    words.atValue = "At %1 in range %2";
+    words.playerOne = "one %1";
+    words.playerTwo = "two %1";
+    words.equilibria = "equilibria";
+    words.equilibrium = "Equilibrium";
+    words.payoffOne = "Payoff 1";
+    words.payoffTwo = "Payoff 2";
+    words.interval = "from %1 to %2";
+    return words;
+}
+
+// A game with its payoffs at n worked out here, from its coefficients.
+struct TestGame {
+    std::string name;
+    StudiedGame game;
+    std::function<Values(const Q&)> values;
+};
+
+// Eight payoffs a n + b, as {a, b} pairs in the order A11 B11 A12 B12 A21 B21 A22 B22.
+TestGame EightPayoffs(std::string name, const std::array<std::pair<Q, Q>, 8>& coefficients)
+{
+    AffinePayoffs payoffs;
+    for (std::size_t i = 0; i < payoffs.size(); ++i)
+        payoffs[i] = Affine{coefficients[i].first, coefficients[i].second};
+    return {std::move(name), StudiedGame(payoffs), [coefficients](const Q& n) {
+                Values v;
+                for (std::size_t i = 0; i < v.size(); ++i)
+                    v[i] = coefficients[i].first * n + coefficients[i].second;
+                return v;
+            }};
+}
+
+TestGame SevenPayoffs(std::string name, const GameState& state)
+{
+    return {std::move(name), StudiedGame(state), [state](const Q& n) {
+                return Values{state.A11, state.B11, state.A12, state.B12, state.A21, state.B21, state.A22, n};
+            }};
+}
+
+std::vector<TestGame> Games()
+{
+    std::vector<TestGame> games;
+    const Q half(1, 2);
+    games.push_back(
+        EightPayoffs("HawkDove", {{{half, -2}, {half, -2}, {1, 0}, {0, 0}, {0, 0}, {1, 0}, {half, 0}, {half, 0}}}));
+    games.push_back(
+        EightPayoffs("PrisonersDilemma", {{{0, 3}, {0, 3}, {0, 0}, {0, 5}, {0, 5}, {0, 0}, {0, 1}, {0, 1}}}));
+    games.push_back(EightPayoffs("Indifferent", {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}));
+    games.push_back(
+        EightPayoffs("PlayerOneIndifferent", {{{0, 2}, {1, 0}, {0, 2}, {0, 1}, {0, 2}, {-1, 3}, {0, 2}, {0, 0}}}));
+    games.push_back(SevenPayoffs("Pennies", testsupport::Game({1, -1, -1, 1, -1, 1, 1})));
+    int index = 0;
+    for (const GameState& state : testsupport::RandomGames(20240611, {testsupport::Scale::Small}, 1))
+        games.push_back(SevenPayoffs("Random" + std::to_string(index++), state));
+    return games;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The text of each "% begin" … "% end" block; fails on blocks out of order.
+std::vector<std::string> Blocks(const std::string& document)
+{
+    std::vector<std::string> blocks;
+    std::optional<std::string> open;
+    for (const std::string& line : Lines(document)) {
+        if (line == "% begin") {
+            EXPECT_FALSE(open) << "a block begins inside another";
+            open = std::string();
+        } else if (line == "% end") {
+            EXPECT_TRUE(open) << "a block ends that never began";
+            if (open)
+                blocks.push_back(*open);
+            open.reset();
+        } else if (open) {
+            *open += line + '\n';
+        }
+    }
+    EXPECT_FALSE(open) << "a block is not closed";
+    return blocks;
+}
+
+// The formulas between dollar signs.
+std::vector<std::string> Formulas(const std::string& text)
+{
+    std::vector<std::string> formulas;
+    for (std::size_t start = text.find('$'); start != std::string::npos;) {
+        const std::size_t end = text.find('$', start + 1);
+        if (end == std::string::npos)
+            break;
+        formulas.push_back(text.substr(start + 1, end - start - 1));
+        start = text.find('$', end + 1);
+    }
+    return formulas;
+}
+
+Q Exact(const std::string& text)
+{
+    Q value(text, 10);
+    value.canonicalize();
+    return value;
+}
+
+// A TikZ decimal ("0.3333", "-1", "1") as an exact rational.
+Q Decimal(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return Exact(text);
+    const std::string digits = text.substr(0, point) + text.substr(point + 1);
+    return Exact(digits + "/1" + std::string(text.size() - point - 1, '0'));
+}
+
+// Every "(x,y)" of a line.
+std::vector<std::pair<Q, Q>> Points(const std::string& line)
+{
+    std::vector<std::pair<Q, Q>> points;
+    for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
+        const std::size_t comma = line.find(',', open);
+        const std::size_t close = line.find(')', open);
+        if (comma == std::string::npos || close == std::string::npos || comma > close)
+            continue;
+        points.emplace_back(
+            Decimal(line.substr(open + 1, comma - open - 1)), Decimal(line.substr(comma + 1, close - comma - 1)));
+    }
+    return points;
+}
+
+struct Set {
+    Q pLow, pHigh, qLow, qHigh;
+    [[nodiscard]] bool IsPoint() const { return pLow == pHigh && qLow == qHigh; }
+    [[nodiscard]] bool Holds(const Q& p, const Q& q) const
+    {
+        return pLow <= p && p <= pHigh && qLow <= q && q <= qHigh;
+    }
+};
+
+// "p=3/4" or "p\in[0;\,1/2]".
+std::pair<Q, Q> Coordinate(const std::string& formula, char letter)
+{
+    EXPECT_EQ(formula.front(), letter) << formula;
+    if (formula.compare(1, 1, "=") == 0) {
+        const Q value = Exact(formula.substr(2));
+        return {value, value};
+    }
+    const std::string open = "\\in[";
+    const std::string separator = ";\\,";
+    EXPECT_EQ(formula.compare(1, open.size(), open), 0) << formula;
+    const std::size_t middle = formula.find(separator);
+    return {Exact(formula.substr(1 + open.size(), middle - 1 - open.size())),
+        Exact(formula.substr(middle + separator.size(), formula.size() - middle - separator.size() - 1))};
+}
+
+struct Row {
+    Set set;
+    std::pair<Q, Q> u1, u2;
+};
+
+std::pair<Q, Q> PayoffCell(const std::string& cell)
+{
+    const std::vector<std::string> formulas = Formulas(cell);
+    EXPECT_TRUE(formulas.size() == 1 || formulas.size() == 2) << cell;
+    return {Exact(formulas.front()), Exact(formulas.back())};
+}
+
+std::vector<Row> TableRows(const std::string& block)
+{
+    const std::vector<std::string> lines = Lines(block);
+    const auto begin = std::find(lines.begin(), lines.end(), "\\begin{tabular}{lll}");
+    EXPECT_NE(begin, lines.end());
+    std::vector<Row> rows;
+    // \hline, the header, \hline, then the rows up to the closing \hline.
+    for (auto line = begin + 4; line < lines.end() && *line != "\\hline"; ++line) {
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        for (std::size_t at; (at = line->find(" & ", from)) != std::string::npos; from = at + 3)
+            cells.push_back(line->substr(from, at - from));
+        cells.push_back(line->substr(from));
+        EXPECT_EQ(cells.size(), 3u) << *line;
+        if (cells.size() != 3)
+            continue;
+        const std::vector<std::string> profile = Formulas(cells[0]);
+        EXPECT_EQ(profile.size(), 2u) << cells[0];
+        const auto [pLow, pHigh] = Coordinate(profile.at(0), 'p');
+        const auto [qLow, qHigh] = Coordinate(profile.at(1), 'q');
+        rows.push_back({{pLow, pHigh, qLow, qHigh}, PayoffCell(cells[1]), PayoffCell(cells[2])});
+    }
+    return rows;
+}
+
+// The n a block's picture and table are taken at, from its heading.
+Q HeadingN(const std::string& block)
+{
+    const std::vector<std::string> lines = Lines(block);
+    const auto found = std::find_if(
+        lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("\\subsection*{", 0) == 0; });
+    EXPECT_NE(found, lines.end()) << block;
+    const std::string heading = found == lines.end() ? std::string() : *found;
+    const std::vector<std::string> formulas = Formulas(heading);
+    std::string formula = heading.find("sampled at") != std::string::npos ? formulas.at(1) : formulas.at(0);
+    EXPECT_EQ(formula.rfind("n=", 0), 0u) << heading;
+    return Exact(formula.substr(2));
+}
+
+std::string Fraction(const Q& value)
+{
+    if (value.get_den() == 1)
+        return value.get_num().get_str();
+    return "\\frac{" + value.get_num().get_str() + "}{" + value.get_den().get_str() + "}";
+}
+
+Q Abs(const Q& value)
+{
+    return value < 0 ? Q(-value) : value;
+}
+
+// Player 1's gain from S11 over S12 against q, and player 2's from S21 over
+// S22 against p.
+Q GainOne(const Values& v, const Q& q)
+{
+    return testmodel::PurePayoff(v, 1, true, 0, q) - testmodel::PurePayoff(v, 1, false, 0, q);
+}
+
+Q GainTwo(const Values& v, const Q& p)
+{
+    return testmodel::PurePayoff(v, 2, true, p, 0) - testmodel::PurePayoff(v, 2, false, p, 0);
+}
+
+// Whether `mixed` (p for player 1, q for player 2) is a best response for a
+// player whose first strategy gains `gain`, within `tolerance` for the
+// picture's rounding.
+bool BestResponse(const Q& mixed, const Q& gain, const Q& tolerance)
+{
+    if (mixed == 1)
+        return gain >= -tolerance;
+    if (mixed == 0)
+        return gain <= tolerance;
+    return Abs(gain) <= tolerance;
+}
+
+// Checks one block's table and picture against the definition at n.
+void CheckBlock(const std::string& block, const Values& v)
+{
+    const std::vector<Row> rows = TableRows(block);
+    ASSERT_FALSE(rows.empty()) << "a finite game always has an equilibrium";
+
+    // Each row is a set of equilibria, corners and middle, with its payoffs.
+    for (const Row& row : rows) {
+        const Set& s = row.set;
+        std::vector<Q> u1, u2;
+        for (const Q& p : {s.pLow, s.pHigh, Q((s.pLow + s.pHigh) / 2)}) {
+            for (const Q& q : {s.qLow, s.qHigh, Q((s.qLow + s.qHigh) / 2)}) {
+                EXPECT_TRUE(testmodel::IsEquilibrium(v, p, q)) << p << ", " << q;
+                u1.push_back(testmodel::Payoff(v, 1, p, q));
+                u2.push_back(testmodel::Payoff(v, 2, p, q));
+            }
+        }
+        EXPECT_EQ(row.u1.first, *std::min_element(u1.begin(), u1.end()));
+        EXPECT_EQ(row.u1.second, *std::max_element(u1.begin(), u1.end()));
+        EXPECT_EQ(row.u2.first, *std::min_element(u2.begin(), u2.end()));
+        EXPECT_EQ(row.u2.second, *std::max_element(u2.begin(), u2.end()));
+    }
+    // Every equilibrium the enumeration finds is in some row.
+    for (const auto& [p, q] : testmodel::GridEquilibria(v)) {
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& row) { return row.set.Holds(p, q); }))
+            << "missing (" << p << ", " << q << ")";
+    }
+
+    // Each curve is a best response at every point along it and spans the
+    // other player's whole range.
+    const Q toleranceOne = (Abs(v[0] - v[4]) + Abs(v[2] - v[6])) / 10000;
+    const Q toleranceTwo = (Abs(v[1] - v[3]) + Abs(v[5] - v[7])) / 10000;
+    int curves[2] = {0, 0};
+    std::vector<std::pair<Q, Q>> dots;
+    for (const std::string& line : Lines(block)) {
+        const bool one = line.rfind("\\draw[nashPlayerOne", 0) == 0;
+        const bool two = line.rfind("\\draw[nashPlayerTwo", 0) == 0;
+        if (line.find(" circle[") != std::string::npos)
+            dots.push_back(Points(line).at(0));
+        if ((!one && !two) || line.find("++") != std::string::npos) // the legend's swatches
+            continue;
+        ++curves[one ? 0 : 1];
+        const std::vector<std::pair<Q, Q>> points = Points(line);
+        ASSERT_GE(points.size(), 2u) << line;
+        Q least = 1, most = 0;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            for (const Q& t : {Q(0), Q(1, 4), Q(1, 2), Q(3, 4), Q(1)}) {
+                const Q p = points[i].first + t * (points[i + 1].first - points[i].first);
+                const Q q = points[i].second + t * (points[i + 1].second - points[i].second);
+                if (one)
+                    EXPECT_TRUE(BestResponse(p, GainOne(v, q), toleranceOne)) << line << " at " << p << ", " << q;
+                else
+                    EXPECT_TRUE(BestResponse(q, GainTwo(v, p), toleranceTwo)) << line << " at " << p << ", " << q;
+                const Q& along = one ? q : p;
+                least = std::min(least, along);
+                most = std::max(most, along);
+            }
+        }
+        EXPECT_EQ(least, 0) << line;
+        EXPECT_EQ(most, 1) << line;
+    }
+    EXPECT_EQ(curves[0], 1);
+    EXPECT_EQ(curves[1], 1);
+
+    // A dot on each single equilibrium, and nowhere else.
+    std::size_t singles = 0;
+    for (const Row& row : rows) {
+        if (!row.set.IsPoint())
+            continue;
+        ++singles;
+        EXPECT_TRUE(std::any_of(dots.begin(), dots.end(),
+            [&](const std::pair<Q, Q>& dot) {
+                return Abs(dot.first - row.set.pLow) <= Q(1, 10000) && Abs(dot.second - row.set.qLow) <= Q(1, 10000);
+            }))
+            << "no dot at (" << row.set.pLow << ", " << row.set.qLow << ")";
+    }
+    EXPECT_EQ(dots.size(), singles);
+
+    // q* and p* written on the axes where they lie inside.
+    const auto inside = [](const std::optional<Q>& x) { return x && *x > 0 && *x < 1; };
+    const std::optional<Q> qStar = testmodel::QIndifference(v);
+    const std::optional<Q> pStar = testmodel::PIndifference(v);
+    EXPECT_EQ(block.find("$q^*=") != std::string::npos, inside(qStar));
+    EXPECT_EQ(block.find("$p^*=") != std::string::npos, inside(pStar));
+    if (inside(qStar)) {
+        EXPECT_NE(block.find("$q^*=" + Fraction(*qStar) + "$"), std::string::npos);
+    }
+    if (inside(pStar)) {
+        EXPECT_NE(block.find("$p^*=" + Fraction(*pStar) + "$"), std::string::npos);
+    }
+}
+
+void PrintTo(const TestGame& game, std::ostream* out)
+{
+    *out << game.name;
+}
+
+class TikzGameTest : public ::testing::TestWithParam<TestGame> { };
+
+TEST_P(TikzGameTest, OneBlockPerRangeEachTrueToTheDefinition)
+{
+    const TestGame& c = GetParam();
+    const std::string document = TikzDocument(c.game, std::nullopt, PlainWords());
+    EXPECT_EQ(document.rfind("\\documentclass{article}\n", 0), 0u);
+    EXPECT_TRUE(document.ends_with("\\end{document}\n"));
+    const std::vector<std::string> blocks = Blocks(document);
+    ASSERT_EQ(blocks.size(), c.game.Analysis().Ranges().size());
+    std::optional<Q> previous;
+    for (const std::string& block : blocks) {
+        const Q n = HeadingN(block);
+        SCOPED_TRACE("n = " + n.get_str());
+        if (previous) {
+            EXPECT_GT(n, *previous) << "the ranges go up";
+        }
+        previous = n;
+        CheckBlock(block, c.values(n));
+    }
+}
+
+TEST_P(TikzGameTest, OneBlockAtN)
+{
+    const TestGame& c = GetParam();
+    for (const Q& n : {Q(-7), Q(3), Q(7, 3), Q(1, 1000)}) {
+        SCOPED_TRACE("n = " + n.get_str());
+        const std::vector<std::string> blocks = Blocks(TikzDocument(c.game, n, PlainWords()));
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(HeadingN(blocks[0]), n);
+        CheckBlock(blocks[0], c.values(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TikzGameTest, ::testing::ValuesIn(Games()),
+    [](const ::testing::TestParamInfo<TestGame>& info) { return info.param.name; });
+
+TEST(TikzDocument, HawkDoveAtThreeHasItsMixedEquilibrium)
+{
+    const TestGame hawkDove = Games().front();
+    const std::vector<std::string> blocks = Blocks(TikzDocument(hawkDove.game, Q(3), PlainWords()));
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_NE(blocks[0].find("$p=3/4$, $q=3/4$ & $3/8$ & $3/8$ \\\\"), std::string::npos) << blocks[0];
+    EXPECT_NE(blocks[0].find("in range $0<n<4$"), std::string::npos) << blocks[0];
+}
+
+TEST(LatexText, EscapesWhatLatexReads)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain words, 1-2", "plain words, 1-2"},
+        {"100% & $5 #1", "100\\% \\& \\$5 \\#1"},
+        {"a_b {c}", "a\\_b \\{c\\}"},
+        {"\\par ~ ^", "\\textbackslash{}par \\textasciitilde{} \\textasciicircum{}"},
+        {"<a> | \"q\"", "\\textless{}a\\textgreater{} \\textbar{} {\\ttfamily\\char34}q{\\ttfamily\\char34}"},
+        {"line\nbreak\ttab", "line break tab"},
+        {"Равновесие «ёж» — №1", "Равновесие «ёж» — №1"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(LatexText(text), expected) << text;
+}
+
+// Counts a character where it is not escaped by a backslash.
+std::size_t Unescaped(const std::string& line, char c)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\') {
+            ++i;
+            continue;
+        }
+        count += line[i] == c;
+    }
+    return count;
+}
+
+TEST(TikzDocument, WordsCannotBreakTheDocument)
+{
+    const std::string hostile = "x%y&z$w#v_u{t}s~r^q\\p<o>n|m\"l";
+    TikzWords words = PlainWords();
+    for (std::string* word : {&words.title, &words.payoffs, &words.notation, &words.rangeAt, &words.rangePoint,
+             &words.atValue, &words.playerOne, &words.playerTwo, &words.equilibria, &words.equilibrium,
+             &words.payoffOne, &words.payoffTwo, &words.interval})
+        *word += " " + hostile + "}{";
+    for (const TestGame& c : {Games()[0], Games()[2], Games()[4]}) {
+        for (const std::optional<Q>& n : {std::optional<Q>(), std::optional<Q>(Q(3))}) {
+            const std::string document = TikzDocument(c.game, n, words);
+            EXPECT_EQ(document.find(hostile), std::string::npos);
+            EXPECT_NE(document.find(LatexText(hostile)), std::string::npos);
+            int depth = 0;
+            for (const std::string& line : Lines(document)) {
+                if (line == "% begin" || line == "% end")
+                    continue;
+                EXPECT_EQ(Unescaped(line, '%'), 0u) << line;
+                EXPECT_EQ(Unescaped(line, '#'), 0u) << line;
+                EXPECT_EQ(Unescaped(line, '$') % 2, 0u) << line;
+                const std::size_t ampersands = Unescaped(line, '&');
+                EXPECT_TRUE(ampersands == 0 || ampersands == 2) << line; // a row of a three-column table
+                for (std::size_t i = 0; i < line.size(); ++i) {
+                    if (line[i] == '\\')
+                        ++i;
+                    else if (line[i] == '{')
+                        ++depth;
+                    else if (line[i] == '}' && --depth < 0)
+                        ADD_FAILURE() << "unbalanced: " << line;
+                }
+            }
+            EXPECT_EQ(depth, 0);
+        }
+    }
+}
+
+TEST(TikzDocument, RussianLoadsCyrillicFonts)
+{
+    TikzWords words = PlainWords();
+    words.language = TikzLanguage::Russian;
+    const std::string russian = TikzDocument(Games().front().game, Q(3), words);
+    EXPECT_NE(russian.find("\\usepackage[T2A]{fontenc}"), std::string::npos);
+    EXPECT_NE(russian.find("\\usepackage[russian]{babel}"), std::string::npos);
+    const std::string english = TikzDocument(Games().front().game, Q(3), PlainWords());
+    EXPECT_EQ(english.find("T2A"), std::string::npos);
+    EXPECT_EQ(english.find("russian"), std::string::npos);
+}
+
+} // namespace
+} // namespace nash2x2

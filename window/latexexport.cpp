@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "window/latexexport.h"
+
+#include "window/savefiles.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace nash2x2 {
+
+namespace {
+
+// A word marked with QT_TRANSLATE_NOOP in the context "LatexExport".
+std::string Word(const char* source)
+{
+    return QCoreApplication::translate("LatexExport", source).toStdString();
+}
+
+// Writes the whole of `bytes` to an open file, trying again after a short
+// write so that the failing call gives the system's reason.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+// As the other files are saved: a regular file (or a new one) through a
+// temporary file renamed over it when whole; a device or a FIFO, which a
+// rename would replace, directly; "-" to standard output.
+QString SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    const QFileInfo info(path);
+    const bool standardOutput = path == QLatin1String("-");
+    if (standardOutput || (info.exists() && !info.isFile() && !info.isDir())) {
+        QFile file(path);
+        constexpr int standardOutputHandle = 1;
+        const bool opened
+            = standardOutput ? file.open(standardOutputHandle, mode, QFileDevice::DontCloseHandle) : file.open(mode);
+        if (!opened || !WriteAll(file, bytes))
+            return WriteFailedText(path, file.errorString());
+        return {};
+    }
+    QSaveFile file(path);
+    if (!file.open(mode))
+        return WriteFailedText(path, file.errorString());
+    if (!WriteAll(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return WriteFailedText(path, reason);
+    }
+    if (!file.commit())
+        return WriteFailedText(path, file.errorString());
+    return {};
+}
+
+} // namespace
+
+TikzWords LatexWords()
+{
+    TikzWords words;
+    //: The language of the LaTeX document as babel names it: "russian" or "english".
+    const QString language = QCoreApplication::translate("LatexExport", "russian");
+    words.language = language == QLatin1String("english") ? TikzLanguage::English : TikzLanguage::Russian;
+    words.title = Word(QT_TRANSLATE_NOOP("LatexExport", "Равновесия Нэша"));
+    words.payoffs
+        = Word(QT_TRANSLATE_NOOP("LatexExport", "Выигрыши: в каждой клетке выигрыш игрока 1, затем игрока 2."));
+    words.notation = Word(QT_TRANSLATE_NOOP("LatexExport",
+        "%1 — вероятность, с которой игрок 1 выбирает %2; %3 — вероятность, с которой игрок 2 "
+        "выбирает %4."));
+    words.rangeAt = Word(QT_TRANSLATE_NOOP("LatexExport", "Диапазон %1 (рисунок и выигрыши при %2)"));
+    words.rangePoint = Word(QT_TRANSLATE_NOOP("LatexExport", "Диапазон %1"));
+    words.atValue = Word(QT_TRANSLATE_NOOP("LatexExport", "При %1 (диапазон %2)"));
+    words.playerOne = Word(QT_TRANSLATE_NOOP("LatexExport", "наилучший ответ игрока 1 %1"));
+    words.playerTwo = Word(QT_TRANSLATE_NOOP("LatexExport", "наилучший ответ игрока 2 %1"));
+    words.equilibria = Word(QT_TRANSLATE_NOOP("LatexExport", "равновесия"));
+    words.equilibrium = Word(QT_TRANSLATE_NOOP("LatexExport", "Равновесие"));
+    words.payoffOne = Word(QT_TRANSLATE_NOOP("LatexExport", "Выигрыш игрока 1"));
+    words.payoffTwo = Word(QT_TRANSLATE_NOOP("LatexExport", "Выигрыш игрока 2"));
+    words.interval = Word(QT_TRANSLATE_NOOP("LatexExport", "от %1 до %2"));
+    return words;
+}
+
+QString SaveTikz(const QString& path, const StudiedGame& game, const std::optional<Rational>& n)
+{
+    const QString refusal = RefusalToWrite(path);
+    if (!refusal.isEmpty())
+        return refusal;
+    const std::string document = TikzDocument(game, n, LatexWords());
+    return SaveBytes(path, QByteArray::fromStdString(document));
+}
+
+void SaveTikzWithDialog(QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n)
+{
+    const QStringList filters = {QStringLiteral("LaTeX (*.tex)")};
+    QString selected = filters.front();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QStringLiteral("nash2x2.tex");
+    QString path = services.saveFile(parent, QCoreApplication::translate("LatexExport", "Сохранить для LaTeX"),
+        folder.isEmpty() ? name : QDir(folder).filePath(name), filters, &selected);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".tex");
+    const QString error = SaveTikz(path, game, n);
+    if (!error.isEmpty())
+        services.ShowError(error);
+}
+
+} // namespace nash2x2
