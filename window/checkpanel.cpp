@@ -134,6 +134,7 @@ CheckPanel::CheckPanel(QWidget* parent)
     exercise->addWidget(exerciseButton_);
     exercise->addWidget(solutionButton_);
     exercise->addWidget(foundLabel_, 1);
+    exercise->addStretch(); // the buttons keep their size when the count is hidden
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
