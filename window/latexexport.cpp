@@ -6,9 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -20,49 +18,6 @@ namespace {
 std::string Word(const char* source)
 {
     return QCoreApplication::translate("LatexExport", source).toStdString();
-}
-
-// Writes the whole of `bytes` to an open file, trying again after a short
-// write so that the failing call gives the system's reason.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
-// As the other files are saved: a regular file (or a new one) through a
-// temporary file renamed over it when whole; a device or a FIFO, which a
-// rename would replace, directly; "-" to standard output.
-QString SaveBytes(const QString& path, const QByteArray& bytes)
-{
-    constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    const QFileInfo info(path);
-    const bool standardOutput = path == QLatin1String("-");
-    if (standardOutput || (info.exists() && !info.isFile() && !info.isDir())) {
-        QFile file(path);
-        constexpr int standardOutputHandle = 1;
-        const bool opened
-            = standardOutput ? file.open(standardOutputHandle, mode, QFileDevice::DontCloseHandle) : file.open(mode);
-        if (!opened || !WriteAll(file, bytes))
-            return WriteFailedText(path, file.errorString());
-        return {};
-    }
-    QSaveFile file(path);
-    if (!file.open(mode))
-        return WriteFailedText(path, file.errorString());
-    if (!WriteAll(file, bytes)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return WriteFailedText(path, reason);
-    }
-    if (!file.commit())
-        return WriteFailedText(path, file.errorString());
-    return {};
 }
 
 } // namespace

@@ -135,6 +135,11 @@ QString SaveThrough(const QString& path, const std::function<bool(QIODevice&)>& 
 
 } // namespace
 
+QString SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    return SaveThrough(path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+}
+
 QString RefusalToWrite(const QString& path)
 {
     if (path == QLatin1String("-"))

@@ -18,6 +18,7 @@
 
 #include <functional>
 
+class QByteArray;
 class QPainter;
 class QPrinter;
 
@@ -25,6 +26,9 @@ namespace nash2x2 {
 
 // A drawing into a rectangle, as the diagrams draw.
 using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
+
+// `bytes` as the file at `path`, written as every file here is.
+QString SaveBytes(const QString& path, const QByteArray& bytes);
 
 QString SavePng(const QString& path, const QImage& image);
 
