@@ -103,4 +103,17 @@ void DrawResponsesView(Canvas& canvas, const AnalysedGame& game, Range range)
     steps::DrawResponsesViewOn(canvas, game.State(), game.In(range));
 }
 
+Rational EndValue(End end, const std::optional<Rational>& root)
+{
+    switch (end) {
+    case End::Zero:
+        return 0;
+    case End::One:
+        return 1;
+    case End::Root:
+        break;
+    }
+    return root.value_or(Rational(0));
+}
+
 } // namespace nash2x2

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "analysis/equilibria.h"
+#include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
 #include "graphs/canvas.h"
 
 #include <QPoint>
 
+#include <optional>
 #include <vector>
 
 namespace nash2x2 {
@@ -43,6 +45,10 @@ struct CurvePoint {
 // LineTo to each of the others.
 std::vector<CurvePoint> PlayerOneCurve(int a, int c);
 std::vector<CurvePoint> PlayerTwoCurve(int e, int d);
+
+// The exact value of one end of a curve point: 0, 1, or the root, taken
+// as 0 where it has none (the curve then never reaches it).
+Rational EndValue(End end, const std::optional<Rational>& root);
 
 // The pixel of a curve point.
 QPoint CurvePixel(const GameState& state, CurvePoint point);

@@ -95,19 +95,6 @@ QPointF DiagramGeometry::ToPoint(const Rational& p, const Rational& q) const
 
 namespace {
 
-Rational EndValue(End end, const std::optional<Rational>& root)
-{
-    switch (end) {
-    case End::Zero:
-        return 0;
-    case End::One:
-        return 1;
-    case End::Root:
-        break;
-    }
-    return root.value_or(Rational(0));
-}
-
 void DrawCurve(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game,
     const std::vector<CurvePoint>& points, QColor color, qreal width)
 {

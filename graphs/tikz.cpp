@@ -177,21 +177,6 @@ std::optional<Rational> InsideOrNone(const std::optional<Rational>& value)
     return std::nullopt;
 }
 
-// A root end of a best-response curve where the root has no value, as the
-// explorer's drawing takes it.
-Rational EndValue(End end, const std::optional<Rational>& root)
-{
-    switch (end) {
-    case End::Zero:
-        return 0;
-    case End::One:
-        return 1;
-    case End::Root:
-        break;
-    }
-    return root.value_or(Rational(0));
-}
-
 std::string Curve(
     const GameAtN& game, const std::vector<CurvePoint>& points, std::string_view colour, std::string_view width)
 {

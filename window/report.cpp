@@ -108,6 +108,20 @@ qreal PaintLine(
     return y + height;
 }
 
+// The listing, every line whole on one line as the listing keeps them: a
+// long listing takes a smaller size rather than wrap. Returns the y below.
+qreal PaintListing(QPainter& painter, qreal left, qreal y, const QStringList& listing)
+{
+    const QFont font = PageFont(FittingSize(listing, TextWidth, 10));
+    painter.setFont(font);
+    const qreal lineHeight = QFontMetricsF(font).height() + 2;
+    for (const QString& line : listing) {
+        painter.drawText(QRectF(left, y, TextWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += lineHeight;
+    }
+    return y;
+}
+
 // Text broken into lines at `width`; its height, painted when a painter is given.
 qreal WrappedText(QPainter* painter, qreal y, const QString& text, const QFont& font, qreal width = TextWidth)
 {
@@ -318,15 +332,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
         + 14;
 
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Равновесие по Нэшу"));
-    // Every line whole on one line, as the listing keeps them: a long listing
-    // takes a smaller size rather than wrap.
-    const QFont listingFont = PageFont(FittingSize(report.listing, TextWidth, 10));
-    painter.setFont(listingFont);
-    const qreal lineHeight = QFontMetricsF(listingFont).height() + 2;
-    for (const QString& line : report.listing) {
-        painter.drawText(QRectF(left, y, TextWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += lineHeight;
-    }
+    y = PaintListing(painter, left, y, report.listing);
     y += 8;
     y = PaintLine(painter, y, report.qStar) + 2;
     y = PaintLine(painter, y, report.pStar) + 8;
@@ -385,13 +391,7 @@ void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport
     y = PaintTable(painter, QPointF(left, y), PayoffCells(report.payoffs)) + 14;
 
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
-    const QFont listingFont = PageFont(FittingSize(report.listing, TextWidth, 10));
-    painter.setFont(listingFont);
-    const qreal lineHeight = QFontMetricsF(listingFont).height() + 2;
-    for (const QString& line : report.listing) {
-        painter.drawText(QRectF(left, y, TextWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += lineHeight;
-    }
+    y = PaintListing(painter, left, y, report.listing);
     y += 8;
     for (const QString& line : report.roots)
         y += WrappedText(&painter, y, line, PageFont(9)) + 2;
