@@ -72,7 +72,13 @@ Derivation DerivationAt(const GameAnalysis& analysis, const GameAtN& atN)
         if (difference.expression.IsConstant())
             continue;
         difference.root = difference.expression.Root();
-        difference.rootInsideRange = !result.singlePoint && range.Contains(*difference.root);
+        const Rational& root = *difference.root;
+        if (result.singlePoint || !range.Contains(root))
+            continue;
+        const bool atLow = range.low && *range.low == root;
+        const bool atHigh = range.high && *range.high == root;
+        difference.rootAtClosedEnd = atLow || atHigh;
+        difference.rootInsideRange = !difference.rootAtClosedEnd;
     }
     return result;
 }

@@ -77,10 +77,13 @@ struct DifferenceDerivation {
     Affine expression;
     Rational value;
     std::optional<Rational> root; // none for a constant
-    // The range that holds n also holds the root, and more than that one
-    // value: the sign changes inside the range, whose equilibria keep their
-    // form all the same.
+    // The root lies strictly inside the range that holds n: the sign
+    // changes inside the range, whose equilibria keep their form all the
+    // same.
     bool rootInsideRange = false;
+    // The root is a closed end of that range: there the equilibria are
+    // already those of the range.
+    bool rootAtClosedEnd = false;
 };
 
 struct Derivation {

@@ -370,6 +370,10 @@ read or written.
         <source>%1: выигрыш игрока 1 — %2, игрока 2 — %3.</source>
         <translation>%1: player 1 gets %2, player 2 gets %3.</translation>
     </message>
+    <message>
+        <source>На конце диапазона %1 разность равна 0 (%2), но равновесия там уже того же вида, что внутри него, поэтому эта точка входит в диапазон.</source>
+        <translation>At the end of the range %1 a difference is 0 (%2), but the equilibria there already have the form they have inside it, so that point belongs to the range.</translation>
+    </message>
 </context>
 <context>
     <name>DiagramDescriptions</name>

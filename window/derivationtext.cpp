@@ -299,6 +299,7 @@ private:
                                               : tr("n = %1 лежит в диапазоне %2.").arg(N(), rangeText));
         QStringList constant;
         QStringList inside;
+        QStringList ends;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const DifferenceDerivation& difference = derivation_.differences[i];
             const QString name = Latin(names[i]);
@@ -316,6 +317,8 @@ private:
                                      Relation(cmp(atN_.n, root)), Relation(sgn(difference.value)));
             if (difference.rootInsideRange)
                 inside << name + QStringLiteral(" = 0 ") + tr("при n = %1").arg(Number(root));
+            if (difference.rootAtClosedEnd)
+                ends << name + QStringLiteral(" = 0 ") + tr("при n = %1").arg(Number(root));
         }
         if (!constant.isEmpty())
             sentences << tr("От n не зависят: %1.").arg(constant.join(QStringLiteral(", ")));
@@ -329,6 +332,10 @@ private:
             sentences << tr("В диапазон %1 входят точки, где разности равны 0 (%2), но по обе стороны от них "
                             "равновесия того же вида, поэтому это один диапазон.")
                              .arg(rangeText, inside.join(QStringLiteral(", ")));
+        if (!derivation_.singlePoint && !ends.isEmpty())
+            sentences << tr("На конце диапазона %1 разность равна 0 (%2), но равновесия там уже того же вида, что "
+                            "внутри него, поэтому эта точка входит в диапазон.")
+                             .arg(rangeText, ends.join(QStringLiteral(", ")));
         return sentences.join(QLatin1Char(' '));
     }
 

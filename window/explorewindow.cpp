@@ -403,8 +403,10 @@ void ExploreWindow::FitSlider()
     {
         const QSignalBlocker blocker(slider_);
         slider_->setRange(minimum, maximum);
-        slider_->setTickInterval(std::max(1, (maximum - minimum) / 20));
-        slider_->setPageStep(std::max(1, (maximum - minimum) / 20));
+        // The span may be 2^31 steps, one more than an int holds.
+        const int twentieth = static_cast<int>((std::int64_t{maximum} - minimum) / 20);
+        slider_->setTickInterval(std::max(1, twentieth));
+        slider_->setPageStep(std::max(1, twentieth));
     }
     rangeMap_->SetGame(analysis, NOfSlider(minimum), NOfSlider(maximum));
 }
@@ -459,8 +461,13 @@ void ExploreWindow::StartExercise(std::optional<std::uint64_t> seed)
         seed = (std::uint64_t{device()} << 32) | device();
     }
     const Exercise exercise = MakeExercise(*seed);
+    // The answers are hidden before the new game is shown, and stay hidden
+    // when the panel ends an exercise under way for the new one.
+    startingExercise_ = true;
+    SetAnswersHidden(true);
     SetGame(StudiedGame(exercise.payoffs), exercise.n);
     checkPanel_->StartExercise();
+    startingExercise_ = false;
 }
 
 void ExploreWindow::OnExerciseChanged(bool inExercise)
@@ -472,7 +479,7 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     rangeMap_->setEnabled(!inExercise);
     for (QLineEdit* field : payoffFields_)
         field->setReadOnly(inExercise);
-    if (inExercise != answersHidden_)
+    if (inExercise != answersHidden_ && !startingExercise_)
         SetAnswersHidden(inExercise);
 }
 
@@ -509,11 +516,14 @@ void ExploreWindow::ShowNErrorNow()
 
 void ExploreWindow::OnSliderMoved(int value)
 {
-    SetN(NOfSlider(value));
+    if (!InExercise())
+        SetN(NOfSlider(value));
 }
 
 void ExploreWindow::OnRangeChosen(std::size_t index)
 {
+    if (InExercise())
+        return;
     const GameAnalysis& analysis = game_.Analysis();
     if (index >= analysis.Ranges().size() || index == atN_.rangeIndex)
         return;
@@ -522,13 +532,22 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
         SetN(n);
 }
 
+bool ExploreWindow::InExercise() const
+{
+    return checkPanel_ != nullptr && checkPanel_->InExercise();
+}
+
 void ExploreWindow::StepN(int step)
 {
+    if (InExercise())
+        return; // the exercise's n stays
     SetN(nash2x2::StepN(n_, step)); // stops at the ends of what --n accepts
 }
 
 void ExploreWindow::JumpToBreakpoint(int direction)
 {
+    if (InExercise())
+        return;
     const std::vector<Rational>& breakpoints = game_.Analysis().Breakpoints();
     std::optional<Rational> next;
     for (const Rational& breakpoint : breakpoints) {
@@ -558,6 +577,8 @@ void ExploreWindow::ShowPayoffs()
 
 void ExploreWindow::ApplyPayoffs()
 {
+    if (InExercise())
+        return;
     AffinePayoffs payoffs;
     QStringList messages;
     QPalette normal = nField_->palette();

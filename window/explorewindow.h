@@ -119,6 +119,9 @@ private:
     // An exercise started or ended: the answers hidden or shown, and the
     // game's and n's controls locked while it lasts.
     void OnExerciseChanged(bool inExercise);
+    // While an exercise lasts, its game and n are fixed: the keys and the
+    // strip that move n do nothing.
+    [[nodiscard]] bool InExercise() const;
 
     WindowServices services_; // for saving the report and the LaTeX document
     StudiedGame game_; // analysed once per game; each n only evaluates it
@@ -128,6 +131,7 @@ private:
     Rational sliderScale_ = 1; // a whole number, at least 1
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
     bool answersHidden_ = false;
+    bool startingExercise_ = false; // between hiding the answers and the new exercise's start
     bool fitted_ = false; // placed on the screen at the first show
 
     QLineEdit* nField_ = nullptr;

@@ -356,7 +356,13 @@ INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationPhrasesTest,
             {"c = n равна 0 при n = 0, а при n > 0 c > 0.",
                 "В диапазон n∈ℝ входят точки, где разности равны 0 (c = 0 при n = 0), но по обе стороны от них "
                 "равновесия того же вида, поэтому это один диапазон."},
-            {"The range n∈ℝ takes in points where differences are 0 (c = 0 at n = 0)"}}),
+            {"The range n∈ℝ takes in points where differences are 0 (c = 0 at n = 0)"}},
+        // d = -n is 0 at the range's closed end n = 0, where the equilibria
+        // are already those of n > 0; a = n - 1 is 0 inside it.
+        Phrases{{"RootAtAClosedEnd", {"n", "-n", "3", "0", "1", "2", "3", "4"}, "2"},
+            {"На конце диапазона n>=0 разность равна 0 (d = 0 при n = 0), но равновесия там уже того же вида",
+                "В диапазон n>=0 входят точки, где разности равны 0 (a = 0 при n = 1)"},
+            {"At the end of the range n>=0 a difference is 0 (d = 0 at n = 0)", "(a = 0 at n = 1)"}}),
     [](const ::testing::TestParamInfo<Phrases>& info) { return std::string(info.param.game.name); });
 
 // The seven-payoff form is the same derivation as the eight-payoff one.

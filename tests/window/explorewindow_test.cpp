@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -309,7 +310,9 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
         std::int64_t reach;
     };
     for (const Case& c : {Case{{1, -1, -1, 1, -1, INT32_MAX, 1}, 10}, Case{{1, -1, -1, 1, -1, INT32_MIN, 1}, 10},
-             Case{{0, 40, 0, -60, 0, 0, 0}, 100}, Case{{0, INT32_MAX, 0, INT32_MIN, 0, INT32_MAX, 0}, 1 << 30}}) {
+             Case{{0, 40, 0, -60, 0, 0, 0}, 100}, Case{{0, INT32_MAX, 0, INT32_MIN, 0, INT32_MAX, 0}, 1 << 30},
+             // A reach of 2^30 each way: 2^31 steps in all, one more than an int holds.
+             Case{{0, 600000000, 0, 0, 0, 0, 0}, 1 << 30}}) {
         const GameState state = Game(c.payoffs);
         window_->SetGame(AnalysedGame(state));
         const Rational b21(state.B21);
@@ -327,6 +330,10 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
         EXPECT_EQ(window_->N(), b21 + Rational(mpz_class("1000000000000")));
         QTest::keyClick(Field(), Qt::Key_Up);
         EXPECT_EQ(window_->N(), b21 + Rational(mpz_class("1000000000001")));
+        // A twentieth of the span, however wide, for the ticks and a page.
+        const std::int64_t span = std::int64_t{Slider()->maximum()} - Slider()->minimum();
+        EXPECT_EQ(Slider()->pageStep(), std::max<std::int64_t>(1, span / 20));
+        EXPECT_EQ(Slider()->tickInterval(), std::max<std::int64_t>(1, span / 20));
     }
 }
 
@@ -881,6 +888,35 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     EXPECT_EQ(Table()->rowCount(), 3);
     EXPECT_FALSE(Derivation().isEmpty());
     EXPECT_FALSE(strip->Summary(strip->Current()).isEmpty());
+}
+
+// An exercise's game and n stay as they are until its solution is shown:
+// no key, slider or strip moves n, and the answers stay hidden.
+TEST_F(ExploreWindowTest, AnExerciseKeepsItsGameAndN)
+{
+    window_->StartExercise(7);
+    const Rational n = window_->N();
+    const AffinePayoffs payoffs = window_->Studied().Payoffs();
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(Field(), key);
+        QTest::keyClick(Slider(), key);
+    }
+    QTest::keyClick(Field(), Qt::Key_Backspace);
+    QTest::keyClick(Field(), Qt::Key_5);
+    QTest::keyClick(Field(), Qt::Key_Return);
+    auto* strip = Find<RangeMap>("exploreRanges");
+    for (std::size_t i = 0; i < strip->RangeCount(); ++i)
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->CellRect(i).center().toPoint());
+    EXPECT_EQ(window_->N(), n);
+    EXPECT_EQ(window_->Studied().Payoffs(), payoffs);
+    EXPECT_TRUE(window_->AnswersHidden());
+    EXPECT_EQ(Table()->rowCount(), 0);
+
+    Find<QPushButton>("solutionButton")->click();
+    EXPECT_FALSE(window_->AnswersHidden());
+    EXPECT_GT(Table()->rowCount(), 0);
+    QTest::keyClick(Field(), Qt::Key_Up);
+    EXPECT_EQ(window_->N(), n + 1);
 }
 
 // A remembered place that no longer fits (a larger screen then, or one
