@@ -198,6 +198,13 @@ Shape ShapeOf(const ExactPiece& piece)
     return points == 2 ? Shape::Point : (points == 1 ? Shape::Segment : Shape::Rectangle);
 }
 
+// Appends the parts in order.
+void Append(std::string& out, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts)
+        out += part;
+}
+
 std::string Marks(const GameAtN& game, Shape shape)
 {
     std::string out;
@@ -208,16 +215,17 @@ std::string Marks(const GameAtN& game, Shape shape)
         const std::string high = Point(piece.p.high, piece.q.high);
         switch (shape) {
         case Shape::Rectangle:
-            out += "\\filldraw[draw=" + std::string(EquilibriumName) + ", fill=" + std::string(FillName)
-                + ", line width=1.5pt] " + low + " rectangle " + high + ";\n";
+            Append(out,
+                {"\\filldraw[draw=", EquilibriumName, ", fill=", FillName, ", line width=1.5pt] ", low, " rectangle ",
+                    high, ";\n"});
             break;
         case Shape::Segment:
-            out += "\\draw[" + std::string(EquilibriumName) + ", line width=7pt, line cap=round] " + low + " -- " + high
-                + ";\n";
+            Append(out, {"\\draw[", EquilibriumName, ", line width=7pt, line cap=round] ", low, " -- ", high, ";\n"});
             break;
         case Shape::Point:
-            out += "\\filldraw[draw=" + std::string(TextName) + ", fill=" + std::string(EquilibriumName)
-                + ", line width=0.75pt] " + low + " circle[radius=4pt];\n";
+            Append(out,
+                {"\\filldraw[draw=", TextName, ", fill=", EquilibriumName, ", line width=0.75pt] ", low,
+                    " circle[radius=4pt];\n"});
             break;
         }
     }
@@ -226,8 +234,16 @@ std::string Marks(const GameAtN& game, Shape shape)
 
 std::string Node(std::string_view place, std::string_view anchor, const std::string& text)
 {
-    return "\\node[text=" + std::string(TextName) + ", anchor=" + std::string(anchor) + "] at " + std::string(place)
-        + " {" + text + "};\n";
+    std::string node = "\\node[text=";
+    node += TextName;
+    node += ", anchor=";
+    node += anchor;
+    node += "] at ";
+    node += place;
+    node += " {";
+    node += text;
+    node += "};\n";
+    return node;
 }
 
 // The square's open sides and the guides at q* and p*, dashed and light,

@@ -346,10 +346,10 @@ Rational ExploreWindow::StartN(const StudiedGame& game)
         const NRange& range = ranges[i];
         if (!range.low || !range.high || *range.low == *range.high)
             continue;
-        const Rational whole(Floor((*range.low + *range.high) / 2 + Rational(1, 2)));
+        Rational whole(Floor((*range.low + *range.high) / 2 + Rational(1, 2)));
         if (range.Contains(whole) && IsAcceptedN(whole))
             return whole;
-        const Rational inside = analysis.PointIn(i);
+        Rational inside = analysis.PointIn(i);
         if (IsAcceptedN(inside))
             return inside;
     }

@@ -49,7 +49,7 @@ TikzWords LatexWords()
 
 QString SaveTikz(const QString& path, const StudiedGame& game, const std::optional<Rational>& n)
 {
-    const QString refusal = RefusalToWrite(path);
+    QString refusal = RefusalToWrite(path);
     if (!refusal.isEmpty())
         return refusal;
     const std::string document = TikzDocument(game, n, LatexWords());
