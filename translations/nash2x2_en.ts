@@ -1211,6 +1211,10 @@ their best response is the whole square.</translation>
         <source>Сохранить для LaTeX…</source>
         <translation>Save for LaTeX…</translation>
     </message>
+    <message>
+        <source>Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. Равновесия скрыты до решения; проверенный профиль отмечен оранжевым кружком: закрашенным, если это равновесие, и пустым со стрелкой к выгодному отклонению, если нет.</source>
+        <translation>The blue line is player 1&apos;s best response p(q), the red one player 2&apos;s q(p) at this n. The equilibria are hidden until the solution is shown; a checked profile is marked with an orange circle: filled if it is an equilibrium, hollow with an arrow towards the profitable deviation if not.</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::RangeMap</name>

@@ -260,9 +260,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
                           "Под полосой — каждый диапазон n: какие в нем равновесия и какого типа игра. Щелчок по "
                           "диапазону или стрелки влево и вправо переводят n в него."));
     diagram_->setAccessibleName(tr("Диаграмма наилучших ответов"));
-    diagram_->SetHint(tr("Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. "
-                         "Зеленым отмечены все равновесия: точка, отрезок или закрашенная область. Наведите указатель "
-                         "на равновесие, чтобы увидеть его p, q и выигрыши; контекстное меню копирует рисунок."));
+    diagram_->SetHint(DiagramHint());
     SetHint(equilibriaTable_, tr("Равновесия при этом n"),
         tr("Каждое равновесие при этом n в записи списка равновесий, с точными значениями, и ожидаемые выигрыши "
            "обоих игроков: одно значение или от наименьшего до наибольшего."));
@@ -449,6 +447,7 @@ void ExploreWindow::SetAnswersHidden(bool hidden)
     answersHidden_ = hidden;
     rangeMap_->SetAnswersHidden(hidden);
     saveReport_->setEnabled(!hidden);
+    diagram_->SetHint(DiagramHint());
     saveLatex_->setEnabled(!hidden);
     diagram_->SetEquilibriaHidden(hidden);
     Show();
@@ -530,6 +529,17 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
     const Rational n = analysis.PointIn(index);
     if (IsAcceptedN(n))
         SetN(n);
+}
+
+QString ExploreWindow::DiagramHint() const
+{
+    if (answersHidden_)
+        return tr("Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. Равновесия "
+                  "скрыты до решения; проверенный профиль отмечен оранжевым кружком: закрашенным, если это "
+                  "равновесие, и пустым со стрелкой к выгодному отклонению, если нет.");
+    return tr("Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. "
+              "Зеленым отмечены все равновесия: точка, отрезок или закрашенная область. Наведите указатель "
+              "на равновесие, чтобы увидеть его p, q и выигрыши; контекстное меню копирует рисунок.");
 }
 
 bool ExploreWindow::InExercise() const

@@ -122,6 +122,8 @@ private:
     // While an exercise lasts, its game and n are fixed: the keys and the
     // strip that move n do nothing.
     [[nodiscard]] bool InExercise() const;
+    // What the diagram shows, with the answers shown or hidden.
+    [[nodiscard]] QString DiagramHint() const;
 
     WindowServices services_; // for saving the report and the LaTeX document
     StudiedGame game_; // analysed once per game; each n only evaluates it
