@@ -189,6 +189,9 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder), svgNames);
     if (refusal.isEmpty() && options.tikz)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.tikz));
+    if (refusal.isEmpty() && options.report && options.tikz)
+        refusal = nash2x2::RefusalOfOneTargetTwice(
+            QString::fromStdString(*options.report), QString::fromStdString(*options.tikz));
     if (!refusal.isEmpty())
         return fail(refusal);
     if (options.report) {

@@ -929,6 +929,10 @@ development, write
         <source>это не обычный файл</source>
         <translation>it is not a regular file</translation>
     </message>
+    <message>
+        <source>«%1» назван для двух файлов сразу: один записал бы поверх другого.</source>
+        <translation>“%1” is named for two files at once: one would overwrite the other.</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::CheckPanel</name>

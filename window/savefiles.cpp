@@ -140,6 +140,19 @@ QString SaveBytes(const QString& path, const QByteArray& bytes)
     return SaveThrough(path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
+QString RefusalOfOneTargetTwice(const QString& first, const QString& second)
+{
+    const QFileInfo one(first);
+    const QFileInfo two(second);
+    const bool same = first == second || one.absoluteFilePath() == two.absoluteFilePath()
+        || (one.exists() && two.exists() && one.canonicalFilePath() == two.canonicalFilePath());
+    if (!same)
+        return {};
+    return QCoreApplication::translate(
+        "SaveFiles", "«%1» назван для двух файлов сразу: один записал бы поверх другого.")
+        .arg(first);
+}
+
 QString RefusalToWrite(const QString& path)
 {
     if (path == QLatin1String("-"))

@@ -83,6 +83,11 @@ QString SaveRangeSvgs(const QString& folder, const StudiedGame& game);
 // game at n, under GameCaption.
 QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n);
 
+// Whether two files of one run may be written: empty when `first` and
+// `second` name different files, else the message (one would overwrite the
+// other, or both would run together on standard output).
+QString RefusalOfOneTargetTwice(const QString& first, const QString& second);
+
 // Whether `path` may be written: empty when it may, else the message. A
 // regular file (or none) is replaced whole, a device or a FIFO is written
 // directly, "-" is standard output; a folder or a socket is refused.

@@ -249,6 +249,17 @@ with tempfile.TemporaryDirectory() as scratch:
         if sorted(os.listdir(folder)) != before or os.path.exists(outside):
             failures.append(f"{name}: wrote {sorted(os.listdir(folder))}")
 
+    # The report and the LaTeX document named alike, directly or by another
+    # spelling of the path, or both on standard output: nothing is written.
+    same = os.path.join(scratch, "same")
+    os.makedirs(same)
+    for report, tikz in [(os.path.join(same, "x"), os.path.join(same, "x")),
+                         (os.path.join(same, "x"), os.path.join(same, ".", "x")), ("-", "-")]:
+        status, out, err = run(["--report", report, "--tikz", tikz, *GAMES["pennies"]])
+        if status != 2 or out or not err or os.listdir(same):
+            failures.append(f"--report {report} --tikz {tikz}: status {status}, errors {err!r}, "
+                            f"wrote {os.listdir(same)}")
+
     # Writes that fail: a clear message on standard error, status 2, and no
     # file left behind.
     blocker = os.path.join(scratch, "a-file")
