@@ -144,4 +144,23 @@ std::string Describe(const std::vector<Pixel>& pixels)
     return out.str();
 }
 
+CurveComparison CompareCurves(const QImage& raster, const QImage& image, int scale)
+{
+    CurveComparison result;
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const QRgb expected = raster.pixel(x, y);
+            if (expected != clBlue && expected != clRed)
+                continue;
+            ++result.curvePixels;
+            const QRgb got = image.pixel(x * scale + scale / 2, y * scale + scale / 2);
+            const bool blue = qBlue(got) > 200 && qRed(got) < 100 && qGreen(got) < 100;
+            const bool red = qRed(got) > 200 && qBlue(got) < 100 && qGreen(got) < 100;
+            if (expected == clBlue ? !blue : !red)
+                ++result.misses;
+        }
+    }
+    return result;
+}
+
 } // namespace nash2x2::testsupport

@@ -58,4 +58,14 @@ std::vector<Pixel> TextMismatches(const QImage& image, int x, int y, const char*
 
 std::string Describe(const std::vector<Pixel>& pixels);
 
+// The raster's curve pixels (blue and red) looked up in `image`, drawn at
+// `scale` times the raster's size, at the centre of each pixel's block:
+// how many there are, and how many of them `image` does not paint in a
+// clearly blue or clearly red.
+struct CurveComparison {
+    int curvePixels = 0;
+    int misses = 0;
+};
+CurveComparison CompareCurves(const QImage& raster, const QImage& image, int scale);
+
 } // namespace nash2x2::testsupport

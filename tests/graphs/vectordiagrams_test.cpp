@@ -5,6 +5,7 @@
 #include "graphs/canvas.h"
 #include "graphs/diagrams.h"
 #include "graphs/vectordiagrams.h"
+#include "tests/graphs/rasters.h"
 #include "tests/support/game.h"
 
 #include <QBuffer>
@@ -97,22 +98,7 @@ TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
         const QImage raster = Raster(state, diagram);
         for (const int scale : {1, 2}) {
             const QImage vector = Vector(state, diagram, scale);
-            int curvePixels = 0;
-            int misses = 0;
-            for (int y = 0; y < raster.height(); ++y) {
-                for (int x = 0; x < raster.width(); ++x) {
-                    const QRgb expected = raster.pixel(x, y);
-                    if (expected != clBlue && expected != clRed)
-                        continue;
-                    ++curvePixels;
-                    // The centre of the pixel's block at this scale.
-                    const QRgb got = vector.pixel(x * scale + scale / 2, y * scale + scale / 2);
-                    const bool blue = qBlue(got) > 200 && qRed(got) < 100 && qGreen(got) < 100;
-                    const bool red = qRed(got) > 200 && qBlue(got) < 100 && qGreen(got) < 100;
-                    if (expected == clBlue ? !blue : !red)
-                        ++misses;
-                }
-            }
+            const auto [curvePixels, misses] = testsupport::CompareCurves(raster, vector, scale);
             EXPECT_GT(curvePixels, 100) << "diagram " << diagram;
             // A corner where the two curves cross may take either colour.
             EXPECT_LE(misses, 6) << "diagram " << diagram << " scale " << scale;

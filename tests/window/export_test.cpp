@@ -8,6 +8,7 @@
 #include "analysis/texts.h"
 #include "graphs/vectordiagrams.h"
 #include "tests/analysis/definition.h"
+#include "tests/graphs/rasters.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
@@ -144,20 +145,7 @@ TEST_F(ExportTest, PngIsTheDiagramDrawnAtTwiceItsSize)
     const int scale = png.width() / Canvas::Width;
     ASSERT_EQ(png.width(), scale * Canvas::Width);
     const QImage raster = c_.diagrams[3]->Drawing().Image();
-    int curvePixels = 0;
-    int misses = 0;
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            const QRgb expected = raster.pixel(x, y);
-            if (expected != clBlue && expected != clRed)
-                continue;
-            ++curvePixels;
-            const QRgb got = png.pixel(x * scale + scale / 2, y * scale + scale / 2);
-            const bool blue = qBlue(got) > 200 && qRed(got) < 100 && qGreen(got) < 100;
-            const bool red = qRed(got) > 200 && qBlue(got) < 100 && qGreen(got) < 100;
-            misses += expected == clBlue ? !blue : !red;
-        }
-    }
+    const auto [curvePixels, misses] = testsupport::CompareCurves(raster, png, scale);
     EXPECT_GT(curvePixels, 100);
     EXPECT_LE(misses, 6); // where the two curves cross either colour may win
     // A raster scaled up would paint every block in one colour, away from
