@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/streams.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Exercise
         || options.run == Run::Export || options.run == Run::Help) {
         std::string error;
-        const std::string path = nash2x2::WindowProgramPath(NASH2X2_WINDOW_PROGRAM, error);
+        const std::filesystem::path path = nash2x2::WindowProgramPath(NASH2X2_WINDOW_PROGRAM, error);
         if (path.empty()) {
             err.Write(error + '\n');
             return nash2x2::cli::ExitUsage;

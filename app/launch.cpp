@@ -9,7 +9,9 @@
 #include <vector>
 
 #if defined(_WIN32)
-#include <process.h>
+#include "app/windowsquoting.h"
+
+#include <shellapi.h>
 #include <windows.h>
 #elif defined(__APPLE__)
 #include <mach-o/dyld.h>
@@ -50,7 +52,7 @@ std::filesystem::path OwnFile(std::error_code& failure)
 
 } // namespace
 
-std::string WindowProgramPath(const std::string& relative, std::string& error)
+std::filesystem::path WindowProgramPath(const std::string& relative, std::string& error)
 {
     std::error_code failure;
     const std::filesystem::path own = OwnFile(failure);
@@ -58,26 +60,56 @@ std::string WindowProgramPath(const std::string& relative, std::string& error)
         error = "cannot find the running program: " + failure.message();
         return {};
     }
-    return (own.parent_path() / std::filesystem::path(relative)).lexically_normal().string();
+    return (own.parent_path() / std::filesystem::path(relative)).lexically_normal();
 }
 
-int RunWindowProgram(const std::string& path, char* argv[], cli::Output& err)
+#ifdef _WIN32
+// argv holds the arguments in the ANSI code page, which loses what it cannot
+// write (a Cyrillic path under a Western one): the wide command line the
+// process was given is split again and each argument quoted anew, so the
+// window's program reads exactly what the user typed.
+int RunWindowProgram(const std::filesystem::path& path, char* /*argv*/[], cli::Output& err)
+{
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> arguments;
+    for (int i = 1; wide != nullptr && i < count; ++i)
+        arguments.emplace_back(wide[i]);
+    LocalFree(wide);
+    std::wstring commandLine = WindowsCommandLine<wchar_t>(path.wstring(), arguments);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(
+            path.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)
+        == 0) {
+        const std::error_code failure(static_cast<int>(GetLastError()), std::system_category());
+        const std::u8string name = path.u8string();
+        err.Write("cannot start the window's program " + std::string(name.begin(), name.end()) + ": "
+            + failure.message() + '\n');
+        return cli::ExitUsage;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = cli::ExitUsage;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+#else
+int RunWindowProgram(const std::filesystem::path& path, char* argv[], cli::Output& err)
 {
     std::vector<char*> arguments;
     arguments.push_back(const_cast<char*>(path.c_str())); // NOLINT: the exec functions take char* const[]
     for (char** argument = argv + (argv[0] != nullptr ? 1 : 0); *argument != nullptr; ++argument)
         arguments.push_back(*argument);
     arguments.push_back(nullptr);
-#ifdef _WIN32
-    const intptr_t status = _spawnv(_P_WAIT, path.c_str(), arguments.data());
-    if (status != -1)
-        return static_cast<int>(status);
-#else
     execv(path.c_str(), arguments.data());
-#endif
     const std::error_code failure(errno, std::generic_category());
-    err.Write("cannot start the window's program " + path + ": " + failure.message() + '\n');
+    err.Write("cannot start the window's program " + path.string() + ": " + failure.message() + '\n');
     return cli::ExitUsage;
 }
+#endif
 
 } // namespace nash2x2

@@ -8,6 +8,7 @@
 
 #include "cli/streams.h"
 
+#include <filesystem>
 #include <string>
 
 namespace nash2x2 {
@@ -15,11 +16,13 @@ namespace nash2x2 {
 // Where the window's program is: `relative` (a path from the folder of the
 // running program) resolved against the running program's own file. Empty,
 // with `error` set, when the running program cannot be found.
-std::string WindowProgramPath(const std::string& relative, std::string& error);
+std::filesystem::path WindowProgramPath(const std::string& relative, std::string& error);
 
 // Replaces this process by the window's program with the same arguments, so
-// its exit status and streams are the user's (on Windows, runs it and waits).
-// Returns only on failure, having said why on `err`: the status to exit with.
-int RunWindowProgram(const std::string& path, char* argv[], cli::Output& err);
+// its exit status and streams are the user's. On Windows, which has no exec,
+// runs it with the process's own wide command line, each argument quoted so
+// that it arrives unchanged, and waits for it. Returns only on failure,
+// having said why on `err` (on Windows, the window's program's status).
+int RunWindowProgram(const std::filesystem::path& path, char* argv[], cli::Output& err);
 
 } // namespace nash2x2
