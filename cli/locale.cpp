@@ -7,6 +7,10 @@
 #include <span>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace nash2x2::cli {
 
 namespace {
@@ -223,6 +227,20 @@ std::string_view DecimalSeparatorOf(std::string_view localeName)
 
 std::string_view SystemDecimalSeparator()
 {
+#ifdef _WIN32
+    // Qt's system locale on Windows reads the user's own setting, which may
+    // differ from the language's default: so does the command line.
+    static const std::string separator = [] {
+        wchar_t wide[8] = {};
+        const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, wide, 8);
+        if (length <= 1)
+            return std::string(".");
+        char narrow[32] = {};
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, length - 1, narrow, sizeof narrow, nullptr, nullptr);
+        return bytes > 0 ? std::string(narrow, static_cast<std::size_t>(bytes)) : std::string(".");
+    }();
+    return separator;
+#endif
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable); // NOLINT(concurrency-mt-unsafe): read before any thread
         if (value != nullptr && *value != '\0')

@@ -16,7 +16,8 @@ std::string_view DecimalSeparatorOf(std::string_view localeName);
 
 // The separator of the running environment: the locale named by LC_ALL,
 // else LC_NUMERIC, else LANG (the first one set and not empty), as Qt's
-// system locale reads them.
+// system locale reads them; on Windows the user's own setting, as Qt reads
+// it there.
 std::string_view SystemDecimalSeparator();
 
 } // namespace nash2x2::cli
