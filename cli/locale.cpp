@@ -240,13 +240,14 @@ std::string_view SystemDecimalSeparator()
         return bytes > 0 ? std::string(narrow, static_cast<std::size_t>(bytes)) : std::string(".");
     }();
     return separator;
-#endif
+#else
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable); // NOLINT(concurrency-mt-unsafe): read before any thread
         if (value != nullptr && *value != '\0')
             return DecimalSeparatorOf(value);
     }
     return ".";
+#endif
 }
 
 } // namespace nash2x2::cli
