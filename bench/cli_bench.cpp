@@ -9,8 +9,9 @@
 //      games with payoffs affine in n (target: at least 100,000 games per
 //      second, without and with --n).
 //   3. One --json --n call as a whole process against a plain C++ program
-//      that prints one line (target: at most 1.5 times), run alternately in
-//      one session; fastest and median.
+//      that prints one line (target: at most 1.5 times) and, where it is
+//      installed, lrsnash on the same game (target: faster), run alternately
+//      in one session; fastest and median.
 //   bench_cli [games] [runs]       (defaults 1000000 and 31)
 #include "bench/process.h"
 #include "cli/batch.h"
@@ -102,6 +103,21 @@ double StreamingRate(const std::string& input, std::size_t games, const std::opt
     return static_cast<double>(games) / seconds;
 }
 
+// The full path of a program found on PATH, or empty.
+std::string OnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH"); // NOLINT(concurrency-mt-unsafe): no threads here
+    std::string folders = path != nullptr ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+        start = end + 1;
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -148,18 +164,34 @@ int main(int argc, char* argv[])
 
     const std::vector<std::string> json = {program, "--json", "--n", "3", "1", "-1", "-1", "1", "-1", "1", "1"};
     const std::vector<std::string> plain = {hello};
-    std::vector<double> time[2];
+    // The same game (n = 3) for lrsnash, where it is installed: another
+    // exact solver of one game per process, the floor a user compares with.
+    const auto lrsGame = std::filesystem::temp_directory_path() / ("bench_cli_lrs_" + std::to_string(getpid()));
+    std::ofstream(lrsGame) << "2 2\n\n1 -1\n-1 1\n\n-1 1\n1 3\n";
+    const std::string lrsnash = OnPath("lrsnash");
+    const std::vector<std::string> lrs = {lrsnash, lrsGame.string()};
+    std::vector<double> time[3];
     RunProcess(json);
     RunProcess(plain);
     for (int i = 0; i < runs; ++i) {
         time[0].push_back(RunProcess(json).milliseconds);
         time[1].push_back(RunProcess(plain).milliseconds);
+        if (!lrsnash.empty())
+            time[2].push_back(RunProcess(lrs).milliseconds);
     }
-    std::printf("one --json --n call as a whole process, %d runs each\n", runs);
+    std::filesystem::remove(lrsGame);
+    std::printf("one --json --n call as a whole process, %d runs each, alternately\n", runs);
     std::printf("                 fastest     median\n");
     std::printf("  nash2x2 --json %6.2f ms   %6.2f ms\n", Fastest(time[0]), Median(time[0]));
     std::printf("  plain C++      %6.2f ms   %6.2f ms\n", Fastest(time[1]), Median(time[1]));
     std::printf("  ratio          %6.2f      %6.2f      (target: at most 1.5)\n", Fastest(time[0]) / Fastest(time[1]),
         Median(time[0]) / Median(time[1]));
+    if (lrsnash.empty()) {
+        std::printf("  lrsnash        not on PATH (package lrslib): not compared\n");
+    } else {
+        std::printf("  lrsnash        %6.2f ms   %6.2f ms\n", Fastest(time[2]), Median(time[2]));
+        std::printf("  nash2x2/lrsnash %5.2f      %6.2f      (target: below 1)\n", Fastest(time[0]) / Fastest(time[2]),
+            Median(time[0]) / Median(time[2]));
+    }
     return 0;
 }

@@ -22,8 +22,8 @@ struct ProcessRun {
     double peakMegabytes;
 };
 
-// Runs a command with standard input from a file and its output thrown
-// away; a failing run ends the benchmark.
+// Runs a command with standard input from a file and its output and errors
+// thrown away; a failing run ends the benchmark.
 inline ProcessRun RunProcess(const std::vector<std::string>& command, const std::string& input = "/dev/null")
 {
     std::vector<char*> argv;
@@ -37,6 +37,7 @@ inline ProcessRun RunProcess(const std::vector<std::string>& command, const std:
         const int out = open("/dev/null", O_WRONLY);
         dup2(in, 0);
         dup2(out, 1);
+        dup2(out, 2); // what a program says there is noise here: failures show in the status
         execv(argv[0], argv.data());
         _exit(127);
     }
