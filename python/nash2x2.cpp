@@ -460,14 +460,14 @@ std::string HtmlOf(const PyGameAt& game)
     return html + "</tbody>\n</table>";
 }
 
-PyGameAt GameAt(const PyGame& game, py::handle n)
+PyGameAt GameAt(const PyGame& game, const py::object& n)
 {
     const Rational value = NFrom(n);
     const GameData& data = *game.game;
     return PyGameAt{game.game, data.seven ? SevenPayoffGameAt(data.analysis, value) : data.analysis.At(value)};
 }
 
-PyCheck Check(const PyGame& game, py::handle p, py::handle q, py::handle n)
+PyCheck Check(const PyGame& game, const py::object& p, const py::object& q, const py::object& n)
 {
     const Rational pValue = ProbabilityFrom(p);
     const Rational qValue = ProbabilityFrom(q);
@@ -529,7 +529,7 @@ gives its exact value as a Fraction.)")
             "The denominator's text, with integer coefficients: '2n+3'.")
         .def(
             "__call__",
-            [](const PyRatio& self, py::handle n) {
+            [](const PyRatio& self, const py::object& n) {
                 const Rational value = NFrom(n);
                 const std::optional<Rational> result = self.ratio.At(value);
                 if (!result) {
@@ -546,7 +546,7 @@ gives its exact value as a Fraction.)")
         .def("__str__", [](const PyRatio& self) { return RatioText(self.ratio); })
         .def("__repr__", [](const PyRatio& self) { return "Ratio('" + RatioText(self.ratio) + "')"; })
         .def("__eq__",
-            [](const PyRatio& self, py::handle other) {
+            [](const PyRatio& self, const py::object& other) {
                 return py::isinstance<PyRatio>(other) && other.cast<const PyRatio&>().ratio == self.ratio;
             })
         .def("__hash__", [](const PyRatio& self) { return py::hash(py::str(RatioText(self.ratio))); });
@@ -598,7 +598,7 @@ Ratio in n (p* for p, q* for q).)")
             "The name of a strict symmetric game inside the range: 'prisoners-dilemma', 'chicken', 'stag-hunt', "
             "'deadlock', 'harmony', or None.")
         .def(
-            "__contains__", [](const PyRange& self, py::handle n) { return self.Range().Contains(NFrom(n)); },
+            "__contains__", [](const PyRange& self, const py::object& n) { return self.Range().Contains(NFrom(n)); },
             "Whether n lies in the range.")
         .def("__str__", [](const PyRange& self) { return RangeText(self.Range()); })
         .def("__repr__", &RangeRepr);
