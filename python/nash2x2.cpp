@@ -671,7 +671,8 @@ Ratio in n (p* for p, q* for q).)")
         .def("_repr_html_", [](const PyGameAt& self) { return HtmlOf(self); })
         .def("__str__", [](const PyGameAt& self) { return LineAtN(self.at); })
         .def("__repr__", [](const PyGameAt& self) {
-            return ReprOf(*self.game) + ".at(Fraction('" + RationalText(self.at.n) + "'))";
+            const Rational& n = self.at.n;
+            return ReprOf(*self.game) + ".at(Fraction(" + n.get_num().get_str() + ", " + n.get_den().get_str() + "))";
         });
 
     py::class_<PyCheck>(
