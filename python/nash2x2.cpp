@@ -445,6 +445,9 @@ std::string HtmlOf(const PyGameAt& game)
     AppendHtml(html, RangeText(game.game->analysis.Ranges()[game.at.rangeIndex]));
     html += ", ";
     html += TypeText(TypeOf(game.at.differences));
+    const py::object name = NameText(SymmetricNameAt(game.game->analysis.Payoffs(), game.at.n));
+    if (!name.is_none())
+        html += ", " + name.cast<std::string>();
     html += "</p>\n<table>\n<thead><tr><th>equilibria</th><th>p</th><th>q</th><th>u1</th><th>u2</th></tr></thead>\n"
             "<tbody>\n";
     for (std::size_t i = 0; i < game.at.pieces.size(); ++i) {
