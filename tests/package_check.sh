@@ -57,6 +57,24 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nash2x2" --s
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nash2x2" --lang en --help | grep -q '^Usage:' \
     || { echo "the installed program has no English help"; exit 1; }
 
+# The Python module, where the build made one: in Debian's path for packaged
+# modules, importable from there with no Qt loaded, and listing a game as the
+# installed command line does.
+if compgen -G "$build/python/nash2x2.*.so" >/dev/null; then
+    compgen -G "$root/usr/lib/python3/dist-packages/nash2x2.*.so" >/dev/null \
+        || { echo "no Python module in /usr/lib/python3/dist-packages"; exit 1; }
+    python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")
+    hawk_dove=('(n-4)/2' '(n-4)/2' n 0 0 n n/2 n/2)
+    from_python=$(PYTHONPATH="$root/usr/lib/python3/dist-packages" "${python:-python3}" -c '
+import sys, nash2x2
+print(nash2x2.Game(sys.argv[1:]).listing())
+if any("libQt" in line for line in open("/proc/self/maps")):
+    sys.exit("the Python module loaded Qt")' "${hawk_dove[@]}")
+    from_program=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/nash2x2" "${hawk_dove[@]}")
+    [ "$from_python" = "$from_program" ] || { echo "the installed Python module listed: $from_python"; exit 1; }
+    echo "the installed Python module lists as the command line does"
+fi
+
 command=$(sed -n 's/^Exec=//p' "$desktop")
 set +e
 PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=offscreen timeout 3 $command >"$work/run.log" 2>&1
