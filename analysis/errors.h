@@ -31,20 +31,33 @@ private:
     std::size_t field_ = NoField;
 };
 
-// A value of n that is not a whole number, a decimal or a fraction whose
-// reduced terms fit 64 bits.
+// A value of n that is not a whole number, a decimal or a fraction of at
+// most MaxExpressionLength characters, or a fraction over zero.
 class NValueError : public std::runtime_error {
 public:
-    explicit NValueError(const std::string& text)
-        : std::runtime_error("'" + text + "' is not a valid value of n")
-        , message_("'" + text + "' is not a valid value of n")
+    enum class Kind {
+        Invalid,
+        DividesByZero, // "1/0", as a payoff that divides by zero is named
+    };
+
+    explicit NValueError(const std::string& text, Kind kind = Kind::Invalid)
+        : std::runtime_error(MessageOf(text, kind))
+        , kind_(kind)
+        , message_(MessageOf(text, kind))
     {
     }
 
+    [[nodiscard]] Kind Reason() const { return kind_; }
     // The error display adds the closing full stop, so the text has none.
     [[nodiscard]] const std::string& Message() const { return message_; }
 
 private:
+    static std::string MessageOf(const std::string& text, Kind kind)
+    {
+        return "'" + text + (kind == Kind::DividesByZero ? "' divides by zero" : "' is not a valid value of n");
+    }
+
+    Kind kind_;
     std::string message_;
 };
 

@@ -1,37 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/gameatn.h"
 
+#include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/gameanalysis.h"
 
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace nash2x2 {
-
-namespace {
-
-bool AllDigits(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
-
-bool FitsSigned64(const mpz_class& value)
-{
-    static const mpz_class lowest = FromInt64(std::numeric_limits<std::int64_t>::min());
-    static const mpz_class highest = FromInt64(std::numeric_limits<std::int64_t>::max());
-    return lowest <= value && value <= highest;
-}
-
-} // namespace
 
 Range RangeOf(const GameState& state, const Rational& n)
 {
@@ -58,58 +36,66 @@ GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n)
 Rational ParseN(std::string_view text, char decimalSeparator)
 {
     const auto refuse = [text]() { return NValueError(std::string(text)); };
-    std::string_view rest = text;
-    bool negative = false;
-    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        negative = rest.front() == '-';
-        rest.remove_prefix(1);
-    }
+    if (text.size() > MaxExpressionLength)
+        throw refuse();
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+    };
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        if (at == start)
+            throw refuse();
+        return std::string(text.substr(start, at - start));
+    };
 
-    Rational value;
-    const std::size_t mark = rest.find_first_of(std::string{'/', '.', decimalSeparator});
-    if (mark == std::string_view::npos) {
-        if (!AllDigits(rest))
-            throw refuse();
-        value.get_num().set_str(std::string(rest), 10);
-    } else {
-        const std::string_view whole = rest.substr(0, mark);
-        const std::string_view part = rest.substr(mark + 1);
-        if (!AllDigits(whole) || !AllDigits(part))
-            throw refuse();
-        if (rest[mark] == '/') {
-            value.get_num().set_str(std::string(whole), 10);
-            value.get_den().set_str(std::string(part), 10);
-            if (value.get_den() == 0)
-                throw refuse();
-        } else {
-            if (part.size() > 18)
-                throw refuse();
-            value.get_num().set_str(std::string(whole) + std::string(part), 10);
-            mpz_ui_pow_ui(value.get_den().get_mpz_t(), 10, part.size());
-        }
-        value.canonicalize();
+    skipBlanks();
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        ++at;
+        skipBlanks();
     }
+    Rational value;
+    // GMP reads plain digits the same way in every locale.
+    std::string whole = digits();
+    if (at < text.size() && (text[at] == '.' || text[at] == decimalSeparator)) {
+        ++at;
+        const std::string part = digits();
+        value.get_num().set_str(whole + part, 10);
+        mpz_ui_pow_ui(value.get_den().get_mpz_t(), 10, part.size());
+    } else {
+        value.get_num().set_str(whole, 10);
+        skipBlanks();
+        if (at < text.size() && text[at] == '/') {
+            ++at;
+            skipBlanks();
+            value.get_den().set_str(digits(), 10);
+        }
+    }
+    skipBlanks();
+    if (at != text.size())
+        throw refuse();
+    if (value.get_den() == 0)
+        throw NValueError(std::string(text), NValueError::Kind::DividesByZero);
+    value.canonicalize();
     if (negative)
         value = -value;
-    if (!IsAcceptedN(value))
-        throw refuse();
     return value;
 }
 
 bool IsAcceptedN(const Rational& n)
 {
-    return FitsSigned64(n.get_num()) && FitsSigned64(n.get_den());
+    return RationalText(n).size() <= MaxExpressionLength;
 }
 
 Rational StepN(const Rational& n, std::int64_t step)
 {
     Rational moved = n + Rational(FromInt64(step));
-    if (IsAcceptedN(moved))
-        return moved;
-    const Rational end(
-        FromInt64(step > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min()));
-    const bool between = step > 0 ? (n < end && end <= moved) : (moved <= end && end < n);
-    return between ? end : n;
+    return IsAcceptedN(moved) ? moved : n;
 }
 
 std::string RationalText(const Rational& value)

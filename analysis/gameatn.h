@@ -4,9 +4,10 @@
 // expected payoff over each piece as an exact interval. GameAnalysis::At
 // computes it for any game; EvaluateAt is the seven-payoff game's.
 //
-// Exact means exact for every accepted input: with 32-bit payoffs and an n
-// whose numerator and denominator fit 64 bits, a payoff at (p*, q*) needs
-// more than 128 bits, so the arithmetic is GMP's rationals throughout.
+// Exact means exact for every accepted input: n and the payoffs are exact
+// rationals of any size (a payoff at (p*, q*) of 32-bit payoffs and a 64-bit
+// n already needs more than 128 bits), so the arithmetic is GMP's rationals
+// throughout.
 #pragma once
 
 #include "analysis/equilibria.h"
@@ -82,20 +83,20 @@ class GameAnalysis;
 GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n);
 
 // A value of n as typed: an optional sign and digits ("5", "+5", "-5"), a
-// decimal with a point and 1 to 18 digits after it ("-2.5"), or digits over
-// digits with an optional sign in front ("7/3", "-7/3"); reduced, numerator
-// and denominator must fit 64 bits. `decimalSeparator` is accepted in place
-// of the point as well (the window passes its locale's). Anything else
-// throws NValueError.
+// decimal with a point and digits after it ("-2.5"), or digits over digits
+// with an optional sign in front ("7/3", "-7/3"); blanks (spaces, tabs)
+// around the sign, the value and the slash, as in a payoff; of any size up
+// to MaxExpressionLength characters in all, read exactly ("0.333" is
+// 333/1000). `decimalSeparator` is accepted in place of the point as well
+// (the Russian window passes ','). Anything else throws NValueError, a zero
+// denominator as dividing by zero.
 Rational ParseN(std::string_view text, char decimalSeparator = '.');
 
-// Whether ParseN would accept n: its reduced numerator and denominator fit
-// 64 bits.
+// Whether ParseN reads n back as the program writes it: RationalText(n)
+// has at most MaxExpressionLength characters.
 bool IsAcceptedN(const Rational& n);
 
-// n + step, or, where that leaves what ParseN accepts, the nearest end of
-// the accepted whole numbers (-2^63 or 2^63 - 1) when it lies between the
-// two, else n itself: a step never leaves the accepted values.
+// n + step, or n itself where that would leave what ParseN reads back.
 Rational StepN(const Rational& n, std::int64_t step);
 
 // A rational as the program writes it: "0", "-3", "5/2".

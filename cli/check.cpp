@@ -23,7 +23,11 @@ std::optional<Profile> ReadProfile(std::string_view text, std::string& error)
             // The point alone: a decimal comma would read as the separator.
             *values[i] = ParseN(parts[i]);
             probability = *values[i] >= 0 && *values[i] <= 1;
-        } catch (const NValueError&) {
+        } catch (const NValueError& failure) {
+            if (failure.Reason() == NValueError::Kind::DividesByZero) {
+                error = failure.Message() + ".";
+                return std::nullopt;
+            }
         }
         if (!probability) {
             error = "'" + std::string(parts[i]) + "' is not a probability.";

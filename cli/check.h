@@ -20,7 +20,8 @@ struct Profile {
 
 // "P,Q", each read as --n reads a value and between 0 and 1. On failure,
 // returns nothing and sets `error` to the message with its full stop:
-// "'1,2,3' is not a profile P,Q." or "'3/2' is not a probability.".
+// "'1,2,3' is not a profile P,Q.", "'3/2' is not a probability." or "'1/0'
+// divides by zero.".
 std::optional<Profile> ReadProfile(std::string_view text, std::string& error);
 
 // "equilibrium", or "not an equilibrium: " and, for each player who gains,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/options.h"
 
+#include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
 #include "analysis/gamestate.h"
@@ -115,6 +116,21 @@ bool StartsPayoff(std::string_view argument)
     return digitOrGroup(next) || next == 'n' || next == '+';
 }
 
+// A payoff that starts with a minus: one that begins like a number or an
+// expression in n, or reads as one ("- 3", "-\t(n)"), or that the
+// window's conversion accepts ("-$FF").
+bool ReadsAsPayoff(std::string_view argument)
+{
+    if (StartsPayoff(argument) || IsPayoff(argument))
+        return true;
+    try {
+        ParseAffine(argument);
+        return true;
+    } catch (const ExpressionError&) {
+        return false;
+    }
+}
+
 Options UsageError(std::string error)
 {
     Options options;
@@ -156,7 +172,17 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     bool positionalOnly = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (positionalOnly || !argument.starts_with('-') || StartsPayoff(argument) || IsPayoff(argument)) {
+        // Options by their names first, so that neither ours nor Qt's
+        // ("-nograb") is taken for a payoff.
+        const std::string_view name = argument.substr(0, argument.find('='));
+        const auto row = argument.starts_with("--")
+            ? std::find_if(ourOptions.begin(), ourOptions.end(), [name](const OptionRow& r) { return r.name == name; })
+            : ourOptions.end();
+        const auto qt = argument.starts_with("--")
+            ? qtOptions.end()
+            : std::find_if(qtOptions.begin(), qtOptions.end(), [name](const QtOptionRow& r) { return r.name == name; });
+        if (positionalOnly || !argument.starts_with('-')
+            || (row == ourOptions.end() && qt == qtOptions.end() && ReadsAsPayoff(argument))) {
             options.payoffs.emplace_back(argument);
             commandLine = true;
             continue;
@@ -167,9 +193,6 @@ Options ParseArguments(std::span<const std::string_view> arguments)
         }
         if (argument.starts_with("--")) {
             const std::size_t equals = argument.find('=');
-            const std::string_view name = argument.substr(0, equals);
-            const auto row = std::find_if(
-                ourOptions.begin(), ourOptions.end(), [name](const OptionRow& r) { return r.name == name; });
             if (row == ourOptions.end()) {
                 refuse("unknown option '" + std::string(argument) + "'");
                 continue;
@@ -213,9 +236,6 @@ Options ParseArguments(std::span<const std::string_view> arguments)
             commandLine = commandLine || row->kind == Kind::CommandLine;
             continue;
         }
-        const std::string_view name = argument.substr(0, argument.find('='));
-        const auto qt
-            = std::find_if(qtOptions.begin(), qtOptions.end(), [name](const QtOptionRow& r) { return r.name == name; });
         if (qt == qtOptions.end()) {
             refuse("unknown option '" + std::string(argument) + "'");
             continue;

@@ -4,11 +4,12 @@
 // of a profile, a batch, help or the version), the payoffs and n as typed,
 // and the arguments that belong to Qt.
 //
-// A payoff is any argument that does not start with "-", one that starts
-// with "-" and a digit, "n", "(", "." or "+", and any that the window's
-// conversion accepts ("-$FF"), so negative payoffs need no "--"; Qt's own
-// single-dash options (with their values) go on to Qt; any other argument
-// that starts with "-" is a usage error that names it. The run is decided
+// Our options and Qt's own single-dash options (with their values, which go
+// on to Qt) are known by their names. Any other argument is a payoff when it
+// does not start with "-", starts with "-" and a digit, "n", "(", "." or
+// "+", reads as a payoff expression ("- 3", "-(n)") or is one the window's
+// conversion accepts ("-$FF"), so negative payoffs need no "--"; what is
+// left that starts with "-" is a usage error that names it. The run is decided
 // once every argument has been read; --help and --version win over
 // everything else, the first of them given.
 #pragma once

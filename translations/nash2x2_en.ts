@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen</source>
+        <translation>cannot open a display: set DISPLAY or use -platform offscreen</translation>
+    </message>
+    <message>
         <source>Использование:
   nash2x2 [--lang ru|en]                     открыть окно программы
   nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
@@ -36,8 +40,8 @@
                      nash2x2 --json 1 -1 -1 1 -1 1 1
   --n ЗНАЧЕНИЕ     равновесия при данном n, точными дробями, с выигрышами
                    обоих игроков; ЗНАЧЕНИЕ — целое (5, -5), десятичная дробь
-                   с точкой и 1–18 цифрами после нее (-2.5) или дробь (7/3);
-                   также --n=ЗНАЧЕНИЕ
+                   с точкой (-2.5) или дробь (7/3), точно, любой длины до
+                   200 знаков; также --n=ЗНАЧЕНИЕ
                      nash2x2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --json --n 5/2 10 20 0 0 10 19 15
   --batch          игры из стандартного ввода, по одной в строке: 7 или 8
@@ -127,8 +131,8 @@ Options:
                      nash2x2 --json 1 -1 -1 1 -1 1 1
   --n VALUE        the equilibria at this n, as exact fractions, with both
                    players&apos; payoffs; VALUE is a whole number (5, -5), a decimal
-                   with a point and 1 to 18 digits after it (-2.5) or a
-                   fraction (7/3); also --n=VALUE
+                   with a point (-2.5) or a fraction (7/3), exactly, of any
+                   length up to 200 characters; also --n=VALUE
                      nash2x2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --json --n 5/2 10 20 0 0 10 19 15
   --batch          games from standard input, one a line: 7 or 8 fields
@@ -187,10 +191,6 @@ profile is not an equilibrium; 2 an error in the options, a payoff, the value
 of n or the profile, a file not written, or a standard stream that cannot be
 read or written.
 </translation>
-    </message>
-    <message>
-        <source>не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen</source>
-        <translation>cannot open a display: set DISPLAY or use -platform offscreen</translation>
     </message>
 </context>
 <context>
@@ -489,6 +489,14 @@ read or written.
     <message>
         <source>Сохранить рисунок…</source>
         <translation>Save Picture…</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator typed numbers take besides the point: one character</comment>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -1164,10 +1172,6 @@ their best response is the whole square.</translation>
         <translation>from %1 to %2</translation>
     </message>
     <message>
-        <source>«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и знаменатель которой умещаются в 64 бита.</source>
-        <translation>“%1” is not a valid value of n: type a whole number, a decimal or a fraction like 7/3 whose numerator and denominator fit 64 bits.</translation>
-    </message>
-    <message>
         <source>Вы&amp;игрыши</source>
         <translation>Pa&amp;yoffs</translation>
     </message>
@@ -1218,6 +1222,10 @@ their best response is the whole square.</translation>
     <message>
         <source>Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. Равновесия скрыты до решения; проверенный профиль отмечен оранжевым кружком: закрашенным, если это равновесие, и пустым со стрелкой к выгодному отклонению, если нет.</source>
         <translation>The blue line is player 1&apos;s best response p(q), the red one player 2&apos;s q(p) at this n. The equilibria are hidden until the solution is shown; a checked profile is marked with an orange circle: filled if it is an equilibrium, hollow with an arrow towards the profitable deviation if not.</translation>
+    </message>
+    <message>
+        <source>«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, не длиннее 200 знаков.</source>
+        <translation>“%1” is not a valid value of n: type a whole number, a decimal or a fraction like 7/3, at most 200 characters long.</translation>
     </message>
 </context>
 <context>

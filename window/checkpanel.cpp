@@ -5,11 +5,11 @@
 #include "analysis/profilecheck.h"
 #include "graphs/rationaltext.h"
 #include "window/controltexts.h"
+#include "window/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 
@@ -20,12 +20,11 @@ namespace nash2x2 {
 
 namespace {
 
-// p and q are typed as n is: the locale's decimal separator is accepted as
-// well as the point.
+// p and q are typed as n is: the window language's decimal separator is
+// accepted as well as the point.
 char DecimalSeparator()
 {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.front().unicode() < 0x80 ? static_cast<char>(point.front().unicode()) : '.';
+    return TypedDecimalSeparator();
 }
 
 // "S22", as the pure profiles' buttons write it.

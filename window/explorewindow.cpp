@@ -13,6 +13,7 @@
 #include "window/latexexport.h"
 #include "window/rangemap.h"
 #include "window/report.h"
+#include "window/translations.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -25,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
@@ -93,30 +93,42 @@ void SetHint(QWidget* control, const QString& name, const QString& hint)
     control->setToolTip(ToolTipText(hint));
 }
 
-// What the user typed accepts the locale's decimal separator as well as
-// the point.
+// What the user typed accepts the window language's decimal separator as
+// well as the point.
 char DecimalSeparator()
 {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.front().unicode() < 0x80 ? static_cast<char>(point.front().unicode()) : '.';
+    return TypedDecimalSeparator();
 }
 
-// A text that is not a value yet but becomes one as typing goes on: empty,
-// a sign, or digits ending in the point, the separator or the slash.
+// A text that is not a value yet but becomes one as typing goes on: blank,
+// a sign, or digits ending in the point, the separator or the slash, with
+// blanks where a value may have them.
 bool IsUnfinished(const QString& text)
 {
     qsizetype at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && (text[at] == QLatin1Char(' ') || text[at] == QLatin1Char('\t')))
+            ++at;
+    };
+    skipBlanks();
     if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
         ++at;
+    skipBlanks();
     if (at == text.size())
         return true;
     const qsizetype digits = at;
     while (at < text.size() && text[at].isDigit() && text[at].unicode() < 0x80)
         ++at;
-    if (at == digits || at + 1 != text.size())
+    if (at == digits || at == text.size())
         return false;
-    const QChar last = text.back();
-    return last == QLatin1Char('.') || last == QLatin1Char('/') || last == QLatin1Char(DecimalSeparator());
+    if (text[at] == QLatin1Char('.') || text[at] == QLatin1Char(DecimalSeparator()))
+        return at + 1 == text.size();
+    skipBlanks();
+    if (at == text.size() || text[at] != QLatin1Char('/'))
+        return false;
+    ++at;
+    skipBlanks();
+    return at == text.size();
 }
 
 const Rational& MinN()
@@ -373,7 +385,8 @@ void ExploreWindow::SetGame(const StudiedGame& game, std::optional<Rational> n)
 void ExploreWindow::FitSlider()
 {
     const GameAnalysis& analysis = game_.Analysis();
-    // The breakpoints as far as --n reaches; none: around 0.
+    // The breakpoints as far as the slider reaches, the 64-bit values of n
+    // (n beyond is typed, and the handle stands at the end); none: around 0.
     std::vector<Rational> points;
     for (const Rational& breakpoint : analysis.Breakpoints())
         points.push_back(Clamp(breakpoint, MinN(), MaxN()));
@@ -506,9 +519,12 @@ void ExploreWindow::ShowNErrorNow()
     const QString text = nField_->text();
     try {
         ParseN(text.toStdString(), DecimalSeparator());
-    } catch (const NValueError&) {
-        ShowError(tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида "
-                     "7/3, числитель и знаменатель которой умещаются в 64 бита.")
+    } catch (const NValueError& error) {
+        // A zero denominator is named as in a payoff.
+        ShowError((error.Reason() == NValueError::Kind::DividesByZero
+                ? tr("«%1» делит на ноль.")
+                : tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь "
+                     "вида 7/3, не длиннее 200 знаков."))
                       .arg(text));
     }
 }
@@ -551,7 +567,7 @@ void ExploreWindow::StepN(int step)
 {
     if (InExercise())
         return; // the exercise's n stays
-    SetN(nash2x2::StepN(n_, step)); // stops at the ends of what --n accepts
+    SetN(nash2x2::StepN(n_, step)); // stops where --n would no longer take n back
 }
 
 void ExploreWindow::JumpToBreakpoint(int direction)
@@ -562,7 +578,7 @@ void ExploreWindow::JumpToBreakpoint(int direction)
     std::optional<Rational> next;
     for (const Rational& breakpoint : breakpoints) {
         if (!IsAcceptedN(breakpoint))
-            continue; // drawn at the strip's end, but --n cannot take it
+            continue; // drawn at the strip's end, but too long for the field to take back
         if (direction > 0 && breakpoint > n_ && (!next || breakpoint < *next))
             next = breakpoint;
         if (direction < 0 && breakpoint < n_ && (!next || breakpoint > *next))

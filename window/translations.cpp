@@ -39,6 +39,15 @@ Language ChosenLanguage(std::string_view option)
     return PreferredLanguage(system.uiLanguages());
 }
 
+char TypedDecimalSeparator()
+{
+    // A translated text, so that it follows the translation installed.
+    const QString separator = QCoreApplication::translate(
+        "Language", ",", "the decimal separator typed numbers take besides the point: one character");
+    return separator.size() == 1 && separator.front().unicode() < 0x80 ? static_cast<char>(separator.front().unicode())
+                                                                       : '.';
+}
+
 Translations::Translations(Language language)
     : language_(language)
 {

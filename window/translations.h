@@ -26,6 +26,11 @@ std::optional<Language> LanguageNamed(std::string_view name);
 // locale, whatever LANGUAGE says.
 Language ChosenLanguage(std::string_view option);
 
+// The decimal separator the window's number fields take besides the point:
+// the window's language's, whatever the locale (',' in Russian, so under
+// the C locale too, where the window speaks Russian; '.' in English).
+char TypedDecimalSeparator();
+
 // The translations of one language, the program's and Qt's. Usable without
 // an application object (the command line has none).
 class Translations {

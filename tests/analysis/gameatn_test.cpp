@@ -8,6 +8,7 @@
 // indifference and the midpoints between them, which is exact for unions of
 // rectangles with those corners), and each payoff interval must be the least
 // and greatest payoff over the piece's four corners.
+#include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
 
@@ -310,8 +311,11 @@ TEST(Int64Test, IntoAndOutOfGmp)
     }
 }
 
-TEST(ParseNTest, AcceptsIntegersDecimalsAndFractions)
+// Of any size up to the length limit, exactly, with blanks around the sign,
+// the value and the slash as a payoff has them.
+TEST(ParseNTest, AcceptsIntegersDecimalsAndFractionsOfAnySize)
 {
+    const std::string longest = "1" + std::string(MaxExpressionLength - 1, '0'); // 10^199
     const std::pair<std::string, std::string> accepted[] = {
         {"0", "0"},
         {"-0", "0"},
@@ -322,14 +326,24 @@ TEST(ParseNTest, AcceptsIntegersDecimalsAndFractions)
         {"0.125", "1/8"},
         {"5.0", "5"},
         {"1.000000000000000001", "1000000000000000001/1000000000000000000"},
+        {"0.3333333333333333333", "3333333333333333333/10000000000000000000"},
+        {"1.0000000000000000000", "1"},
         {"7/3", "7/3"},
         {"-7/3", "-7/3"},
         {"+14/6", "7/3"},
         {"0/5", "0"},
-        {"9223372036854775807", "9223372036854775807"},
-        {"-9223372036854775808", "-9223372036854775808"},
-        {"18446744073709551614/2", "9223372036854775807"}, // fits once reduced
-        {"1/9223372036854775807", "1/9223372036854775807"},
+        {"9223372036854775808", "9223372036854775808"},
+        {"-9223372036854775809", "-9223372036854775809"},
+        {"1000000000000000000000000", "1000000000000000000000000"},
+        {"1/9223372036854775808", "1/9223372036854775808"},
+        {"36893488147419103232/18446744073709551616", "2"},
+        {longest, longest},
+        {"-" + std::string(MaxExpressionLength - 1, '9'), "-" + std::string(MaxExpressionLength - 1, '9')},
+        {" 3", "3"},
+        {"3 ", "3"},
+        {"\t-2.5\t", "-5/2"},
+        {"- 3", "-3"},
+        {" + 7 / 3 ", "7/3"},
     };
     for (const auto& [text, value] : accepted) {
         try {
@@ -340,22 +354,56 @@ TEST(ParseNTest, AcceptsIntegersDecimalsAndFractions)
     }
     EXPECT_EQ(RationalText(ParseN("2,5", ',')), "5/2");
     EXPECT_EQ(RationalText(ParseN("2.5", ',')), "5/2");
+    EXPECT_EQ(RationalText(ParseN(" -0,0000000000000000000001 ", ',')), "-1/10000000000000000000000");
 }
 
 TEST(ParseNTest, RefusesEverythingElseQuotingTheText)
 {
-    const std::string refused[] = {"", " 5", "5 ", "\t5", ".5", "5.", "-.5", "1/0", "0/0", "7/-3", "-7/-3", "7/+3",
-        "+-5", "--5", "-", "+", "/", "1/", "/2", "1e3", "0x10", "$10", "1.5/2", "1/2/3", "1.2.3", "2,5",
-        "1.0000000000000000000", "9223372036854775808", "-9223372036854775809", "1/9223372036854775808", "\xd9\xa3",
-        std::string("5\0", 2), "five"};
+    const std::string refused[] = {"", " ", ".5", "5.", "-.5", "7/-3", "-7/-3", "7/+3", "+-5", "--5", "-", "+", "/",
+        "1/", "/2", "1e3", "0x10", "$10", "1.5/2", "1/2/3", "1.2.3", "2,5", "2 .5", "2. 5", "1 2", "(5)", "n", "5n",
+        "\xd9\xa3", std::string("5\0", 2), "five", "\n5", "1" + std::string(MaxExpressionLength, '0'),
+        " " + std::string(MaxExpressionLength, '1')};
     for (const std::string& text : refused) {
         try {
             const Q value = ParseN(text);
             ADD_FAILURE() << "'" << text << "' read as " << value.get_str();
         } catch (const NValueError& error) {
+            EXPECT_EQ(error.Reason(), NValueError::Kind::Invalid) << text;
             EXPECT_EQ(error.Message(), "'" + text + "' is not a valid value of n");
         }
     }
+    EXPECT_THROW(ParseN("2,5", '.'), NValueError);
+}
+
+// A zero denominator is named as a payoff's is, whatever its form.
+TEST(ParseNTest, AZeroDenominatorDividesByZero)
+{
+    const std::string zeros[] = {"1/0", "0/0", "-7/00", " 3 / 0 ", "1/" + std::string(MaxExpressionLength - 2, '0')};
+    for (const std::string& text : zeros) {
+        try {
+            const Q value = ParseN(text);
+            ADD_FAILURE() << "'" << text << "' read as " << value.get_str();
+        } catch (const NValueError& error) {
+            EXPECT_EQ(error.Reason(), NValueError::Kind::DividesByZero) << text;
+            EXPECT_EQ(error.Message(), "'" + text + "' divides by zero");
+        }
+    }
+}
+
+// Steps stop only where the text of n would pass the length limit.
+TEST(StepNTest, StopsAtTheLengthLimit)
+{
+    const Q nines(std::string(MaxExpressionLength, '9')); // 10^200 - 1
+    const Q big("9223372036854775807");
+    EXPECT_EQ(StepN(big, 1), big + 1);
+    EXPECT_EQ(StepN(-big - 1, -1), -big - 2);
+    EXPECT_EQ(StepN(big / 2, 1), (big + 2) / 2);
+    EXPECT_EQ(StepN(nines - 1, 1), nines);
+    EXPECT_EQ(StepN(nines, 1), nines); // 10^200 has 201 digits
+    EXPECT_EQ(StepN(nines, -3), nines - 3);
+    EXPECT_TRUE(IsAcceptedN(nines));
+    EXPECT_FALSE(IsAcceptedN(nines + 1));
+    EXPECT_FALSE(IsAcceptedN(Q(1) / nines)); // "1/" and 200 nines
 }
 
 } // namespace

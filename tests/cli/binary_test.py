@@ -122,9 +122,14 @@ def errors():
     expect("too few", ["1", "2", "3"], b"", b"7 or 8 payoffs expected, 3 found.\n", 2)
     expect("too many", [*PENNIES, "1", "2"], b"", b"7 or 8 payoffs expected, 9 found.\n", 2)
     expect("json alone", ["--json"], b"", b"7 or 8 payoffs expected, 0 found.\n", 2)
-    for value in (".5", "5.", "1/0", "7/-3", "1e3", " 5", "", "9223372036854775808"):
+    for value in (".5", "5.", "7/-3", "1e3", "", "1 5", "1" * 201):
         expect(f"n {value!r}", ["--n", value, *PENNIES], b"",
                b"'" + value.encode() + b"' is not a valid value of n.\n", 2)
+    expect("n over zero", ["--n", "1/0", *PENNIES], b"", b"'1/0' divides by zero.\n", 2)
+    # Blanks around a value, and values of any size, as the listing writes them.
+    for value, written in ((" 5", "5"), ("9223372036854775808", "9223372036854775808"),
+                           ("1000000000000000000000000", "1000000000000000000000000")):
+        expect(f"n {value!r}", ["--n", value, *PENNIES], f"E=  (s12;s22),  n={written}\n".encode(), b"", 0)
     for arguments in (["--bogus", *PENNIES], ["--json=yes", *PENNIES], [*PENNIES, "--n"], ["--batch", "1"],
                       ["--lang", "fr", *PENNIES]):
         status, out, err = run(arguments)
@@ -332,7 +337,7 @@ def check():
         ("below 0", ["--check", "0,-1/2", "--n", "0", *PENNIES], b"'-1/2' is not a probability.\n"),
         ("a decimal above 1", ["--check", "1.5,0", *DILEMMA], b"'1.5' is not a probability.\n"),
         ("not a value", ["--check", "x,1", *DILEMMA], b"'x' is not a probability.\n"),
-        ("over zero", ["--check", "0,1/0", *DILEMMA], b"'1/0' is not a probability.\n"),
+        ("over zero", ["--check", "0,1/0", *DILEMMA], b"'1/0' divides by zero.\n"),
         ("empty side", ["--check", "1,", *DILEMMA], b"'' is not a probability.\n"),
         ("no comma", ["--check", "1", *DILEMMA], b"'1' is not a profile P,Q.\n"),
         ("two commas", ["--check", "1,0,1", *DILEMMA], b"'1,0,1' is not a profile P,Q.\n"),

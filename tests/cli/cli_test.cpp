@@ -65,6 +65,16 @@ TEST(ParseArgumentsTest, DecidesTheRun)
         {Join({"-platform", "xcb"}, pennies), Run::Game, pennies, {}, false, {"-platform", "xcb"}},
         {Join({"--"}, pennies), Run::Game, pennies},
         {{"-5", "-n", "-(n+1)", "-.5", "-+3", "--3", "-"}, Run::Game, {"-5", "-n", "-(n+1)", "-.5", "-+3", "--3", "-"}},
+        // What reads as a payoff expression is one, blanks after the minus too.
+        {{"- 3", "-\t(n)", "-1/2", "-(n)", "-- 3", "- n/2", "-3"}, Run::Game,
+            {"- 3", "-\t(n)", "-1/2", "-(n)", "-- 3", "- n/2", "-3"}},
+        // Qt's options by their names, though "-nograb" starts like "-n".
+        {Join({"-nograb", "-reverse", "-style", "fusion"}, pennies), Run::Game, pennies, {}, false,
+            {"-nograb", "-reverse", "-style", "fusion"}},
+        {{"- x", "1", "2", "3", "4", "5", "6"}, Run::UsageError, {}, {}, false, {}, "unknown option '- x'"},
+        {Join({"-x"}, pennies), Run::UsageError, {}, {}, false, {}, "unknown option '-x'"},
+        {Join({"--foo"}, pennies), Run::UsageError, {}, {}, false, {}, "unknown option '--foo'"},
+        {Join({"--n5"}, pennies), Run::UsageError, {}, {}, false, {}, "unknown option '--n5'"},
         {{"-abc", "1", "2", "3", "4", "5", "6"}, Run::UsageError, {}, {}, false, {}, "unknown option '-abc'"},
         {Join({"-json"}, pennies), Run::UsageError, {}, {}, false, {}, "unknown option '-json'"},
         {{"--batch"}, Run::Batch},
@@ -224,6 +234,11 @@ TEST(ReadProfileTest, TwoProbabilitiesAroundOneComma)
         {"2/4,3/3", {Rational(1, 2), 1}},
         {"0.000000000000000001,1/9223372036854775807",
             {Rational("1/1000000000000000000"), Rational("1/9223372036854775807")}},
+        {"0.3333333333333333333,0.5", {Rational("3333333333333333333/10000000000000000000"), Rational(1, 2)}},
+        {"9223372036854775808/9223372036854775809,1/100000000000000000000000",
+            {Rational("9223372036854775808/9223372036854775809"), Rational("1/100000000000000000000000")}},
+        {" 1 / 3 , 1 ", {Rational(1, 3), 1}},
+        {"0, 1", {0, 1}},
     };
     for (const auto& [text, expected] : accepted) {
         std::string error;
@@ -244,11 +259,12 @@ TEST(ReadProfileTest, TwoProbabilitiesAroundOneComma)
         {"1.5,0", "'1.5' is not a probability."},
         {"1.0000000000000000001,0", "'1.0000000000000000001' is not a probability."},
         {"x,0", "'x' is not a probability."},
-        {"0,1/0", "'1/0' is not a probability."},
-        {"0, 1", "' 1' is not a probability."},
+        {"0,1/0", "'1/0' divides by zero."},
+        {"0/0,2", "'0/0' divides by zero."},
         {"1e0,0", "'1e0' is not a probability."},
-        {"9223372036854775808/9223372036854775809,0",
-            "'9223372036854775808/9223372036854775809' is not a probability."},
+        {"0,1 2", "'1 2' is not a probability."},
+        {"100000000000000000000000/99999999999999999999999,0",
+            "'100000000000000000000000/99999999999999999999999' is not a probability."},
     };
     for (const auto& [text, message] : refused) {
         std::string error;
@@ -398,16 +414,73 @@ TEST(RunCommandLineTest, WritesOneGame)
         {{"1", "2", "3", "4", "5", "6", "2147483648"}, "", "'2147483648' is not a valid integer value.\n", 2},
         {Join({"--n", "1e3"}, pennies), "", "'1e3' is not a valid value of n.\n", 2},
         {Join({"--n", "7/-3"}, pennies), "", "'7/-3' is not a valid value of n.\n", 2},
+        // Values of any size, exactly; blanks around them as in a payoff.
+        {Join({"--n", "1000000000000000000000000"}, pennies), "E=  (s12;s22),  n=1000000000000000000000000\n", "", 0},
+        {Join({"--n", "-100000000000000000000000000000"}, pennies),
+            "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=100000000000000000000000000001/100000000000000000000000000003, "
+            "q=1/2),  n=-100000000000000000000000000000\n",
+            "", 0},
+        // p = (n - 1)/(n - 3) at n = 1/3 - 1/(3 10^19).
+        {Join({"--n", "0.3333333333333333333"}, pennies),
+            "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=6666666666666666667/26666666666666666667, q=1/2),  "
+            "n=3333333333333333333/10000000000000000000\n",
+            "", 0},
+        {Join({"--n", " -2.5\t"}, pennies), "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=7/11, q=1/2),  n=-5/2\n", "", 0},
+        {Join({"--n", "1 / 3"}, pennies), "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/4, q=1/2),  n=1/3\n", "", 0},
+        {Join({"--n", "2/18446744073709551618"}, pennies),
+            "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=4611686018427387904/13835058055282163713, q=1/2),  "
+            "n=1/9223372036854775809\n",
+            "", 0},
+        {Join({"--n", "1/0"}, pennies), "", "'1/0' divides by zero.\n", 2},
+        {Join({"--n", "1/0", "--check", "0,0"}, pennies), "", "'1/0' divides by zero.\n", 2},
+        {Join({"--n", "2,5"}, pennies), "", "'2,5' is not a valid value of n.\n", 2},
+        {Join({"--n", "n"}, pennies), "", "'n' is not a valid value of n.\n", 2},
+        {Join({"--n", std::string(201, '1')}, pennies), "",
+            "'" + std::string(201, '1') + "' is not a valid value of n.\n", 2},
+        {Join({"--check", "0.3333333333333333333,0.5", "--n", "0"}, pennies),
+            "not an equilibrium: player 2 gains 1/20000000000000000000 by playing s21\n", "", 1},
         {{"1", "2"}, "", "7 or 8 payoffs expected, 2 found.\n", 2},
         {{"--bogus"}, "", "unknown option '--bogus'\n" + std::string(UsageLine()) + "\n", 2},
         {{"--version"}, "nash2x2 1\n", "", 0},
         {{"--help"}, "help\n", "", 0},
     };
     for (const RunCase& c : cases) {
+        std::string name;
+        for (const std::string& argument : c.arguments)
+            name += " " + argument;
         const RunResult result = RunWith(c.arguments);
-        EXPECT_EQ(result.out, c.out) << c.arguments[0];
-        EXPECT_EQ(result.err, c.err) << c.arguments[0];
-        EXPECT_EQ(result.status, c.status) << c.arguments[0];
+        EXPECT_EQ(result.out, c.out) << name;
+        EXPECT_EQ(result.err, c.err) << name;
+        EXPECT_EQ(result.status, c.status) << name;
+    }
+}
+
+// Each point the listing names ("n=V" of a range that is one point) goes
+// back into --n, whatever its size, and the game there is that range's.
+TEST(RunCommandLineTest, EveryPointTheListingNamesIsTakenBack)
+{
+    const std::vector<std::vector<std::string>> games = {
+        {"n-1000000000000000000000000", "0", "0", "0", "0", "0", "0", "0"},
+        {"3n+1/99999999999999999999999", "1", "0", "0", "0", "0", "1", "-n/7"},
+        {"n", "0.000000000000000000000000000001", "1", "0", "0", "0", "0", "1"},
+    };
+    for (const std::vector<std::string>& game : games) {
+        const RunResult listing = RunWith(game);
+        ASSERT_EQ(listing.status, 0) << listing.err;
+        std::istringstream lines(listing.out);
+        int points = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t at = line.rfind(",  n=");
+            if (at == std::string::npos)
+                continue;
+            const std::string value = line.substr(at + 5);
+            const RunResult there = RunWith(Join({"--json", "--n", value}, game));
+            EXPECT_EQ(there.status, 0) << value << ": " << there.err;
+            EXPECT_NE(there.out.find("\"n\":\"" + value + "\",\"range\":\"n=" + value + "\""), std::string::npos)
+                << value << ": " << there.out;
+            ++points;
+        }
+        EXPECT_GT(points, 0) << game[0];
     }
 }
 

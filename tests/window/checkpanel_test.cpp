@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 
@@ -23,6 +24,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nash2x2 {
@@ -273,13 +275,21 @@ TEST_F(CheckPanelTest, ValuesThatAreNotProbabilitiesGetAMessage)
         EXPECT_FALSE(marks.back());
         EXPECT_FALSE(panel.Mark());
     }
-    // The same probability however it is written.
+    // The same probability however it is written, a decimal comma too in
+    // the Russian window whatever the locale; in the English one it is none.
     const Values v = ValuesOf(MatchingPennies);
-    for (const char* half : {"0.5", "2/4", "+1/2", "0.50"}) {
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const bool russian = testsupport::RunLanguage() == Language::Russian;
+    for (const char* half : {"0.5", "2/4", "+1/2", "0.50", " 1 / 2 ", "0.500000000000000000000000", "0,5"}) {
         SCOPED_TRACE(half);
         Type(QStringLiteral("1/3"), QLatin1String(half));
-        EXPECT_EQ(Str(Verdict()), Str(ExpectedVerdict(v, Rat("1/3"), Rat("1/2"))));
+        if (!russian && std::string_view(half) == "0,5")
+            EXPECT_EQ(Str(Verdict()), "q = “0,5” is not a probability: enter a number from 0 to 1, such as 1/3.");
+        else
+            EXPECT_EQ(Str(Verdict()), Str(ExpectedVerdict(v, Rat("1/3"), Rat("1/2"))));
     }
+    QLocale::setDefault(locale);
 }
 
 TEST_F(CheckPanelTest, NothingIsCheckedBeforeAGame)

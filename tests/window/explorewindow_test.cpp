@@ -110,8 +110,8 @@ protected:
     static QString NError(const char* text)
     {
         return testsupport::Tr("nash2x2::ExploreWindow",
-            "«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, числитель и "
-            "знаменатель которой умещаются в 64 бита.")
+            "«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, не длиннее "
+            "200 знаков.")
             .arg(QString::fromLatin1(text));
     }
 
@@ -157,8 +157,8 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
     const QString rows = RowsAsLine();
     const QString derivation = Derivation();
     const QString line = window_->LineText();
-    for (const char* bad : {"abc", "1/0", "2.", "1e3", "--1", "1/", "0x10", "", "-", "+", "9223372036854775808",
-             "-9223372036854775809", "1/9223372036854775808"}) {
+    const std::string tooLong(201, '1');
+    for (const char* bad : {"abc", "2.", "1e3", "--1", "1/", "0x10", "", "-", "+", "2 .5", "1/ ", tooLong.c_str()}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ParseN(bad), NValueError); // the command line's rule
         const QString message = NError(bad);
@@ -182,15 +182,82 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
     const QColor shown = Find<QLabel>("exploreNError")->palette().color(QPalette::WindowText);
     EXPECT_GT(shown.red(), 2 * std::max(shown.green(), shown.blue()));
 
-    // A good value clears the message; the locale's separator is taken too.
+    // A zero denominator is named as a payoff's is.
+    Type("1/0");
+    QTest::keyClick(Field(), Qt::Key_Return);
+    EXPECT_EQ(Str(Error()), Str(testsupport::Tr("nash2x2::ExploreWindow", "«%1» делит на ноль.").arg("1/0")));
+    EXPECT_EQ(Str(Error()),
+        testsupport::RunLanguage() == Language::English ? "“1/0” divides by zero." : "«1/0» делит на ноль.");
+    EXPECT_EQ(window_->N(), n);
+
+    // A good value clears the message.
     Type("7/3");
     EXPECT_TRUE(Error().isEmpty());
     EXPECT_EQ(window_->N(), N("7/3"));
-    const QString point = QLocale().decimalPoint();
-    Type(("-1" + point + "25").toLatin1().constData());
-    EXPECT_TRUE(Error().isEmpty()) << Str(Error());
-    EXPECT_EQ(window_->N(), N("-5/4"));
-    EXPECT_EQ(RowsAsLine(), QString::fromStdString(LineAtN(EvaluateAt(MatchingPennies, N("-5/4")))));
+}
+
+// The field takes what --n takes: any size, exactly, blanks around; the
+// Russian window takes a decimal comma too, under any locale (the C locale
+// included, where it speaks Russian), and the English one the point alone.
+TEST_F(ExploreWindowTest, FieldTakesExactValuesAndTheLanguagesDecimalSeparator)
+{
+    const QLocale locale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // a point, whatever the run's
+    const bool russian = testsupport::RunLanguage() == Language::Russian;
+    const struct {
+        const char* text;
+        const char* n; // nullptr: refused
+    } cases[] = {
+        {"-1.25", "-5/4"},
+        {" 3 ", "3"},
+        {"- 7 / 2", "-7/2"},
+        {"0.3333333333333333333", "3333333333333333333/10000000000000000000"},
+        {"-123456789012345678901234567890/7", "-123456789012345678901234567890/7"},
+        {"2,5", russian ? "5/2" : nullptr},
+        {" -0,125", russian ? "-1/8" : nullptr},
+        {"2,5,", nullptr},
+        {"1,2.5", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        window_->SetN(N("1/2"));
+        Type(c.text);
+        QTest::keyClick(Field(), Qt::Key_Return);
+        if (c.n == nullptr) {
+            EXPECT_EQ(Str(Error()), Str(NError(c.text)));
+            EXPECT_EQ(window_->N(), N("1/2"));
+            continue;
+        }
+        EXPECT_TRUE(Error().isEmpty()) << Str(Error());
+        EXPECT_EQ(window_->N(), N(c.n));
+        EXPECT_EQ(window_->Game().n, N(c.n));
+        EXPECT_EQ(RowsAsLine(), QString::fromStdString(LineAtN(EvaluateAt(MatchingPennies, N(c.n)))));
+    }
+    QLocale::setDefault(locale);
+}
+
+// A value past the slider's reach is taken as it is: the handle stands at
+// its end, and the field, the rows, the derivation and the diagram keep the
+// exact n.
+TEST_F(ExploreWindowTest, ValuesPastTheSliderKeepTheirExactN)
+{
+    for (const char* text : {"1000000000000000000000000", "-18446744073709551617/3", "9223372036854775808"}) {
+        SCOPED_TRACE(text);
+        window_->SetN(N("0"));
+        Type(text);
+        const Rational n = N(text);
+        EXPECT_TRUE(Error().isEmpty()) << Str(Error());
+        EXPECT_EQ(window_->N(), n);
+        EXPECT_EQ(window_->Game().n, n);
+        EXPECT_EQ(Slider()->value(), n > 0 ? Slider()->maximum() : Slider()->minimum());
+        EXPECT_EQ(Field()->text(), QString::fromLatin1(text));
+        EXPECT_EQ(RowsAsLine(), QString::fromStdString(LineAtN(EvaluateAt(MatchingPennies, n))));
+        EXPECT_TRUE(Derivation().contains(QString::fromStdString(RationalText(abs(n))))) << Str(Derivation());
+        // A step moves the exact n, and the handle stays at its end.
+        QTest::keyClick(Field(), n > 0 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(window_->N(), n + (n > 0 ? -1 : 1));
+        EXPECT_EQ(Slider()->value(), n > 0 ? Slider()->maximum() : Slider()->minimum());
+    }
 }
 
 // Typed key by key, n follows every text that is a value in full and waits
@@ -275,27 +342,31 @@ TEST_F(ExploreWindowTest, KeysAndWheelStepNByOne)
     EXPECT_EQ(Field()->text(), QStringLiteral("5"));
 }
 
-// Steps stop at the ends of what the command line accepts, so the line
-// copied from the explorer always goes back into --n.
+// Steps go past 64 bits and stop only where the command line would no
+// longer take n back, so the line copied from the explorer always goes back
+// into --n.
 TEST_F(ExploreWindowTest, StepsStopAtTheEndsOfTheAcceptedValues)
 {
+    const std::string nines(200, '9');
+    const std::string belowNines = nines.substr(0, 199) + "7";
+    const std::string minusNines = "-" + nines.substr(1);
     const struct {
-        const char* from;
+        std::string from;
         Qt::Key key;
         int presses;
-        const char* to;
+        std::string to;
     } cases[] = {
-        {"9223372036854775806", Qt::Key_Up, 3, "9223372036854775807"},
-        {"-9223372036854775807", Qt::Key_Down, 3, "-9223372036854775808"},
-        {"9223372036854775800", Qt::Key_Up, 10, "9223372036854775807"},
-        // A fraction whose numerator would overflow stays where it is.
-        {"9223372036854775807/2", Qt::Key_Up, 1, "9223372036854775807/2"},
+        {"9223372036854775806", Qt::Key_Up, 3, "9223372036854775809"},
+        {"-9223372036854775807", Qt::Key_Down, 3, "-9223372036854775810"},
+        {"9223372036854775807/2", Qt::Key_Up, 1, "9223372036854775809/2"},
+        {belowNines, Qt::Key_Up, 5, nines}, // 10^200 would take 201 digits
+        {minusNines, Qt::Key_Down, 1, minusNines},
     };
     for (const auto& c : cases) {
-        window_->SetN(N(c.from));
+        window_->SetN(ParseN(c.from));
         for (int i = 0; i < c.presses; ++i)
             QTest::keyClick(Field(), c.key);
-        EXPECT_EQ(window_->N(), N(c.to)) << c.from;
+        EXPECT_EQ(window_->N(), ParseN(c.to)) << c.from;
         EXPECT_NO_THROW(ParseN(window_->LineText().section(QStringLiteral("n="), -1).toStdString())) << c.from;
     }
 }
@@ -574,7 +645,8 @@ const Eight HawkDove
 // and nine ranges, no two alike.
 const Eight NineRanges
     = {{{"2", "-2"}, {"2", "-3"}, {"0", "-2"}, {"0", "2"}, {"0", "0"}, {"3", "2"}, {"1", "0"}, {"0", "2"}}};
-// Breakpoints -7/2, 1/3, 5/2 and 2^64 + 1, the last beyond what --n takes.
+// Breakpoints -7/2, 1/3, 5/2 and 2^64 + 1, the last beyond the slider's
+// reach.
 const Eight FarBreakpoint = {{{"1", "0"}, {"1", "0"}, {"1", "0"}, {"0", "18446744073709551617"}, {"0", "1/3"},
     {"2", "7"}, {"0", "5/2"}, {"0", "0"}}};
 // Breakpoints 2^31 + 1/2 and -2^31 - 1/2: a slider span wider than an int.
@@ -687,15 +759,16 @@ TEST_F(ExploreWindowTest, StripShowsEveryRangeOfAnyGame)
 }
 
 // Page Up and Page Down go to the next breakpoint above and below, exact
-// fractions included, from the field and from the slider; one that --n
-// cannot take is skipped, though the strip draws it at its end.
+// fractions included, from the field and from the slider; one beyond the
+// slider's reach too, where the strip draws it at its end.
 TEST_F(ExploreWindowTest, PageKeysGoFromBreakpointToBreakpoint)
 {
     window_->SetGame(Studied(FarBreakpoint), Rational(0));
     const struct {
         Qt::Key key;
         const char* n;
-    } presses[] = {{Qt::Key_PageUp, "1/3"}, {Qt::Key_PageUp, "5/2"}, {Qt::Key_PageUp, "5/2"}, {Qt::Key_PageDown, "1/3"},
+    } presses[] = {{Qt::Key_PageUp, "1/3"}, {Qt::Key_PageUp, "5/2"}, {Qt::Key_PageUp, "18446744073709551617"},
+        {Qt::Key_PageUp, "18446744073709551617"}, {Qt::Key_PageDown, "5/2"}, {Qt::Key_PageDown, "1/3"},
         {Qt::Key_PageDown, "-7/2"}, {Qt::Key_PageDown, "-7/2"}, {Qt::Key_PageUp, "1/3"}};
     for (QWidget* control : {static_cast<QWidget*>(Field()), static_cast<QWidget*>(Slider())}) {
         SCOPED_TRACE(Str(control->objectName()));
@@ -730,8 +803,9 @@ TEST_F(ExploreWindowTest, HandleMarkerAndFieldAgreeAtTheEdges)
         const int high = Slider()->maximum();
         const Rational lowN = window_->NOfSlider(low);
         const Rational highN = window_->NOfSlider(high);
+        const Rational reach(mpz_class("9223372036854775807")); // the slider's, both ways
         for (const Rational& breakpoint : game.Analysis().Breakpoints()) {
-            if (IsAcceptedN(breakpoint)) {
+            if (abs(breakpoint) <= reach) {
                 EXPECT_LT(lowN, breakpoint);
                 EXPECT_GT(highN, breakpoint);
             }
@@ -754,14 +828,15 @@ TEST_F(ExploreWindowTest, HandleMarkerAndFieldAgreeAtTheEdges)
             const double along = (strip->XOf(n) - strip->XOf(lowN)) / (strip->XOf(highN) - strip->XOf(lowN));
             EXPECT_NEAR(along, double(value - low) / double(high - low), 1e-9);
         }
-        // At a breakpoint the handle stands at the value nearest it; a step
-        // moves n by exactly 1.
+        // At a breakpoint the handle stands at the value nearest it, or at
+        // its end for one beyond; a step moves n by exactly 1.
         const Rational scale = window_->NOfSlider(1) - window_->NOfSlider(0);
         for (const Rational& breakpoint : game.Analysis().Breakpoints()) {
-            if (!IsAcceptedN(breakpoint))
-                continue;
             window_->SetN(breakpoint);
-            EXPECT_LE(abs(window_->NOfSlider(Slider()->value()) - breakpoint), scale / 2);
+            if (breakpoint > highN)
+                EXPECT_EQ(Slider()->value(), high);
+            else
+                EXPECT_LE(abs(window_->NOfSlider(Slider()->value()) - breakpoint), scale / 2);
             QTest::keyClick(Field(), Qt::Key_Up);
             EXPECT_EQ(window_->N(), breakpoint + 1);
         }
