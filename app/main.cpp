@@ -18,6 +18,7 @@
 #include "window/savefiles.h"
 #include "window/translations.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QtGlobal>
@@ -189,9 +190,19 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder), svgNames);
     if (refusal.isEmpty() && options.tikz)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.tikz));
-    if (refusal.isEmpty() && options.report && options.tikz)
-        refusal = nash2x2::RefusalOfOneTargetTwice(
-            QString::fromStdString(*options.report), QString::fromStdString(*options.tikz));
+    // No two of them one file by any name.
+    QStringList targets;
+    if (options.report)
+        targets << QString::fromStdString(*options.report);
+    if (options.svgFolder) {
+        const QDir folder(QString::fromStdString(*options.svgFolder));
+        for (const QString& name : svgNames)
+            targets << folder.filePath(name);
+    }
+    if (options.tikz)
+        targets << QString::fromStdString(*options.tikz);
+    if (refusal.isEmpty())
+        refusal = nash2x2::RefusalOfOneFileTwice(targets);
     if (!refusal.isEmpty())
         return fail(refusal);
     if (options.report) {

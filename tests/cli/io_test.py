@@ -226,10 +226,9 @@ def full_disk(scratch):
                "No space left on device")
         expect("a full file system, SVG", run(["--lang", "en", "--svg", os.path.join(small, "s"), *PENNIES]), 2,
                "No space left on device")
-        left = [name for name in os.listdir(small) if name != "s"] + \
-            [name for name in os.listdir(os.path.join(small, "s")) if not name.endswith(".svg")]
-        if left:
-            failures.append(f"a full file system: left {left}")
+        # No partial set, no temporary file, and not the folder it made.
+        if os.listdir(small):
+            failures.append(f"a full file system: left {os.listdir(small)}")
     finally:
         subprocess.run(["umount", small])
 
