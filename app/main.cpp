@@ -256,8 +256,12 @@ int main(int argc, char* argv[])
     const std::string help
         = options.run == nash2x2::cli::Run::Help ? nash2x2::HelpText(nash2x2::Translations(language)) : std::string();
     const std::string version = nash2x2::cli::VersionText();
+    // --check answers in the language as the window would.
+    const nash2x2::cli::CheckWords checkWords = options.run == nash2x2::cli::Run::Check
+        ? nash2x2::CheckWordsIn(nash2x2::Translations(language))
+        : nash2x2::cli::CheckWords{};
     nash2x2::cli::DescriptorInput in(0);
     nash2x2::cli::DescriptorOutput out(1);
     nash2x2::cli::DescriptorOutput err(2);
-    return nash2x2::cli::RunCommandLine(options, in, out, err, {decimalSeparator, help, version});
+    return nash2x2::cli::RunCommandLine(options, in, out, err, {decimalSeparator, help, version, checkWords});
 }

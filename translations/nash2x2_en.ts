@@ -192,6 +192,21 @@ read or written.
         <source>не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen</source>
         <translation>cannot open a display: set DISPLAY or use -platform offscreen</translation>
     </message>
+    <message>
+        <source>равновесие</source>
+        <extracomment>--check&apos;s verdict on a profile that is a Nash equilibrium.</extracomment>
+        <translation>equilibrium</translation>
+    </message>
+    <message>
+        <source>не равновесие: %1</source>
+        <extracomment>%1: the gains of the players who gain by deviating, joined by &quot;; &quot;.</extracomment>
+        <translation>not an equilibrium: %1</translation>
+    </message>
+    <message>
+        <source>игрок %1 выигрывает %2, играя %3</source>
+        <extracomment>%1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).</extracomment>
+        <translation>player %1 gains %2 by playing %3</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
