@@ -1068,6 +1068,10 @@ development, write
         <source>«%1» и «%2» — один и тот же файл: один записал бы поверх другого.</source>
         <translation>“%1” and “%2” are one file: one would overwrite the other.</translation>
     </message>
+    <message>
+        <source>«%1» не может быть и файлом, и папкой для «%2».</source>
+        <translation>“%1” cannot be both a file and the folder of “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::CheckPanel</name>

@@ -305,12 +305,26 @@ QString RefusalOfOneFileTwice(const QStringList& paths)
     identities.reserve(static_cast<std::size_t>(paths.size()));
     for (const QString& path : paths)
         identities.push_back(IdentityOf(path));
+    // A file not yet there that another target's path would need as its
+    // folder.
+    const auto folderOf = [](const FileIdentity& folder, const FileIdentity& file) {
+        return !folder.rest.isEmpty() && folder.known == file.known && folder.device == file.device
+            && folder.inode == file.inode && file.rest.startsWith(folder.rest + QLatin1Char('/'));
+    };
     for (qsizetype second = 1; second < paths.size(); ++second) {
         for (qsizetype first = 0; first < second; ++first) {
-            if (identities[static_cast<std::size_t>(first)] != identities[static_cast<std::size_t>(second)])
-                continue;
+            const FileIdentity& firstIdentity = identities[static_cast<std::size_t>(first)];
+            const FileIdentity& secondIdentity = identities[static_cast<std::size_t>(second)];
             const QString& one = paths.at(first);
             const QString& two = paths.at(second);
+            if (folderOf(firstIdentity, secondIdentity) || folderOf(secondIdentity, firstIdentity)) {
+                const bool firstIsFolder = folderOf(firstIdentity, secondIdentity);
+                return QCoreApplication::translate("SaveFiles", "«%1» не может быть и файлом, и папкой для «%2».")
+                    .arg(QDir::toNativeSeparators(firstIsFolder ? one : two),
+                        QDir::toNativeSeparators(firstIsFolder ? two : one));
+            }
+            if (firstIdentity != secondIdentity)
+                continue;
             if (one == two)
                 return QCoreApplication::translate(
                     "SaveFiles", "«%1» назван для двух файлов сразу: один записал бы поверх другого.")

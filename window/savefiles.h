@@ -91,7 +91,8 @@ QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rat
 // Whether the files of one run may be written: empty when `paths` name
 // different files, else the message naming the first two that are one file
 // by any name (see SameFile: "-" and /dev/stdout, a link, "dir/.."): one
-// would overwrite the other, or both would run together on standard output.
+// would overwrite the other, or both would run together on standard output;
+// or when one, not yet there, would have to be the folder of another.
 QString RefusalOfOneFileTwice(const QStringList& paths);
 
 // Whether `path` may be written: empty when it may, else the message. A

@@ -275,6 +275,13 @@ def one_file(scratch):
         name = " ".join(arguments[:4])
         expect(name, run(["--lang", "en", *arguments], cwd=folder), 2, "one would overwrite the other", out=b"")
         unchanged(name, folder, before)
+    # A file where the SVG files need their folder.
+    folder = os.path.join(scratch, "folder")
+    os.mkdir(folder)
+    expect("--report sv --svg sv", run(["--lang", "en", "--report", "sv", "--svg", "sv", *PENNIES], cwd=folder), 2,
+           "cannot be both a file and the folder of")
+    if os.listdir(folder):
+        failures.append(f"--report sv --svg sv wrote {os.listdir(folder)}")
     # Standard output open on the very file named.
     folder = os.path.join(scratch, "stdout")
     os.mkdir(folder)

@@ -136,6 +136,10 @@ TEST(FileIdentity, RefusalNamesTheFirstTwoThatAreOneFile)
     EXPECT_TRUE(twice.contains(svg) && twice.contains(QStringLiteral("s/x/../range1.svg")) && !twice.contains(report))
         << twice.toStdString();
     EXPECT_FALSE(RefusalOfOneFileTwice({report, report}).isEmpty());
+    // A file not yet there as the folder of another, by any spelling.
+    const QString folder = RefusalOfOneFileTwice({dir.filePath(QStringLiteral("s/./x/..")), svg});
+    EXPECT_TRUE(folder.contains(QStringLiteral("s/./x/..")) && folder.contains(svg)) << folder.toStdString();
+    EXPECT_TRUE(RefusalOfOneFileTwice({dir.filePath(QStringLiteral("s/range")), svg}).isEmpty());
 }
 
 // Hawk-Dove with value n and cost 4: five ranges of n, whose diagrams
