@@ -597,8 +597,9 @@ QString MadeFolders::Make(const QString& folder)
             break;
         path = parent;
     }
-    for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
-        const std::filesystem::path name(QFile::encodeName(*path).toStdString());
+    std::reverse(missing.begin(), missing.end()); // the outermost first
+    for (const QString& path : missing) {
+        const std::filesystem::path name(QFile::encodeName(path).toStdString());
         std::error_code error;
         if (std::filesystem::create_directory(name, error)) {
             made_.push_back(name);
@@ -619,11 +620,11 @@ QString MadeFolders::Make(const QString& folder)
 
 void MadeFolders::Remove()
 {
-    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) {
+    // The innermost first: each removed only while empty.
+    for (; !made_.empty(); made_.pop_back()) {
         std::error_code ignored;
-        std::filesystem::remove(*folder, ignored); // only while empty
+        std::filesystem::remove(made_.back(), ignored);
     }
-    made_.clear();
 }
 
 // One file of an SVG set: its name in the folder and what writes it.
@@ -748,8 +749,9 @@ QString RefusalOfSvgFolder(const QString& folder, const QStringList& names)
 QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
 {
     std::vector<SetFile> files;
-    for (const auto& [name, diagram] : ViewSvgFiles(game.State())) {
-        files.push_back({name,
+    for (const auto& file : ViewSvgFiles(game.State())) {
+        const std::size_t diagram = file.second;
+        files.push_back({file.first,
             SvgWriter(QSize(Canvas::Width, Canvas::Height), [&game, diagram](QPainter& painter, const QRectF& bounds) {
                 DrawSmallDiagram(painter, bounds, &game, diagram);
             })});
