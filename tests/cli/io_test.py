@@ -236,6 +236,15 @@ def full_disk(scratch):
 HAWK_DOVE = ["(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"]
 
 
+def starts(path, prefix):
+    """Whether the file at `path` is there and begins with `prefix`."""
+    try:
+        with open(path, "rb") as file:
+            return file.read(len(prefix)) == prefix
+    except OSError:
+        return False
+
+
 def one_file(scratch):
     # Two targets of one run that are one file by any name: refused before
     # anything is written, whatever the spelling.
@@ -297,13 +306,13 @@ def one_file(scratch):
     make_links(folder)
     expect("lnk/../n3.pdf and n3.pdf", run(["--report", "lnk/../n3.pdf", "--tikz", "n3.pdf", *PENNIES], cwd=folder),
            0, "")
-    with open(os.path.join(folder, "other", "n3.pdf"), "rb") as pdf, open(os.path.join(folder, "n3.pdf"), "rb") as tex:
-        if not pdf.read().startswith(b"%PDF-") or not tex.read().startswith(b"\\documentclass"):
-            failures.append("lnk/../n3.pdf and n3.pdf: not the PDF and the LaTeX file")
+    if not starts(os.path.join(folder, "other", "n3.pdf"), b"%PDF-") or \
+            not starts(os.path.join(folder, "n3.pdf"), b"\\documentclass"):
+        failures.append("lnk/../n3.pdf and n3.pdf: not the PDF and the LaTeX file")
     # Written through a link to a file not yet there, the link kept.
     expect("a link to a file not yet there", run(["--tikz", "chain.tex", *PENNIES], cwd=folder), 0, "")
     if not os.path.islink(os.path.join(folder, "chain.tex")) or \
-            not open(os.path.join(folder, "a.pdf"), "rb").read().startswith(b"\\documentclass"):
+            not starts(os.path.join(folder, "a.pdf"), b"\\documentclass"):
         failures.append("the LaTeX file not written through the links")
 
 
