@@ -25,8 +25,10 @@ int main(int argc, char* argv[])
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
     using nash2x2::cli::Run;
+    // --check's verdict speaks the user's language, which the window's
+    // program knows; its JSON speaks none.
     if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Exercise
-        || options.run == Run::Export || options.run == Run::Help) {
+        || options.run == Run::Export || options.run == Run::Help || (options.run == Run::Check && !options.json)) {
         std::string error;
         const std::filesystem::path path = nash2x2::WindowProgramPath(NASH2X2_WINDOW_PROGRAM, error);
         if (path.empty()) {
@@ -36,5 +38,6 @@ int main(int argc, char* argv[])
         return nash2x2::RunWindowProgram(path, argv, err);
     }
     const std::string version = nash2x2::cli::VersionText();
-    return nash2x2::cli::RunCommandLine(options, in, out, err, {nash2x2::cli::SystemDecimalSeparator(), {}, version});
+    return nash2x2::cli::RunCommandLine(
+        options, in, out, err, {nash2x2::cli::SystemDecimalSeparator(), {}, version, {}});
 }

@@ -107,6 +107,20 @@ std::string HelpText(const Translations& translations)
     return translations.Translate("CommandLine", HelpSource).toStdString();
 }
 
+cli::CheckWords CheckWordsIn(const Translations& translations)
+{
+    const auto word
+        = [&translations](const char* source) { return translations.Translate("CommandLine", source).toStdString(); };
+    cli::CheckWords words;
+    //: --check's verdict on a profile that is a Nash equilibrium.
+    words.equilibrium = word(QT_TRANSLATE_NOOP("CommandLine", "равновесие"));
+    //: %1: the gains of the players who gain by deviating, joined by "; ".
+    words.notEquilibrium = word(QT_TRANSLATE_NOOP("CommandLine", "не равновесие: %1"));
+    //: %1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).
+    words.gains = word(QT_TRANSLATE_NOOP("CommandLine", "игрок %1 выигрывает %2, играя %3"));
+    return words;
+}
+
 std::string NoDisplayText(const Translations& translations)
 {
     return translations

@@ -2,6 +2,7 @@
 // --help, written in Russian and translated like every text of the window.
 #pragma once
 
+#include "cli/check.h"
 #include "window/translations.h"
 
 #include <string>
@@ -10,6 +11,9 @@ namespace nash2x2 {
 
 // --help in the translations' language.
 std::string HelpText(const Translations& translations);
+
+// --check's verdict in the translations' language.
+cli::CheckWords CheckWordsIn(const Translations& translations);
 
 // "cannot open a display: …": a window run where no display can be opened.
 std::string NoDisplayText(const Translations& translations);

@@ -18,6 +18,7 @@
 #include "window/savefiles.h"
 #include "window/translations.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QtGlobal>
@@ -189,9 +190,19 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder), svgNames);
     if (refusal.isEmpty() && options.tikz)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.tikz));
-    if (refusal.isEmpty() && options.report && options.tikz)
-        refusal = nash2x2::RefusalOfOneTargetTwice(
-            QString::fromStdString(*options.report), QString::fromStdString(*options.tikz));
+    // No two of them one file by any name.
+    QStringList targets;
+    if (options.report)
+        targets << QString::fromStdString(*options.report);
+    if (options.svgFolder) {
+        const QDir folder(QString::fromStdString(*options.svgFolder));
+        for (const QString& name : svgNames)
+            targets << folder.filePath(name);
+    }
+    if (options.tikz)
+        targets << QString::fromStdString(*options.tikz);
+    if (refusal.isEmpty())
+        refusal = nash2x2::RefusalOfOneFileTwice(targets);
     if (!refusal.isEmpty())
         return fail(refusal);
     if (options.report) {
@@ -245,8 +256,12 @@ int main(int argc, char* argv[])
     const std::string help
         = options.run == nash2x2::cli::Run::Help ? nash2x2::HelpText(nash2x2::Translations(language)) : std::string();
     const std::string version = nash2x2::cli::VersionText();
+    // --check answers in the language as the window would.
+    const nash2x2::cli::CheckWords checkWords = options.run == nash2x2::cli::Run::Check
+        ? nash2x2::CheckWordsIn(nash2x2::Translations(language))
+        : nash2x2::cli::CheckWords{};
     nash2x2::cli::DescriptorInput in(0);
     nash2x2::cli::DescriptorOutput out(1);
     nash2x2::cli::DescriptorOutput err(2);
-    return nash2x2::cli::RunCommandLine(options, in, out, err, {decimalSeparator, help, version});
+    return nash2x2::cli::RunCommandLine(options, in, out, err, {decimalSeparator, help, version, checkWords});
 }

@@ -4,6 +4,8 @@
 #include "analysis/errors.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 namespace nash2x2::cli {
 
@@ -37,24 +39,41 @@ std::optional<Profile> ReadProfile(std::string_view text, std::string& error)
     return profile;
 }
 
-std::string VerdictText(const ProfileCheck& check)
+namespace {
+
+// `pattern` with %1, %2 … replaced by `values`, each once, left to right.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t index = i + 1 < pattern.size() && pattern[i] == '%' ? pattern[i + 1] - '1' : values.size();
+        if (index < values.size()) {
+            text += values.begin()[index];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+std::string VerdictText(const ProfileCheck& check, const CheckWords& words)
 {
     if (check.equilibrium)
-        return "equilibrium";
-    std::string text = "not an equilibrium: ";
-    const char* separator = "";
+        return words.equilibrium;
+    std::string gains;
     for (std::size_t i = 0; i < check.players.size(); ++i) {
         const PlayerCheck& player = check.players[i];
         if (!player.deviation)
             continue;
-        text += separator;
-        text += "player ";
-        text += static_cast<char>('1' + i);
-        text += " gains " + RationalText(player.gain) + " by playing ";
-        text += StrategyText(*player.deviation);
-        separator = "; ";
+        if (!gains.empty())
+            gains += "; ";
+        gains += Filled(words.gains,
+            {std::string(1, static_cast<char>('1' + i)), RationalText(player.gain), StrategyText(*player.deviation)});
     }
-    return text;
+    return Filled(words.notEquilibrium, {gains});
 }
 
 } // namespace nash2x2::cli

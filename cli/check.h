@@ -24,8 +24,16 @@ struct Profile {
 // divides by zero.".
 std::optional<Profile> ReadProfile(std::string_view text, std::string& error);
 
+// The verdict's words, with %1, %2 and %3 where their values go: English
+// unless a translation is handed in (the window's program has them).
+struct CheckWords {
+    std::string equilibrium = "equilibrium";
+    std::string notEquilibrium = "not an equilibrium: %1"; // %1: the gains
+    std::string gains = "player %1 gains %2 by playing %3"; // player, gain, strategy
+};
+
 // "equilibrium", or "not an equilibrium: " and, for each player who gains,
 // "player 2 gains 2/3 by playing s22", joined by "; ".
-std::string VerdictText(const ProfileCheck& check);
+std::string VerdictText(const ProfileCheck& check, const CheckWords& words = {});
 
 } // namespace nash2x2::cli

@@ -73,7 +73,7 @@ int RunGame(const Options& options, Output& out, Output& err, const Environment&
     return ExitOk;
 }
 
-int RunCheck(const Options& options, Output& out, Output& err)
+int RunCheck(const Options& options, Output& out, Output& err, const CheckWords& words)
 {
     std::string error;
     const std::optional<Profile> profile = ReadProfile(*options.check, error);
@@ -100,7 +100,7 @@ int RunCheck(const Options& options, Output& out, Output& err)
         AppendCheckMembers(text, check);
         text += '}';
     } else {
-        text = VerdictText(check);
+        text = VerdictText(check, words);
     }
     text += '\n';
     out.Write(text);
@@ -124,7 +124,7 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
     case Run::Game:
         return RunGame(options, out, err, environment);
     case Run::Check:
-        return RunCheck(options, out, err);
+        return RunCheck(options, out, err, environment.checkWords);
     case Run::Batch: {
         std::optional<Rational> n;
         if (options.n) {

@@ -4,6 +4,7 @@
 // main, so tests drive a whole run without a process and without Qt.
 #pragma once
 
+#include "cli/check.h"
 #include "cli/options.h"
 #include "cli/streams.h"
 
@@ -23,6 +24,7 @@ struct Environment {
     std::string_view decimalSeparator = "."; // the plain listing's, as the window would use
     std::string_view helpText; // --help, already translated
     std::string_view versionText; // --version
+    CheckWords checkWords; // --check's verdict, in the user's language where it is known
 };
 
 // Runs a command-line run (Game, Check, Batch, Help, Version or UsageError) and

@@ -192,6 +192,21 @@ of n or the profile, a file not written, or a standard stream that cannot be
 read or written.
 </translation>
     </message>
+    <message>
+        <source>равновесие</source>
+        <extracomment>--check&apos;s verdict on a profile that is a Nash equilibrium.</extracomment>
+        <translation>equilibrium</translation>
+    </message>
+    <message>
+        <source>не равновесие: %1</source>
+        <extracomment>%1: the gains of the players who gain by deviating, joined by &quot;; &quot;.</extracomment>
+        <translation>not an equilibrium: %1</translation>
+    </message>
+    <message>
+        <source>игрок %1 выигрывает %2, играя %3</source>
+        <extracomment>%1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).</extracomment>
+        <translation>player %1 gains %2 by playing %3</translation>
+    </message>
 </context>
 <context>
     <name>ControlTexts</name>
@@ -940,6 +955,130 @@ development, write
     <message>
         <source>«%1» назван для двух файлов сразу: один записал бы поверх другого.</source>
         <translation>“%1” is named for two files at once: one would overwrite the other.</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>доступ запрещён</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>на устройстве не осталось места</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>нет такого устройства или адреса</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>нет такого устройства</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>файл уже существует</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>слишком много уровней символических ссылок</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>в системе открыто слишком много файлов</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>устройство или ресурс заняты</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>файл занят: это выполняемая программа</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>читающая сторона канала закрыта</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>ресурс временно недоступен</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>прервано сигналом</source>
+        <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>недопустимый аргумент</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>неверный дескриптор файла</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>ссылка между разными файловыми системами</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>слишком много ссылок</source>
+        <translation>Too many links</translation>
+    </message>
+    <message>
+        <source>операция не поддерживается</source>
+        <translation>Operation not supported</translation>
+    </message>
+    <message>
+        <source>устаревший дескриптор сетевого файла</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>«%1» и «%2» — один и тот же файл: один записал бы поверх другого.</source>
+        <translation>“%1” and “%2” are one file: one would overwrite the other.</translation>
+    </message>
+    <message>
+        <source>«%1» не может быть и файлом, и папкой для «%2».</source>
+        <translation>“%1” cannot be both a file and the folder of “%2”.</translation>
     </message>
 </context>
 <context>

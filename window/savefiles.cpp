@@ -9,6 +9,7 @@
 #include "graphs/responsediagram.h"
 #include "graphs/vectordiagrams.h"
 #include "window/diagramview.h"
+#include "window/filetargets.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,13 +25,20 @@
 #include <QSvgGenerator>
 #include <QtMath>
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -79,58 +87,209 @@ QString NotFolderReason()
     return QCoreApplication::translate("SaveFiles", "это не папка");
 }
 
-// Writes the whole of `bytes` to an open file. Unbuffered, so a failure is
-// seen at the write that failed, with the system's reason.
-// A write cut short (the disk filled up midway) is tried again for the
-// rest, so that the failing call gives its reason.
-bool WriteAll(QFileDevice& file, const QByteArray& bytes)
+// The bytes `write` makes in memory; nothing when it failed.
+std::optional<QByteArray> MadeBytes(const std::function<bool(QIODevice&)>& write)
 {
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(buffer))
+        return std::nullopt;
+    return bytes;
 }
 
-// Makes the file's bytes in memory, then writes them. A regular file (or a
-// new one) is written to a temporary file beside it and renamed over the
-// target when whole; a device or a FIFO, which a rename would replace, is
-// written directly (a FIFO with no reader waits for one, as the shell's
-// ">" does); "-" is standard output.
+QString ContentFailedText(const QString& path)
+{
+    return WriteFailedText(path, QCoreApplication::translate("SaveFiles", "не удалось составить содержимое"));
+}
+
+#ifndef _WIN32
+
+// Writes the whole of `bytes` to descriptor `descriptor`; 0, or the errno
+// of the write that failed. A write cut short (the disk filled up midway)
+// is tried again for the rest, so that the failing call gives its reason.
+int WriteAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote
+            = write(descriptor, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (wrote < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += wrote;
+    }
+    return 0;
+}
+
+#endif
+
+// One file written beside its target under a temporary name in the same
+// folder, and renamed over the target by Commit; a file never committed is
+// removed. `shown` is the path the messages name.
+class PendingFile {
+public:
+    PendingFile() = default;
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() { Discard(); }
+
+    QString Write(const QString& shown, const QString& target, const QByteArray& bytes);
+    QString Commit();
+    void Discard();
+
+private:
+    QString shown_;
+    QString target_;
+#ifdef _WIN32
+    std::unique_ptr<QSaveFile> file_;
+#else
+    QByteArray temporary_; // empty when none stands
+#endif
+};
+
+#ifdef _WIN32
+
+QString PendingFile::Write(const QString& shown, const QString& target, const QByteArray& bytes)
+{
+    shown_ = shown;
+    target_ = target;
+    file_ = std::make_unique<QSaveFile>(target);
+    if (!file_->open(QIODevice::WriteOnly) || file_->write(bytes) != bytes.size() || !file_->flush()) {
+        const QString reason = file_->errorString();
+        Discard();
+        return WriteFailedText(shown, reason);
+    }
+    return {};
+}
+
+QString PendingFile::Commit()
+{
+    if (file_ && !file_->commit()) {
+        const QString reason = file_->errorString();
+        file_.reset();
+        return WriteFailedText(shown_, reason);
+    }
+    file_.reset();
+    return {};
+}
+
+void PendingFile::Discard()
+{
+    if (file_)
+        file_->cancelWriting();
+    file_.reset();
+}
+
+#else
+
+QString PendingFile::Write(const QString& shown, const QString& target, const QByteArray& bytes)
+{
+    Discard();
+    shown_ = shown;
+    target_ = target;
+    const QFileInfo info(target);
+    const QByteArray base = QFile::encodeName(info.path()) + "/." + QFile::encodeName(info.fileName()) + '.';
+    // A replaced file keeps its permissions; a new one takes the umask's.
+    struct stat old { };
+    const bool replaces = stat(QFile::encodeName(target).constData(), &old) == 0;
+    int descriptor = -1;
+    for (int attempt = 0; descriptor < 0; ++attempt) {
+        QByteArray name = base + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        descriptor = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0)
+            temporary_ = std::move(name);
+        else if (errno != EEXIST || attempt > 100)
+            return WriteFailedText(shown, FailureReason(errno));
+    }
+    int error = 0;
+    if (replaces && fchmod(descriptor, old.st_mode & 07777) != 0)
+        error = errno;
+    if (error == 0)
+        error = WriteAll(descriptor, bytes);
+    // The file is on the disk before it takes the target's place.
+    if (error == 0 && fsync(descriptor) != 0 && errno != EINVAL)
+        error = errno;
+    if (close(descriptor) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0) {
+        Discard();
+        return WriteFailedText(shown, FailureReason(error));
+    }
+    return {};
+}
+
+QString PendingFile::Commit()
+{
+    if (temporary_.isEmpty())
+        return {};
+    if (rename(temporary_.constData(), QFile::encodeName(target_).constData()) != 0) {
+        const int error = errno;
+        Discard();
+        return WriteFailedText(shown_, FailureReason(error));
+    }
+    temporary_.clear();
+    return {};
+}
+
+void PendingFile::Discard()
+{
+    if (!temporary_.isEmpty())
+        unlink(temporary_.constData());
+    temporary_.clear();
+}
+
+#endif
+
+// `bytes` as the file at `path`. A regular file (or a new one) is written
+// to a temporary file beside it and renamed over the target when whole; a
+// device or a FIFO, which a rename would replace, is written directly (a
+// FIFO with no reader waits for one, as the shell's ">" does); "-" is
+// standard output. A link is written through, also to a file not yet there.
+QString WriteBytes(const QString& path, const QByteArray& bytes)
+{
+#ifdef _WIN32
+    if (path == QLatin1String("-")) {
+        QFile file;
+        if (!file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+            || file.write(bytes) != bytes.size())
+            return WriteFailedText(path, file.errorString());
+        return {};
+    }
+#else
+    const QString target = WrittenPath(path);
+    if (path == QLatin1String("-") || KindOf(target, true) == TargetKind::Stream) {
+        const int descriptor = path == QLatin1String("-")
+            ? STDOUT_FILENO
+            : open(QFile::encodeName(target).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (descriptor < 0)
+            return WriteFailedText(path, FailureReason(errno));
+        int error = WriteAll(descriptor, bytes);
+        if (descriptor != STDOUT_FILENO && close(descriptor) != 0 && error == 0 && errno != EINTR)
+            error = errno;
+        if (error != 0)
+            return WriteFailedText(path, FailureReason(error));
+        return {};
+    }
+#endif
+    PendingFile file;
+    QString error = file.Write(path, WrittenPath(path), bytes);
+    if (error.isEmpty())
+        error = file.Commit();
+    return error;
+}
+
+// Makes the file's bytes in memory, then writes them as WriteBytes does.
 QString SaveThrough(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     QString refusal = RefusalToWrite(path);
     if (!refusal.isEmpty())
         return refusal;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!write(buffer))
-            return WriteFailedText(path, QCoreApplication::translate("SaveFiles", "не удалось составить содержимое"));
-    }
-    constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (path == QLatin1String("-") || KindOf(path, true) == TargetKind::Stream) {
-        QFile file(path);
-        const bool opened = path == QLatin1String("-") ? file.open(STDOUT_FILENO, mode, QFileDevice::DontCloseHandle)
-                                                       : file.open(mode);
-        if (!opened || !WriteAll(file, bytes))
-            return WriteFailedText(path, file.errorString());
-        return {};
-    }
-    QSaveFile file(path);
-    if (!file.open(mode))
-        return WriteFailedText(path, file.errorString());
-    if (!WriteAll(file, bytes)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return WriteFailedText(path, reason);
-    }
-    if (!file.commit())
-        return WriteFailedText(path, file.errorString());
-    return {};
+    const std::optional<QByteArray> bytes = MadeBytes(write);
+    if (!bytes)
+        return ContentFailedText(path);
+    return WriteBytes(path, *bytes);
 }
 
 } // namespace
@@ -140,17 +299,42 @@ QString SaveBytes(const QString& path, const QByteArray& bytes)
     return SaveThrough(path, [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
-QString RefusalOfOneTargetTwice(const QString& first, const QString& second)
+QString RefusalOfOneFileTwice(const QStringList& paths)
 {
-    const QFileInfo one(first);
-    const QFileInfo two(second);
-    const bool same = first == second || one.absoluteFilePath() == two.absoluteFilePath()
-        || (one.exists() && two.exists() && one.canonicalFilePath() == two.canonicalFilePath());
-    if (!same)
-        return {};
-    return QCoreApplication::translate(
-        "SaveFiles", "«%1» назван для двух файлов сразу: один записал бы поверх другого.")
-        .arg(first);
+    std::vector<FileIdentity> identities;
+    identities.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths)
+        identities.push_back(IdentityOf(path));
+    // A file not yet there that another target's path would need as its
+    // folder.
+    const auto folderOf = [](const FileIdentity& folder, const FileIdentity& file) {
+        return !folder.rest.isEmpty() && folder.known == file.known && folder.device == file.device
+            && folder.inode == file.inode && file.rest.startsWith(folder.rest + QLatin1Char('/'));
+    };
+    for (qsizetype second = 1; second < paths.size(); ++second) {
+        for (qsizetype first = 0; first < second; ++first) {
+            const FileIdentity& firstIdentity = identities[static_cast<std::size_t>(first)];
+            const FileIdentity& secondIdentity = identities[static_cast<std::size_t>(second)];
+            const QString& one = paths.at(first);
+            const QString& two = paths.at(second);
+            if (folderOf(firstIdentity, secondIdentity) || folderOf(secondIdentity, firstIdentity)) {
+                const bool firstIsFolder = folderOf(firstIdentity, secondIdentity);
+                return QCoreApplication::translate("SaveFiles", "«%1» не может быть и файлом, и папкой для «%2».")
+                    .arg(QDir::toNativeSeparators(firstIsFolder ? one : two),
+                        QDir::toNativeSeparators(firstIsFolder ? two : one));
+            }
+            if (firstIdentity != secondIdentity)
+                continue;
+            if (one == two)
+                return QCoreApplication::translate(
+                    "SaveFiles", "«%1» назван для двух файлов сразу: один записал бы поверх другого.")
+                    .arg(QDir::toNativeSeparators(one));
+            return QCoreApplication::translate(
+                "SaveFiles", "«%1» и «%2» — один и тот же файл: один записал бы поверх другого.")
+                .arg(QDir::toNativeSeparators(one), QDir::toNativeSeparators(two));
+        }
+    }
+    return {};
 }
 
 QString RefusalToWrite(const QString& path)
@@ -183,9 +367,12 @@ QString SavePng(const QString& path, const QImage& image)
     return SaveThrough(path, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
 }
 
-QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
+namespace {
+
+// Writes the drawing as SVG vectors, `size` user units wide and high.
+std::function<bool(QIODevice&)> SvgWriter(QSize size, const Drawing& drawing)
 {
-    return SaveThrough(path, [&](QIODevice& device) {
+    return [size, drawing](QIODevice& device) {
         QSvgGenerator generator;
         generator.setOutputDevice(&device);
         generator.setSize(size);
@@ -196,7 +383,14 @@ QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
             return false;
         drawing(painter, QRectF(QPointF(0, 0), QSizeF(size)));
         return painter.end();
-    });
+    };
+}
+
+} // namespace
+
+QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
+{
+    return SaveThrough(path, SvgWriter(size, drawing));
 }
 
 QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram)
@@ -373,26 +567,123 @@ QString FolderFailedText(const QString& folder, const QString& reason)
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 
-// A large diagram's size in the SVG files, the explorer's own.
-constexpr QSize LargeDiagramSize(640, 560);
+// The folders MadeFolders::Make made, removed again when the files meant for them
+// could not be written.
+class MadeFolders {
+public:
+    MadeFolders() = default;
+    MadeFolders(const MadeFolders&) = delete;
+    MadeFolders& operator=(const MadeFolders&) = delete;
+    ~MadeFolders() { Remove(); }
 
-// Makes the folder, missing folders above it included.
-QString MakeFolder(const QString& folder)
+    // Makes `folder`, missing folders above it included; empty on success,
+    // else the message.
+    QString Make(const QString& folder);
+    // Keeps them: the files are in place.
+    void Keep() { made_.clear(); }
+
+private:
+    void Remove();
+    std::vector<std::filesystem::path> made_; // the outermost first
+};
+
+QString MadeFolders::Make(const QString& folder)
 {
-    std::error_code made;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), made);
-    if (made)
-        return FolderFailedText(folder, QString::fromLocal8Bit(made.message()));
+    std::vector<QString> missing;
+    for (QString path = folder; KindOf(path, true) == TargetKind::Missing;) {
+        missing.push_back(path);
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    std::reverse(missing.begin(), missing.end()); // the outermost first
+    for (const QString& path : missing) {
+        const std::filesystem::path name(QFile::encodeName(path).toStdString());
+        std::error_code error;
+        if (std::filesystem::create_directory(name, error)) {
+            made_.push_back(name);
+            continue;
+        }
+        if (!error)
+            continue; // "dir/.." and the like: a folder already there
+#ifdef _WIN32
+        const QString reason = QString::fromLocal8Bit(error.message());
+#else
+        const QString reason = FailureReason(error.value());
+#endif
+        Remove();
+        return FolderFailedText(folder, reason);
+    }
     return {};
 }
 
-QString SaveLargeDiagramSvg(const QString& path, const QString& caption, const GameAtN& game)
+void MadeFolders::Remove()
+{
+    // The innermost first: each removed only while empty.
+    for (; !made_.empty(); made_.pop_back()) {
+        std::error_code ignored;
+        std::filesystem::remove(made_.back(), ignored);
+    }
+}
+
+// One file of an SVG set: its name in the folder and what writes it.
+struct SetFile {
+    QString name;
+    std::function<bool(QIODevice&)> write;
+};
+
+// The files in `folder`, all or none: each written under a temporary name
+// beside its target, and all renamed into place only when every one is
+// written; on a failure the temporary files go, and so does a folder made
+// for them.
+QString SaveSvgSet(const QString& folder, const std::vector<SetFile>& files)
+{
+    QStringList names;
+    for (const SetFile& file : files)
+        names << file.name;
+    QString error = RefusalOfSvgFolder(folder, names);
+    if (!error.isEmpty())
+        return error;
+    const QDir dir(folder);
+    std::vector<QByteArray> contents;
+    for (const SetFile& file : files) {
+        std::optional<QByteArray> bytes = MadeBytes(file.write);
+        if (!bytes)
+            return ContentFailedText(dir.filePath(file.name));
+        contents.push_back(std::move(*bytes));
+    }
+    MadeFolders made;
+    error = made.Make(folder);
+    if (!error.isEmpty())
+        return error;
+    std::vector<std::unique_ptr<PendingFile>> pending;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString path = dir.filePath(files[i].name);
+        pending.push_back(std::make_unique<PendingFile>());
+        error = pending.back()->Write(path, path, contents[i]);
+        if (!error.isEmpty())
+            return error; // the temporary files first, then the folders
+    }
+    made.Keep();
+    for (const auto& file : pending) {
+        error = file->Commit();
+        if (!error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+// A large diagram's size in the SVG files, the explorer's own.
+constexpr QSize LargeDiagramSize(640, 560);
+
+std::function<bool(QIODevice&)> LargeDiagramSvg(const QString& caption, const GameAtN& game)
 {
     const Picture picture
-        = CaptionedPicture(caption, LargeDiagramSize, [&game](QPainter& painter, const QRectF& bounds) {
+        = CaptionedPicture(caption, LargeDiagramSize, [game](QPainter& painter, const QRectF& bounds) {
               DrawResponseDiagram(painter, bounds, game, DiagramView::Legend());
           });
-    return SaveSvg(path, picture.size, picture.drawing);
+    return SvgWriter(picture.size, picture.drawing);
 }
 
 } // namespace
@@ -457,47 +748,36 @@ QString RefusalOfSvgFolder(const QString& folder, const QStringList& names)
 
 QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
 {
-    QString error = RefusalOfSvgFolder(folder);
-    if (error.isEmpty())
-        error = MakeFolder(folder);
-    if (!error.isEmpty())
-        return error;
-    const QDir dir(folder);
-    for (const auto& [name, diagram] : ViewSvgFiles(game.State())) {
-        error = SaveSmallDiagramSvg(dir.filePath(name), &game, diagram);
-        if (!error.isEmpty())
-            return error;
+    std::vector<SetFile> files;
+    for (const auto& file : ViewSvgFiles(game.State())) {
+        const std::size_t diagram = file.second;
+        files.push_back({file.first,
+            SvgWriter(QSize(Canvas::Width, Canvas::Height), [&game, diagram](QPainter& painter, const QRectF& bounds) {
+                DrawSmallDiagram(painter, bounds, &game, diagram);
+            })});
     }
-    return {};
+    return SaveSvgSet(folder, files);
 }
 
 QString SaveRangeSvgs(const QString& folder, const StudiedGame& game)
 {
     const GameAnalysis& analysis = game.Analysis();
     const QStringList names = RangeSvgNames(analysis);
-    QString error = RefusalOfSvgFolder(folder, names);
-    if (error.isEmpty())
-        error = MakeFolder(folder);
-    const QDir dir(folder);
-    for (std::size_t i = 0; error.isEmpty() && i < analysis.Ranges().size(); ++i) {
+    std::vector<SetFile> files;
+    for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const Rational n = analysis.PointIn(i);
         const QString range = QString::fromStdString(RangeText(analysis.Ranges()[i]));
-        error = SaveLargeDiagramSvg(dir.filePath(names.at(static_cast<qsizetype>(i))),
-            GameCaption(game) + QStringLiteral(", ") + range + QStringLiteral(" (n = ") + RationalQString(n)
-                + QLatin1Char(')'),
-            game.At(n));
+        files.push_back({names.at(static_cast<qsizetype>(i)),
+            LargeDiagramSvg(GameCaption(game) + QStringLiteral(", ") + range + QStringLiteral(" (n = ")
+                    + RationalQString(n) + QLatin1Char(')'),
+                game.At(n))});
     }
-    return error;
+    return SaveSvgSet(folder, files);
 }
 
 QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n)
 {
-    QString error = RefusalOfSvgFolder(folder, {DiagramSvgName()});
-    if (error.isEmpty())
-        error = MakeFolder(folder);
-    if (error.isEmpty())
-        error = SaveLargeDiagramSvg(QDir(folder).filePath(DiagramSvgName()), GameCaption(game, n), game.At(n));
-    return error;
+    return SaveSvgSet(folder, {{DiagramSvgName(), LargeDiagramSvg(GameCaption(game, n), game.At(n))}});
 }
 
 QString PrintPage(QPrinter& printer, const Drawing& page)

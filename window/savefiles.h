@@ -69,8 +69,13 @@ QStringList ViewSvgNames();
 QStringList RangeSvgNames(const GameAnalysis& analysis);
 QString DiagramSvgName();
 
+// The SVG sets below are written all or none: each file under a temporary
+// name in `folder`, all renamed into place only when every one is written;
+// after a failure no file of the set has changed, and a folder made for
+// them is gone. RefusalOfSvgFolder is asked first.
+
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
-// missing, after RefusalOfSvgFolder found nothing wrong: player 1's best response and both best responses for n below,
+// missing: player 1's best response and both best responses for n below,
 // at and above B21.
 QString SaveViewSvgs(const QString& folder, const AnalysedGame& game);
 
@@ -83,10 +88,12 @@ QString SaveRangeSvgs(const QString& folder, const StudiedGame& game);
 // game at n, under GameCaption.
 QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n);
 
-// Whether two files of one run may be written: empty when `first` and
-// `second` name different files, else the message (one would overwrite the
-// other, or both would run together on standard output).
-QString RefusalOfOneTargetTwice(const QString& first, const QString& second);
+// Whether the files of one run may be written: empty when `paths` name
+// different files, else the message naming the first two that are one file
+// by any name (see SameFile: "-" and /dev/stdout, a link, "dir/.."): one
+// would overwrite the other, or both would run together on standard output;
+// or when one, not yet there, would have to be the folder of another.
+QString RefusalOfOneFileTwice(const QStringList& paths);
 
 // Whether `path` may be written: empty when it may, else the message. A
 // regular file (or none) is replaced whole, a device or a FIFO is written

@@ -309,7 +309,26 @@ def check():
          b"not an equilibrium: player 1 gains 2 by playing s11\n", 1),
     ]
     for name, arguments, profile, out, status in verdicts:
-        expect(name, ["--check", profile, *arguments], out, b"", status)
+        expect(name, ["--lang", "en", "--check", profile, *arguments], out, b"", status)
+
+    # The verdict in the window's language, as --help's: --lang, else the
+    # user's languages, Russian under the C locale.
+    russian = "не равновесие: игрок 1 выигрывает 2/3, играя s12; игрок 2 выигрывает 1/2, играя s22\n".encode()
+    english = b"not an equilibrium: player 1 gains 2/3 by playing s12; player 2 gains 1/2 by playing s22\n"
+    for options, variables, out in (
+            (["--lang", "ru"], {"LC_ALL": "en_US.UTF-8"}, russian),
+            (["--lang", "en"], {"LC_ALL": "ru_RU.UTF-8"}, english),
+            ([], {"LC_ALL": "C", "LANGUAGE": "en"}, russian),
+            ([], {"LC_ALL": "C.UTF-8"}, russian),
+            ([], {"LC_ALL": "ru_RU.UTF-8"}, russian),
+            ([], {"LC_ALL": "en_US.UTF-8"}, english),
+            ([], {"LC_ALL": "en_US.UTF-8", "LANGUAGE": "ru:en"}, russian)):
+        env = {k: v for k, v in environment.items() if k != "LANGUAGE"}
+        env.update(variables)
+        done = subprocess.run([program, *options, "--check", "1/2,1/3", *DILEMMA], capture_output=True, env=env,
+                              timeout=60)
+        if (done.returncode, done.stdout, done.stderr) != (1, out, b""):
+            failures.append(f"--check {options} under {variables}: {done.returncode} {done.stdout!r} {done.stderr!r}")
 
     objects = [
         ("pennies, the mixed equilibrium", ["--n", "0", *PENNIES], "1/3,1/2", 0,

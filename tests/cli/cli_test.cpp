@@ -382,7 +382,7 @@ RunResult RunWith(
     StringInput in(input);
     StringOutput out;
     StringOutput err;
-    const int status = RunCommandLine(Parse(arguments), in, out, err, {decimalSeparator, "help\n", "nash2x2 1"});
+    const int status = RunCommandLine(Parse(arguments), in, out, err, {decimalSeparator, "help\n", "nash2x2 1", {}});
     return {status, out.Text(), err.Text()};
 }
 
@@ -516,7 +516,7 @@ TEST(RunCommandLineTest, FailedWritesStopTheRun)
             StringInput in(endless);
             StringOutput out(error, 3);
             StringOutput err;
-            const int status = RunCommandLine(Parse(arguments), in, out, err, {".", "help\n", "nash2x2 1"});
+            const int status = RunCommandLine(Parse(arguments), in, out, err, {".", "help\n", "nash2x2 1", {}});
             EXPECT_EQ(status, ExitUsage) << arguments[0];
             EXPECT_EQ(err.Text(), message) << arguments[0];
             EXPECT_EQ(out.Text().size(), std::min<std::size_t>(3, out.Text().size())) << arguments[0];

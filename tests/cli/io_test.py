@@ -226,17 +226,158 @@ def full_disk(scratch):
                "No space left on device")
         expect("a full file system, SVG", run(["--lang", "en", "--svg", os.path.join(small, "s"), *PENNIES]), 2,
                "No space left on device")
-        left = [name for name in os.listdir(small) if name != "s"] + \
-            [name for name in os.listdir(os.path.join(small, "s")) if not name.endswith(".svg")]
-        if left:
-            failures.append(f"a full file system: left {left}")
+        # No partial set, no temporary file, and not the folder it made.
+        if os.listdir(small):
+            failures.append(f"a full file system: left {os.listdir(small)}")
     finally:
         subprocess.run(["umount", small])
 
 
+HAWK_DOVE = ["(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"]
+
+
+def starts(path, prefix):
+    """Whether the file at `path` is there and begins with `prefix`."""
+    try:
+        with open(path, "rb") as file:
+            return file.read(len(prefix)) == prefix
+    except OSError:
+        return False
+
+
+def one_file(scratch):
+    # Two targets of one run that are one file by any name: refused before
+    # anything is written, whatever the spelling.
+    def make_links(folder):
+        os.makedirs(os.path.join(folder, "other", "sub"))
+        os.symlink("a.pdf", os.path.join(folder, "alink.tex"))  # to a file not yet there
+        os.symlink("alink.tex", os.path.join(folder, "chain.tex"))
+        os.symlink(os.path.join("other", "sub"), os.path.join(folder, "lnk"))
+        with open(os.path.join(folder, "old.pdf"), "w") as file:
+            file.write("old")
+        os.link(os.path.join(folder, "old.pdf"), os.path.join(folder, "hard.tex"))
+        os.makedirs(os.path.join(folder, "s4"))
+        with open(os.path.join(folder, "s4", "player1.svg"), "w") as file:
+            file.write("old")
+
+    refused = [
+        ["--report", "/dev/stdout", "--tikz", "-", *PENNIES],
+        ["--report", "-", "--tikz", "/proc/self/fd/1", *PENNIES],
+        ["--report", "-", "--tikz", "-", *PENNIES],
+        ["--svg", "sv", "--tikz", "sv/player1.svg", *PENNIES],
+        ["--svg", "sv", "--tikz", "sv/new/../player1.svg", *PENNIES],
+        ["--svg", "s4", "--report", "s4/player1.svg", *PENNIES],
+        ["--svg", "s4", "--report", "./s4//player1.svg", *PENNIES],
+        ["--report", "a.pdf", "--tikz", "alink.tex", *PENNIES],
+        ["--tikz", "chain.tex", "--report", "a.pdf", *PENNIES],
+        ["--report", "old.pdf", "--tikz", "hard.tex", *PENNIES],
+        ["--report", "lnk/../n3.pdf", "--tikz", "other/n3.pdf", *PENNIES],
+        ["--svg", "lnk", "--tikz", "other/sub/below.svg", *PENNIES],
+        ["--svg", "r", "--report", "r/range3.svg", *HAWK_DOVE],
+        ["--n", "3", "--svg", "d", "--tikz", "d/diagram.svg", *HAWK_DOVE],
+    ]
+    for index, arguments in enumerate(refused):
+        folder = os.path.join(scratch, str(index))
+        os.mkdir(folder)
+        make_links(folder)
+        before = snapshot(folder)
+        name = " ".join(arguments[:4])
+        expect(name, run(["--lang", "en", *arguments], cwd=folder), 2, "one would overwrite the other", out=b"")
+        unchanged(name, folder, before)
+    # A file where the SVG files need their folder.
+    folder = os.path.join(scratch, "folder")
+    os.mkdir(folder)
+    expect("--report sv --svg sv", run(["--lang", "en", "--report", "sv", "--svg", "sv", *PENNIES], cwd=folder), 2,
+           "cannot be both a file and the folder of")
+    if os.listdir(folder):
+        failures.append(f"--report sv --svg sv wrote {os.listdir(folder)}")
+    # Standard output open on the very file named.
+    folder = os.path.join(scratch, "stdout")
+    os.mkdir(folder)
+    target = os.path.join(folder, "out.tex")
+    with open(target, "wb") as out:
+        expect("--tikz onto standard output's file", run(["--report", "-", "--tikz", target, *PENNIES], stdout=out),
+               2, "один записал бы поверх другого")
+    if os.path.getsize(target):
+        failures.append("--tikz onto standard output's file wrote it")
+    # lnk/.. is the folder above lnk's target, not this one: both written.
+    folder = os.path.join(scratch, "apart")
+    os.mkdir(folder)
+    make_links(folder)
+    expect("lnk/../n3.pdf and n3.pdf", run(["--report", "lnk/../n3.pdf", "--tikz", "n3.pdf", *PENNIES], cwd=folder),
+           0, "")
+    if not starts(os.path.join(folder, "other", "n3.pdf"), b"%PDF-") or \
+            not starts(os.path.join(folder, "n3.pdf"), b"\\documentclass"):
+        failures.append("lnk/../n3.pdf and n3.pdf: not the PDF and the LaTeX file")
+    # Written through a link to a file not yet there, the link kept.
+    expect("a link to a file not yet there", run(["--tikz", "chain.tex", *PENNIES], cwd=folder), 0, "")
+    if not os.path.islink(os.path.join(folder, "chain.tex")) or \
+            not starts(os.path.join(folder, "a.pdf"), b"\\documentclass"):
+        failures.append("the LaTeX file not written through the links")
+
+
+def limited(limit):
+    """Files of at most `limit` bytes in the child, a longer write failing with EFBIG, as on a full disk."""
+    import resource
+
+    def prepare():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    return prepare
+
+
+def svg_set(scratch):
+    # A write that fails in the middle of the set: range1 fits, a later
+    # range does not. No file of the set changes, no temporary file stays,
+    # and a folder the run made goes again.
+    probe = os.path.join(scratch, "probe")
+    expect("the set unlimited", run(["--svg", probe, *HAWK_DOVE]), 0, "")
+    sizes = [os.path.getsize(os.path.join(probe, f"range{i}.svg")) for i in range(1, 6)]
+    limit = sizes[0]
+    if max(sizes[1:]) <= limit:
+        failures.append(f"no range larger than the first: {sizes}")
+    work = os.path.join(scratch, "work")
+    os.mkdir(work)
+    old = os.path.join(work, "old")
+    os.mkdir(old)
+    for i in range(1, 6):
+        with open(os.path.join(old, f"range{i}.svg"), "w") as file:
+            file.write("old")
+    for language, reason in (("en", "File too large"), ("ru", "файл слишком велик")):
+        for folder in (os.path.join(work, "new", "deeper"), old):
+            before = snapshot(work)
+            name = f"--svg {os.path.relpath(folder, work)} --lang {language}"
+            expect(name, run(["--lang", language, "--svg", folder, *HAWK_DOVE], preexec_fn=limited(limit)), 2,
+                   reason)
+            unchanged(name, work, before)
+    # Seven payoffs, four files: the same.
+    before = snapshot(work)
+    expect("the four views", run(["--lang", "en", "--svg", os.path.join(work, "views"), *PENNIES],
+                                 preexec_fn=limited(1000)), 2, "File too large")
+    expect("the report", run(["--lang", "en", "--report", os.path.join(work, "r.pdf"), *PENNIES],
+                             preexec_fn=limited(1000)), 2, "File too large")
+    unchanged("a set over the limit", work, before)
+
+
+def reasons(scratch):
+    # The reason in the message's language: /dev/tty with no terminal, a
+    # folder that is not there.
+    for language, message, foreign in (
+            ("ru", "Не удалось записать файл «/dev/tty»: нет такого устройства или адреса.", "No such"),
+            ("en", "Could not write the file “/dev/tty”: No such device or address.", "нет")):
+        expect(f"/dev/tty --lang {language}",
+               run(["--lang", language, "--report", "/dev/tty", *PENNIES], start_new_session=True), 2, message)
+        missing = os.path.join(scratch, "missing", "r.tex")
+        code, _, err = run(["--lang", language, "--tikz", missing, *PENNIES])
+        if code != 2 or foreign in err or missing not in err:
+            failures.append(f"a missing folder --lang {language}: {code} {err!r}")
+    if os.listdir(scratch):
+        failures.append(f"failed writes left {os.listdir(scratch)}")
+
+
 CASES = {"devices": devices, "fifo": fifo, "svg-folder": svg_folder, "report-kinds": report_kinds,
          "stdin": standard_input, "stdout": standard_output, "options": options, "no-display": no_display,
-         "full-disk": full_disk}
+         "full-disk": full_disk, "one-file": one_file, "svg-set": svg_set, "reasons": reasons}
 
 signal.signal(signal.SIGPIPE, signal.SIG_DFL)
 with tempfile.TemporaryDirectory() as scratch:

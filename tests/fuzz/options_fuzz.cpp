@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nash2x2::cli::StringInput in("1 2 3 4 5 6 7\n");
     nash2x2::cli::StringOutput out;
     nash2x2::cli::StringOutput err;
-    const int status = nash2x2::cli::RunCommandLine(options, in, out, err, {".", "help\n", "nash2x2 1"});
+    const int status = nash2x2::cli::RunCommandLine(options, in, out, err, {".", "help\n", "nash2x2 1", {}});
     if (status != 0 && status != 1 && status != 2)
         std::abort();
     if (options.run == Run::UsageError && status != 2)
