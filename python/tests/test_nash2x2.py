@@ -190,7 +190,9 @@ def test_listing_and_json_are_the_command_lines(payoffs, affine):
         assert status == 0 and json.loads(out) == at.to_json()
         for p, q in [(Fraction(1, 2), 1), (0, Fraction(1, 3))]:
             check = game.check(p, q, n)
-            assert run("--check", f"{p},{q}", "--n", str(n), *arguments) == \
+            # The module's verdict is in English, as the command line's
+            # with --lang en (without it, the system's language).
+            assert run("--check", f"{p},{q}", "--lang", "en", "--n", str(n), *arguments) == \
                 (0 if check else 1, str(check) + "\n", "")
             status, out, _ = run("--json", "--check", f"{p},{q}", "--n", str(n), *arguments)
             assert json.loads(out) == check.to_json()
