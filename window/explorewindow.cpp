@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,23 @@ mpz_class Ceil(const Rational& value)
 Rational Clamp(const Rational& value, const Rational& low, const Rational& high)
 {
     return value < low ? low : (value > high ? high : value);
+}
+
+// An argument as a POSIX shell reads it back: as it is when it holds
+// nothing the shell would take apart, else in single quotes, a quote in it
+// closed, escaped and reopened.
+QString ShellWord(const std::string& word)
+{
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::string_view("+-./:=@_,%").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return QString::fromStdString(word);
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return QString::fromStdString(quoted + "'");
 }
 
 QString Quoted(const QString& text)
@@ -436,10 +454,30 @@ QString ExploreWindow::LineText() const
     return QString::fromStdString(LineAtN(atN_));
 }
 
+QString ExploreWindow::CommandText() const
+{
+    std::vector<std::string> payoffs;
+    if (const std::optional<GameState>& seven = game_.Seven()) {
+        for (std::int32_t GameState::*field : PayoffFields)
+            payoffs.push_back(std::to_string((*seven).*field));
+    } else {
+        for (const Affine& payoff : game_.Payoffs())
+            payoffs.push_back(AffineText(payoff));
+    }
+    QStringList words = {QStringLiteral("nash2x2"), QStringLiteral("--n"), ShellWord(RationalText(n_))};
+    // A payoff that begins with a minus sign is no option after "--".
+    if (std::any_of(payoffs.begin(), payoffs.end(), [](const std::string& payoff) { return payoff.starts_with('-'); }))
+        words << QStringLiteral("--");
+    for (const std::string& payoff : payoffs)
+        words << ShellWord(payoff);
+    return words.join(QLatin1Char(' '));
+}
+
 void ExploreWindow::CopyLine()
 {
+    // The command line ends each line with a newline.
     if (!answersHidden_)
-        QGuiApplication::clipboard()->setText(LineText());
+        QGuiApplication::clipboard()->setText(CommandText() + QLatin1Char('\n') + LineText() + QLatin1Char('\n'));
 }
 
 void ExploreWindow::SetAnswersHidden(bool hidden)

@@ -337,8 +337,9 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
     }
 }
 
-// Ctrl+Shift+C anywhere puts the command line's line for this game and n on
-// the clipboard, without a newline; the rows say the same.
+// Ctrl+Shift+C anywhere puts the command for this game and n on the
+// clipboard, then the command line's line for it, each with its newline;
+// the rows say the same.
 TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
 {
     const char* controls[]
@@ -359,7 +360,11 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const std::string expected = LineAtN(EvaluateAt(state, N(c.n)));
-        EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), expected) << Str(control->objectName());
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << Str(control->objectName());
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("nash2x2 --n "))) << Str(lines[0]);
+        EXPECT_EQ(Str(lines[1]), expected) << Str(control->objectName());
+        EXPECT_EQ(lines[2], QString());
         EXPECT_EQ(Str(RowsAsLine()), expected);
     }
 }
