@@ -32,6 +32,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -183,7 +184,6 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("ExploreWindow"));
     setWindowTitle(tr("Исследование игры"));
-    setMinimumSize(PreferredMinimum);
 
     auto* nLabel = new QLabel(tr("&n ="), this);
     nField_ = new QLineEdit(this);
@@ -215,6 +215,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     // payoff, then player 2's.
     auto* payoffLabel = new QLabel(tr("Вы&игрыши"), this);
     auto* payoffGrid = new QGridLayout;
+    // The caption in the grid's free corner, above the rows' names: a line
+    // less for the smallest window.
+    payoffGrid->addWidget(payoffLabel, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     payoffGrid->addWidget(new QLabel(QStringLiteral("S21"), this), 0, 1, 1, 2, Qt::AlignHCenter);
     payoffGrid->addWidget(new QLabel(QStringLiteral("S22"), this), 0, 3, 1, 2, Qt::AlignHCenter);
     payoffGrid->addWidget(new QLabel(QStringLiteral("S11"), this), 1, 0);
@@ -257,6 +260,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     equilibriaTable_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     equilibriaTable_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     equilibriaLabel->setBuddy(equilibriaTable_);
+    // At the smallest size: the header and two rows, which scroll.
+    equilibriaTable_->setMinimumHeight(equilibriaTable_->horizontalHeader()->sizeHint().height()
+        + 2 * equilibriaTable_->fontMetrics().lineSpacing() + 4 * equilibriaTable_->frameWidth() + 8);
 
     auto* derivationLabel = new QLabel(tr("&Вывод"), this);
     derivationText_ = new QPlainTextEdit(this);
@@ -265,6 +271,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     derivationText_->setTabChangesFocus(true);
     derivationText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     derivationLabel->setBuddy(derivationText_);
+    // At the smallest size four lines, which scroll.
+    derivationText_->setMinimumHeight(4 * derivationText_->fontMetrics().lineSpacing()
+        + 2 * (derivationText_->frameWidth() + static_cast<int>(derivationText_->document()->documentMargin())));
 
     SetHint(nField_, tr("Значение n"),
         tr("n — параметр игры: целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки "
@@ -290,7 +299,6 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     fieldRow->addWidget(nField_);
     fieldRow->addWidget(nError_, 1);
     side_ = new QVBoxLayout;
-    side_->addWidget(payoffLabel);
     side_->addLayout(payoffGrid);
     side_->addWidget(payoffError_);
     side_->addWidget(equilibriaLabel);
@@ -750,9 +758,10 @@ void ExploreWindow::FitToScreen()
     const QRect room = screen->availableGeometry().marginsRemoved(frameMargins);
     if (room.isEmpty())
         return;
-    // On a small screen the window may still be made a little smaller
-    // than the screen.
-    const QSize minimum = PreferredMinimum.boundedTo(room.size() * 9 / 10);
+    // As small as all of it stays readable (the layout's minimum, each
+    // text whole); on a small screen the window may still be made a little
+    // smaller than the screen.
+    const QSize minimum = layout()->totalMinimumSize().expandedTo(PreferredMinimum).boundedTo(room.size() * 9 / 10);
     setMinimumSize(minimum);
     const QSize size = inner.size().boundedTo(room.size()).expandedTo(minimum);
     const int x = std::clamp(inner.x(), room.left(), room.left() + room.width() - size.width());

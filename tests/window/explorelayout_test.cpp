@@ -10,13 +10,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +39,65 @@ AffinePayoffs Payoffs(const std::vector<const char*>& texts)
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         payoffs[i] = ParseAffine(texts[i]);
     return payoffs;
+}
+
+// The games a student meets at the edges of the layout, each at an n.
+struct LayoutGame {
+    const char* name;
+    std::vector<const char*> payoffs;
+    const char* n;
+};
+
+const std::string NineDigits = "123456789";
+const std::string SixtyDigits = std::string(30, '7') + std::string(30, '3');
+const std::string NineDigitN = NineDigits + "n-" + NineDigits;
+const std::string SixtyDigitN = "n-" + SixtyDigits;
+
+const std::vector<LayoutGame>& LayoutGames()
+{
+    static const std::vector<LayoutGame> games = {
+        {"hawk and dove", {"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"}, "3"},
+        {"nine ranges", {"2n-2", "2n-3", "-2", "2", "0", "3n+2", "n", "2"}, "1/2"},
+        {"nine digits",
+            {NineDigitN.c_str(), "987654321", "-987654321", NineDigits.c_str(), "-123456788", "987654320", "n", "-n"},
+            "7"},
+        {"sixty digits", {SixtyDigitN.c_str(), "-1", "-1", "1", "-1", "1", "1", SixtyDigitN.c_str()}, "5"},
+    };
+    return games;
+}
+
+// Lets the views lay themselves out: an item view does so after a pause.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QTest::qWait(5);
+    QCoreApplication::processEvents();
+}
+
+void Show(ExploreWindow& window, const LayoutGame& game)
+{
+    window.SetGame(StudiedGame(Payoffs(game.payoffs)), ParseN(game.n));
+    Settle();
+}
+
+// Where every control of the window lies, in the window's coordinates;
+// the verdict's own text and scroll bar, inside its kept place, aside.
+std::map<std::string, std::string> Places(const QWidget& window)
+{
+    const QWidget* verdictArea = window.findChild<QWidget*>(QStringLiteral("checkVerdictArea"));
+    std::map<std::string, std::string> places;
+    int unnamed = 0;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || (verdictArea && verdictArea->isAncestorOf(control)))
+            continue;
+        const std::string name = control->objectName().isEmpty()
+            ? std::string(control->metaObject()->className()) + "#" + std::to_string(unnamed++)
+            : control->objectName().toStdString();
+        const QPoint at = control->mapTo(&window, QPoint(0, 0));
+        places[name] = std::to_string(at.x()) + "," + std::to_string(at.y()) + " " + std::to_string(control->width())
+            + "x" + std::to_string(control->height());
+    }
+    return places;
 }
 
 class ExploreLayoutTest : public ::testing::Test {
@@ -93,6 +156,52 @@ TEST_F(ExploreLayoutTest, CopiedCommandRunsToTheCopiedOutput)
         ASSERT_TRUE(shell.waitForFinished(20000)) << Str(command);
         EXPECT_EQ(shell.exitCode(), 0) << Str(command) << Str(QString::fromUtf8(shell.readAllStandardError()));
         EXPECT_EQ(shell.readAllStandardOutput().toStdString(), copied.mid(end + 1).toStdString()) << Str(command);
+    }
+}
+
+// A verdict coming, changing or going moves nothing: no control, no part
+// of the diagram, at the smallest size and at a large one, with verdicts
+// of one line and of many, in an exercise and out of it.
+TEST_F(ExploreLayoutTest, VerdictsMoveNothing)
+{
+    auto* p = window_->findChild<QLineEdit*>(QStringLiteral("checkP"));
+    auto* q = window_->findChild<QLineEdit*>(QStringLiteral("checkQ"));
+    auto* check = window_->findChild<QPushButton*>(QStringLiteral("checkButton"));
+    auto* verdict = window_->findChild<QLabel*>(QStringLiteral("checkVerdict"));
+    ASSERT_TRUE(p && q && check && verdict);
+    const QString longNumber = QStringLiteral("0.") + QString(180, QLatin1Char('3'));
+    const struct {
+        const char* p;
+        QString q;
+    } answers[] = {
+        {"1", QStringLiteral("0")}, // pure: an equilibrium, or one player gains
+        {"1/2", QStringLiteral("1/3")}, // both may gain: the longest words
+        {"", QStringLiteral("1")}, // p missing
+        {"2", QStringLiteral("1")}, // no probability
+        {"3/4", longNumber}, // a verdict longer than its place
+        {"3/4", QStringLiteral("3/4")},
+    };
+    for (const QSize size : {window_->minimumSize(), QSize(800, 600), QSize(1600, 1000)}) {
+        for (const bool exercise : {false, true}) {
+            SCOPED_TRACE(
+                std::to_string(size.width()) + "x" + std::to_string(size.height()) + (exercise ? " exercise" : ""));
+            window_->resize(size);
+            if (exercise)
+                window_->StartExercise(1);
+            else
+                Show(*window_, LayoutGames()[0]);
+            Settle();
+            EXPECT_TRUE(verdict->text().isEmpty());
+            const std::map<std::string, std::string> before = Places(*window_);
+            for (const auto& answer : answers) {
+                p->setText(QString::fromLatin1(answer.p));
+                q->setText(answer.q);
+                QTest::mouseClick(check, Qt::LeftButton);
+                Settle();
+                EXPECT_FALSE(verdict->text().isEmpty());
+                EXPECT_EQ(Places(*window_), before) << Str(verdict->text());
+            }
+        }
     }
 }
 

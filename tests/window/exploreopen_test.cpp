@@ -205,7 +205,9 @@ TEST_F(ExploreOpenTest, EightPayoffsFromTheCommandLine)
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(
         explorer->findChild<QWidget*>(QStringLiteral("exploreN")), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+    // The command that asks for the same game and n, then the line it prints.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QStringLiteral("nash2x2 --n 3 '(1/2)n-2' '(1/2)n-2' n 0 0 n '(1/2)n' '(1/2)n'\n") + line + QLatin1Char('\n'));
     const char* shown[] = {
         "exploreA11", "exploreB11", "exploreA12", "exploreB12", "exploreA21", "exploreB21", "exploreA22", "exploreB22"};
     const char* canonical[] = {"(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"};
