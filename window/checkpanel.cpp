@@ -150,7 +150,8 @@ CheckPanel::CheckPanel(QWidget* parent)
     foundLabel_->setSizePolicy(keepPlace);
 
     // The verdict has room for VerdictLines lines kept for it, shown or
-    // not, and scrolls when it needs more, so that nothing around it moves
+    // not, and scrolls when it needs more (sideways too, for a number
+    // longer than a line), so that nothing around it moves
     // when it comes or changes: a second click on the same spot hits the
     // same control.
     verdictArea_ = new QScrollArea(this);
@@ -158,7 +159,6 @@ CheckPanel::CheckPanel(QWidget* parent)
     verdictArea_->setWidget(verdict_);
     verdictArea_->setWidgetResizable(true);
     verdictArea_->setFrameShape(QFrame::NoFrame);
-    verdictArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verdictArea_->setFocusPolicy(Qt::NoFocus);
     verdictArea_->viewport()->setAutoFillBackground(false);
     verdict_->setAutoFillBackground(false);

@@ -8,6 +8,7 @@
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
+#include "window/diagramview.h"
 #include "window/explorewindow.h"
 #include "window/report.h"
 
@@ -152,7 +153,7 @@ TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
     ASSERT_NE(explorer, nullptr);
     auto* diagram = explorer->findChild<QWidget*>(QStringLiteral("exploreDiagram"));
     ASSERT_NE(diagram, nullptr);
-    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game(), DiagramView::Legend());
     const QPoint dot = geometry.ToPoint(Rational(2, 3), Rational(1, 3)).toPoint();
 
     const QString shown = testsupport::Hover(diagram, dot).text;

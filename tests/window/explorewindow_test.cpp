@@ -391,7 +391,7 @@ TEST_F(ExploreWindowTest, HoverOverAnEquilibriumTellsItsValues)
 {
     window_->SetN(N("-1"));
     auto* diagram = Find<DiagramView>("exploreDiagram");
-    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
     const QString tip = diagram->ToolTipAt(geometry.ToPoint(0.5, 0.5));
     EXPECT_TRUE(tip.contains(QStringLiteral("p = 1/2, q = 1/2"))) << Str(tip);
     EXPECT_TRUE(tip.contains(testsupport::InRunLanguage("выигрыш игрока 1: 0", "player 1's payoff: 0"))) << Str(tip);
@@ -868,7 +868,7 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     window_->SetGame(Studied(HawkDove), Rational(2));
     auto* strip = Find<RangeMap>("exploreRanges");
     auto* diagram = Find<DiagramView>("exploreDiagram");
-    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
     const QPointF mixed = geometry.ToPoint(Rational(1, 2), Rational(1, 2)); // p* = q* = n/4
     ASSERT_NE(diagram->ToolTipAt(mixed), diagram->toolTip());
 
@@ -876,7 +876,7 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     window_->SetN(N("3"));
     EXPECT_EQ(Table()->rowCount(), 0);
     EXPECT_TRUE(Derivation().isEmpty());
-    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->Game());
+    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
     EXPECT_EQ(diagram->ToolTipAt(atThree.ToPoint(Rational(3, 4), Rational(3, 4))), diagram->toolTip());
     for (std::size_t i = 0; i < strip->RangeCount(); ++i) {
         EXPECT_FALSE(strip->RangeText(i).isEmpty());
