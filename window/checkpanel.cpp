@@ -137,11 +137,8 @@ CheckPanel::CheckPanel(QWidget* parent)
     foundLabel_ = new QLabel(this);
     foundLabel_->setObjectName(QStringLiteral("exerciseFound"));
     foundLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Two lines beside the buttons, as high as they are, whatever the count
-    // says.
-    foundLabel_->setWordWrap(true);
-    foundLabel_->setFixedHeight(
-        std::max(2 * foundLabel_->fontMetrics().lineSpacing(), solutionButton_->sizeHint().height()));
+    // A line of its own under the buttons, kept while no exercise runs, so
+    // that nothing moves when one starts or the count changes.
     QSizePolicy keepPlace = solutionButton_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     solutionButton_->setSizePolicy(keepPlace);
@@ -151,9 +148,8 @@ CheckPanel::CheckPanel(QWidget* parent)
 
     // The verdict has room for VerdictLines lines kept for it, shown or
     // not, and scrolls when it needs more (sideways too, for a number
-    // longer than a line), so that nothing around it moves
-    // when it comes or changes: a second click on the same spot hits the
-    // same control.
+    // longer than a line), so that nothing around it moves when it comes
+    // or changes: a second click on the same spot hits the same control.
     verdictArea_ = new QScrollArea(this);
     verdictArea_->setObjectName(QStringLiteral("checkVerdictArea"));
     verdictArea_->setWidget(verdict_);
@@ -168,7 +164,7 @@ CheckPanel::CheckPanel(QWidget* parent)
     auto* exercise = new QHBoxLayout;
     exercise->addWidget(exerciseButton_);
     exercise->addWidget(solutionButton_);
-    exercise->addWidget(foundLabel_, 1);
+    exercise->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
@@ -176,6 +172,7 @@ CheckPanel::CheckPanel(QWidget* parent)
     layout->addLayout(pure);
     layout->addWidget(verdictArea_);
     layout->addLayout(exercise);
+    layout->addWidget(foundLabel_);
 
     for (QWidget* control :
         {static_cast<QWidget*>(pField_), static_cast<QWidget*>(qField_), static_cast<QWidget*>(checkButton_)})

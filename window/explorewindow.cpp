@@ -196,6 +196,8 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     errorPalette.setColor(QPalette::WindowText, ErrorColor);
     nError_->setPalette(errorPalette);
     nError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The message wraps within the window, the text it quotes cut short.
+    nError_->setWordWrap(true);
     nErrorTimer_ = new QTimer(this);
     nErrorTimer_->setSingleShot(true);
     nErrorTimer_->setInterval(NErrorDelay);
@@ -271,8 +273,8 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     derivationText_->setTabChangesFocus(true);
     derivationText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     derivationLabel->setBuddy(derivationText_);
-    // At the smallest size four lines, which scroll.
-    derivationText_->setMinimumHeight(4 * derivationText_->fontMetrics().lineSpacing()
+    // At the smallest size three lines, which scroll.
+    derivationText_->setMinimumHeight(3 * derivationText_->fontMetrics().lineSpacing()
         + 2 * (derivationText_->frameWidth() + static_cast<int>(derivationText_->document()->documentMargin())));
 
     SetHint(nField_, tr("Значение n"),
@@ -555,7 +557,7 @@ void ExploreWindow::ShowNErrorNow()
     } catch (const NValueError&) {
         ShowError(tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида "
                      "7/3, числитель и знаменатель которой умещаются в 64 бита.")
-                      .arg(text));
+                      .arg(Quoted(text)));
     }
 }
 

@@ -6,14 +6,19 @@
 
 #include "analysis/affine.h"
 #include "analysis/errors.h"
+#include "graphs/responsediagram.h"
 #include "tests/support/game.h"
+#include "window/diagramview.h"
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -98,6 +103,69 @@ std::map<std::string, std::string> Places(const QWidget& window)
             + "x" + std::to_string(control->height());
     }
     return places;
+}
+
+// Every text the window shows in a label, a button, a group's title, a
+// table's header or the diagram that its rectangle does not hold whole; a
+// label that wraps must hold all its lines and its longest word, except
+// the verdict, which scrolls. Only the strip may shorten its words (and
+// tells them whole on hover), and the diagram a label too long for its
+// line (likewise).
+std::vector<std::string> CutTexts(const QWidget& window)
+{
+    std::vector<std::string> cut;
+    const QWidget* verdictArea = window.findChild<QWidget*>(QStringLiteral("checkVerdictArea"));
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        const QFontMetrics metrics = control->fontMetrics();
+        const auto check = [&](const QString& text, int room) {
+            if (metrics.horizontalAdvance(text) > room)
+                cut.push_back(std::string(control->metaObject()->className()) + " "
+                    + control->objectName().toStdString() + ": " + text.toStdString() + " ("
+                    + std::to_string(metrics.horizontalAdvance(text)) + " > " + std::to_string(room) + ")");
+        };
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            QString text = label->text();
+            if (label->buddy())
+                text.remove(QLatin1Char('&'));
+            if (text.isEmpty() || (verdictArea && verdictArea->isAncestorOf(label)))
+                continue;
+            const int room = label->contentsRect().width() - 2 * label->margin();
+            if (!label->wordWrap()) {
+                check(text, room);
+                continue;
+            }
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                check(word, room);
+            if (label->heightForWidth(label->width()) > label->height())
+                cut.push_back("lines of " + label->objectName().toStdString() + ": " + text.toStdString());
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            check(QString(button->text()).remove(QLatin1Char('&')), button->width() - 8);
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+            check(group->title(), group->width() - 16);
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int section = 0; section < header->count(); ++section)
+                check(
+                    header->model()->headerData(section, Qt::Horizontal).toString(), header->sectionSize(section) - 8);
+        } else if (const auto* diagram = qobject_cast<const DiagramView*>(control)) {
+            const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->Game(), DiagramView::Legend());
+            std::vector<DiagramText> texts = geometry.AxisTexts();
+            for (const LegendEntry& entry : geometry.LegendEntries())
+                texts.push_back(entry.label);
+            for (const DiagramText& text : texts) {
+                if (!QRectF(diagram->rect()).contains(text.box))
+                    cut.push_back("diagram: " + text.text.toStdString());
+                // Legend words are short: shortened only a label of numbers.
+                if (text.Shortened() && !text.whole.startsWith(QStringLiteral("q* = "))
+                    && !text.whole.startsWith(QStringLiteral("p* = ")))
+                    cut.push_back("diagram shortened: " + text.whole.toStdString());
+            }
+        }
+    }
+    return cut;
 }
 
 class ExploreLayoutTest : public ::testing::Test {
@@ -202,6 +270,50 @@ TEST_F(ExploreLayoutTest, VerdictsMoveNothing)
                 EXPECT_EQ(Places(*window_), before) << Str(verdict->text());
             }
         }
+    }
+}
+
+// At the smallest size and at a large one, no text is cut: for games of
+// small and of long numbers, with nine ranges, in an exercise, with a long
+// verdict, a wrong n and a wrong payoff.
+TEST_F(ExploreLayoutTest, NoTextIsCut)
+{
+    auto* p = window_->findChild<QLineEdit*>(QStringLiteral("checkP"));
+    auto* q = window_->findChild<QLineEdit*>(QStringLiteral("checkQ"));
+    auto* n = window_->findChild<QLineEdit*>(QStringLiteral("exploreN"));
+    auto* payoff = window_->findChild<QLineEdit*>(QStringLiteral("exploreA12"));
+    ASSERT_TRUE(p && q && n && payoff);
+    const QSize smallest = window_->minimumSize();
+    EXPECT_LE(smallest.width(), 800);
+    EXPECT_LE(smallest.height(), 600);
+    for (const QSize size : {smallest, QSize(800, 600), QSize(1600, 1000)}) {
+        const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        window_->resize(size);
+        Settle();
+        ASSERT_EQ(window_->size(), size);
+        const auto expectWhole = [&](const std::string& state) {
+            Settle();
+            EXPECT_EQ(CutTexts(*window_), std::vector<std::string>()) << at << " " << state;
+        };
+        for (const LayoutGame& game : LayoutGames()) {
+            Show(*window_, game);
+            expectWhole(game.name);
+            p->setText(QStringLiteral("1/2"));
+            q->setText(QStringLiteral("1/3"));
+            QTest::keyClick(q, Qt::Key_Return);
+            expectWhole(std::string(game.name) + ", a verdict");
+        }
+        // A wrong n, long and with no space in it, and a payoff that does
+        // not read.
+        n->setFocus();
+        n->setText(QString(120, QLatin1Char('x')));
+        QTest::keyClick(n, Qt::Key_Return);
+        payoff->setText(QString(120, QLatin1Char('(')));
+        QTest::keyClick(payoff, Qt::Key_Return);
+        expectWhole("errors");
+        window_->StartExercise(1);
+        QTest::keyClick(q, Qt::Key_Return);
+        expectWhole("exercise");
     }
 }
 
