@@ -8,6 +8,7 @@
 #include "analysis/errors.h"
 #include "graphs/responsediagram.h"
 #include "tests/support/game.h"
+#include "tests/support/tooltips.h"
 #include "window/diagramview.h"
 
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -315,6 +317,28 @@ TEST_F(ExploreLayoutTest, NoTextIsCut)
         QTest::keyClick(q, Qt::Key_Return);
         expectWhole("exercise");
     }
+}
+
+// A q* or p* too long for its line is told whole under the pointer and in
+// the derivation.
+TEST_F(ExploreLayoutTest, AShortenedLabelIsToldWhole)
+{
+    window_->resize(800, 600);
+    Show(*window_, LayoutGames()[3]); // sixty digits
+    auto* diagram = window_->findChild<DiagramView*>(QStringLiteral("exploreDiagram"));
+    auto* derivation = window_->findChild<QPlainTextEdit*>(QStringLiteral("exploreDerivation"));
+    ASSERT_TRUE(diagram && derivation);
+    const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->Game(), DiagramView::Legend());
+    std::size_t shortened = 0;
+    for (const DiagramText& text : geometry.AxisTexts()) {
+        if (!text.Shortened())
+            continue;
+        ++shortened;
+        EXPECT_EQ(Str(testsupport::Hover(diagram, text.box.center().toPoint()).text), Str(text.whole));
+        // "p* = 7…3/…": the value after "= ".
+        EXPECT_TRUE(derivation->toPlainText().contains(text.whole.section(QStringLiteral("= "), 1))) << Str(text.whole);
+    }
+    EXPECT_GT(shortened, 0U);
 }
 
 } // namespace
