@@ -256,6 +256,10 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     equilibriaTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     equilibriaTable_->setTabKeyNavigation(false);
     equilibriaTable_->setWordWrap(true); // a long piece breaks after its commas
+    equilibriaTable_->setTextElideMode(Qt::ElideNone); // and a long number anywhere
+    // A row higher than the table scrolls into view line by line.
+    equilibriaTable_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    equilibriaTable_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     equilibriaTable_->verticalHeader()->setVisible(false);
     equilibriaTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     equilibriaTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -742,8 +746,13 @@ void ExploreWindow::FillEquilibria()
                 equilibriaTable_->setItem(row, column, item);
             }
             item->setText(cells[column]);
+            // A value too long for its cell, whole under the pointer.
+            item->setToolTip(cells[column]);
         }
     }
+    // Now that the payoffs' columns have their widths, every row as high as
+    // its piece's text, wrapped.
+    equilibriaTable_->resizeRowsToContents();
 }
 
 void ExploreWindow::FitToScreen()

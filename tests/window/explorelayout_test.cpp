@@ -59,6 +59,8 @@ const std::string NineDigits = "123456789";
 const std::string SixtyDigits = std::string(30, '7') + std::string(30, '3');
 const std::string NineDigitN = NineDigits + "n-" + NineDigits;
 const std::string SixtyDigitN = "n-" + SixtyDigits;
+const std::string Sixty = std::string(60, '7');
+const std::string SixtyOther = std::string(59, '9') + "1";
 
 const std::vector<LayoutGame>& LayoutGames()
 {
@@ -69,6 +71,9 @@ const std::vector<LayoutGame>& LayoutGames()
             {NineDigitN.c_str(), "987654321", "-987654321", NineDigits.c_str(), "-123456788", "987654320", "n", "-n"},
             "7"},
         {"sixty digits", {SixtyDigitN.c_str(), "-1", "-1", "1", "-1", "1", "1", SixtyDigitN.c_str()}, "5"},
+        // A mixed equilibrium whose payoffs have about 120 digits.
+        {"sixty-digit payoffs",
+            {Sixty.c_str(), "0", "0", SixtyOther.c_str(), "0", Sixty.c_str(), SixtyOther.c_str(), "0"}, "0"},
     };
     return games;
 }
