@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nash2x2 {
 
@@ -52,7 +53,7 @@ qreal Distance(QPointF point, QPointF from, QPointF to)
 
 } // namespace
 
-DiagramGeometry::DiagramGeometry(const QRectF& bounds, const GameAtN& game)
+DiagramGeometry::DiagramGeometry(const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend)
     : bounds_(bounds)
 {
     const qreal base = std::min(bounds.width(), bounds.height());
@@ -68,19 +69,108 @@ DiagramGeometry::DiagramGeometry(const QRectF& bounds, const GameAtN& game)
     const qreal line = metrics.height();
     const qreal pad = pixel * 0.6;
     const qreal tick = pixel * 0.4;
-    legend_ = QRectF(bounds.left() + pad, bounds.top() + pad / 2, std::max(0.0, bounds.width() - 2 * pad), line);
-    // Left: the q axis's 0 and 1; right: q* beside its guide and the letter
-    // p; top: the legend and the letter q; bottom: 0, 1, then p* on a row of
-    // its own, so that it never covers them.
-    const qreal left = pad + tick + metrics.horizontalAdvance(QStringLiteral("0")) + pad;
-    const qreal right = pad
-        + std::max(metrics.horizontalAdvance(QStringLiteral("p")), metrics.horizontalAdvance(QStarLabel(game))) + tick
-        + pad;
-    const qreal top = pad / 2 + line + pad + line;
-    const qreal bottom = tick + 2 * line + pad;
-    const qreal side = std::max(1.0, std::min(bounds.width() - left - right, bounds.height() - top - bottom));
-    const qreal x = bounds.left() + left + std::max(0.0, (bounds.width() - left - right - side) / 2);
-    square_ = QRectF(x, bounds.top() + top, side, side);
+    // From the square's edge to a text beside it: past the tick, and past
+    // a checked profile's dot (the largest mark) on the edge.
+    const qreal clear = std::max(tick, CheckRadius() + 1.5) + 2;
+    const qreal room = std::max(0.0, bounds.width() - 2 * pad); // a whole line's width
+    const auto fitted = [&metrics, line](const QString& whole, qreal width) {
+        DiagramText text;
+        text.whole = whole;
+        text.text = metrics.horizontalAdvance(whole) <= width
+            ? whole
+            : metrics.elidedText(whole, Qt::ElideRight, std::max(0.0, width));
+        text.box = QRectF(0, 0, metrics.horizontalAdvance(text.text), line);
+        return text;
+    };
+
+    // The legend's entries, on as many lines as they need.
+    const qreal swatch = pixel * 1.8;
+    const qreal gap = pixel * 0.5;
+    qreal x = 0;
+    int row = 0;
+    for (const QString* words : {&legend.playerOne, &legend.playerTwo, &legend.equilibria}) {
+        DiagramText label = fitted(*words, room - swatch - gap);
+        const qreal width = swatch + gap + label.box.width();
+        if (x > 0 && x + width > room) {
+            x = 0;
+            ++row;
+        }
+        const qreal top = bounds.top() + pad / 2 + row * line;
+        LegendEntry entry;
+        entry.swatch = QRectF(bounds.left() + pad + x, top, swatch, line);
+        label.box.moveTopLeft(QPointF(entry.swatch.right() + gap, top));
+        entry.label = label;
+        entries_.push_back(entry);
+        x += width + 2 * gap;
+    }
+    legend_ = QRectF(bounds.left() + pad, bounds.top() + pad / 2, room, (row + 1) * line);
+
+    // Left: the q axis's 0 and 1, and the letter q above the 1, which is
+    // centred on the square's top; top: the legend; bottom: 0, 1 and the
+    // letter p, then p* on a row of its own, so that it never covers them;
+    // right: q* beside its guide, or else on a line of its own at the
+    // bottom.
+    const QString qStar = QStarLabel(game);
+    const qreal letters = std::max({metrics.horizontalAdvance(QStringLiteral("0")),
+        metrics.horizontalAdvance(QStringLiteral("1")), metrics.horizontalAdvance(QStringLiteral("q"))});
+    const qreal left = pad + letters + clear;
+    const qreal top = legend_.bottom() - bounds.top() + pad / 2 + 1.5 * line + 1;
+    const qreal bottom = clear + 2 * line + pad;
+    const qreal rightPlain = clear + metrics.horizontalAdvance(QStringLiteral("p")) + pad;
+    const qreal rightBeside = std::max(rightPlain, clear + metrics.horizontalAdvance(qStar) + pad);
+    const auto sideFor = [&](qreal right, qreal below) {
+        return std::min(bounds.width() - left - right, bounds.height() - top - bottom - below);
+    };
+    // Beside its guide where q* keeps the square nearly as large as it would
+    // be without it (and at least 60 % of the bounds), or as large as a
+    // line of its own leaves it.
+    const qreal besideSide = sideFor(rightBeside, 0);
+    const bool beside = qStar.isEmpty() || besideSide >= sideFor(rightPlain, line)
+        || besideSide >= std::max(0.6 * base, 0.85 * sideFor(rightPlain, 0));
+    const qreal right = beside ? rightBeside : rightPlain;
+    const qreal side = std::max(1.0, sideFor(right, beside ? 0 : line));
+    const qreal squareX = bounds.left() + left + std::max(0.0, (bounds.width() - left - right - side) / 2);
+    square_ = QRectF(squareX, bounds.top() + top, side, side);
+
+    // The texts, each at the point its box is aligned to.
+    const auto add = [this](DiagramText text, QPointF anchor, Qt::Alignment align) {
+        QPointF at = anchor;
+        if (align & Qt::AlignHCenter)
+            at.rx() -= text.box.width() / 2;
+        else if (align & Qt::AlignRight)
+            at.rx() -= text.box.width();
+        if (align & Qt::AlignVCenter)
+            at.ry() -= text.box.height() / 2;
+        else if (align & Qt::AlignBottom)
+            at.ry() -= text.box.height();
+        text.box.moveTopLeft(at);
+        texts_.push_back(text);
+        return &texts_.back();
+    };
+    const auto whole = [&fitted](const QString& text) { return fitted(text, std::numeric_limits<qreal>::max()); };
+    const qreal rowOne = square_.bottom() + clear;
+    add(whole(QStringLiteral("0")), {square_.left(), rowOne}, Qt::AlignHCenter | Qt::AlignTop);
+    add(whole(QStringLiteral("1")), {square_.right(), rowOne}, Qt::AlignHCenter | Qt::AlignTop);
+    add(whole(QStringLiteral("p")), {square_.right() + clear, rowOne}, Qt::AlignLeft | Qt::AlignTop);
+    add(whole(QStringLiteral("0")), {square_.left() - clear, square_.bottom()}, Qt::AlignRight | Qt::AlignVCenter);
+    add(whole(QStringLiteral("1")), {square_.left() - clear, square_.top()}, Qt::AlignRight | Qt::AlignVCenter);
+    add(whole(QStringLiteral("q")), {square_.left() - clear, square_.top() - line / 2 - 1},
+        Qt::AlignRight | Qt::AlignBottom);
+    if (!qStar.isEmpty()) {
+        if (beside)
+            add(whole(qStar), ToPoint(1.0, game.qStar->get_d()) + QPointF(clear, 0), Qt::AlignLeft | Qt::AlignVCenter);
+        else
+            add(fitted(qStar, room), {bounds.left() + pad, rowOne + 2 * line}, Qt::AlignLeft | Qt::AlignTop);
+    }
+    const QString pStar = PStarLabel(game);
+    if (!pStar.isEmpty()) {
+        // Under its guide, moved sideways as far as it must to stay inside.
+        DiagramText* text = add(fitted(pStar, room), {ToPoint(game.pStar->get_d(), 0.0).x(), rowOne + line},
+            Qt::AlignHCenter | Qt::AlignTop);
+        const qreal low = bounds.left() + pad;
+        const qreal high = std::max(low, bounds.right() - pad - text->box.width());
+        text->box.moveLeft(std::clamp(text->box.left(), low, high));
+    }
 }
 
 QPointF DiagramGeometry::ToPoint(double p, double q) const
@@ -141,8 +231,6 @@ void DrawMarks(QPainter& painter, const DiagramGeometry& geometry, const GameAtN
 void DrawAxes(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game)
 {
     const QRectF square = geometry.Square();
-    const QFontMetricsF metrics(geometry.Font());
-    const qreal line = metrics.height();
     const qreal tick = geometry.Font().pixelSize() * 0.4;
     const QColor text = QColor::fromRgba(DiagramTextColor);
 
@@ -157,8 +245,10 @@ void DrawAxes(QPainter& painter, const DiagramGeometry& geometry, const GameAtN&
         painter.drawLine(QPointF(square.left(), y), QPointF(square.right() + tick, y));
     }
     if (Inside(game.pStar)) {
+        // Down to the row of p*'s label.
         const qreal x = geometry.ToPoint(*game.pStar, Rational(0)).x();
-        painter.drawLine(QPointF(x, square.top()), QPointF(x, square.bottom() + tick + line));
+        const qreal end = geometry.AxisTexts().front().box.bottom();
+        painter.drawLine(QPointF(x, square.top()), QPointF(x, end));
     }
 
     painter.setPen(QPen(text, 1.5));
@@ -168,37 +258,8 @@ void DrawAxes(QPainter& painter, const DiagramGeometry& geometry, const GameAtN&
     painter.drawLine(square.bottomRight(), QPointF(square.right(), square.bottom() + tick));
 
     painter.setFont(geometry.Font());
-    const auto write = [&painter, &metrics](QPointF anchor, const QString& label, Qt::Alignment align) {
-        // anchor: the point the text's box is aligned to.
-        const qreal width = metrics.horizontalAdvance(label);
-        const qreal height = metrics.height();
-        qreal x = anchor.x();
-        if (align & Qt::AlignHCenter)
-            x -= width / 2;
-        else if (align & Qt::AlignRight)
-            x -= width;
-        qreal y = anchor.y();
-        if (align & Qt::AlignVCenter)
-            y -= height / 2;
-        else if (align & Qt::AlignBottom)
-            y -= height;
-        painter.drawText(QRectF(x, y, width + 1, height), Qt::AlignLeft | Qt::AlignTop, label);
-    };
-    const qreal below = square.bottom() + tick;
-    write({square.left(), below}, QStringLiteral("0"), Qt::AlignHCenter | Qt::AlignTop);
-    write({square.right(), below}, QStringLiteral("1"), Qt::AlignHCenter | Qt::AlignTop);
-    write({square.right() + tick + line / 2, below}, QStringLiteral("p"), Qt::AlignLeft | Qt::AlignTop);
-    write({square.left() - tick - 2, square.bottom()}, QStringLiteral("0"), Qt::AlignRight | Qt::AlignVCenter);
-    write({square.left() - tick - 2, square.top()}, QStringLiteral("1"), Qt::AlignRight | Qt::AlignVCenter);
-    write({square.left(), square.top() - 2}, QStringLiteral("q"), Qt::AlignHCenter | Qt::AlignBottom);
-    if (Inside(game.qStar)) {
-        const qreal y = geometry.ToPoint(Rational(0), *game.qStar).y();
-        write({square.right() + tick + 2, y}, QStarLabel(game), Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    if (Inside(game.pStar)) {
-        const qreal x = geometry.ToPoint(*game.pStar, Rational(0)).x();
-        write({x, below + line}, PStarLabel(game), Qt::AlignHCenter | Qt::AlignTop);
-    }
+    for (const DiagramText& label : geometry.AxisTexts())
+        painter.drawText(label.box.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignTop, label.text);
 }
 
 QColor Indifference(QRgb player)
@@ -218,7 +279,7 @@ void DrawIndifference(QPainter& painter, const DiagramGeometry& geometry, const 
 
 qreal CheckMarkRadius(const DiagramGeometry& geometry)
 {
-    return geometry.DotRadius() * 1.2;
+    return geometry.CheckRadius();
 }
 
 // An arrow from the edge of the check mark's dot towards `target`, at least
@@ -275,23 +336,10 @@ void DrawCheckMark(QPainter& painter, const DiagramGeometry& geometry, const Che
     }
 }
 
-void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game, const DiagramLegend& legend,
-    bool withEquilibria)
+void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game, bool withEquilibria)
 {
-    const QRectF box = geometry.LegendBox();
-    const QFontMetricsF metrics(geometry.Font());
-    const qreal swatch = geometry.Font().pixelSize() * 1.8;
+    const std::vector<LegendEntry>& entries = geometry.LegendEntries();
     const qreal gap = geometry.Font().pixelSize() * 0.5;
-    const qreal middle = box.center().y();
-    qreal x = box.left();
-    const auto entry = [&](const QString& label, auto&& drawSwatch) {
-        drawSwatch(QRectF(x, box.top(), swatch, box.height()));
-        x += swatch + gap;
-        painter.setPen(QColor::fromRgba(DiagramTextColor));
-        const qreal width = metrics.horizontalAdvance(label);
-        painter.drawText(QRectF(x, box.top(), width + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
-        x += width + 2 * gap;
-    };
     // A player whose best response is the whole square has it shaded behind
     // the line, as in the square.
     const auto shade = [&](QRectF r, int player) {
@@ -299,24 +347,27 @@ void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const GameAt
             painter.fillRect(r, Indifference(player == 1 ? PlayerOneColor : PlayerTwoColor));
     };
     painter.setFont(geometry.Font());
-    entry(legend.playerOne, [&](QRectF r) {
-        shade(r, 1);
-        painter.setPen(
-            QPen(QColor::fromRgba(PlayerOneColor), geometry.CurveWidth() * 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(r.left(), middle), QPointF(r.right(), middle));
-    });
-    entry(legend.playerTwo, [&](QRectF r) {
-        shade(r, 2);
-        painter.setPen(QPen(QColor::fromRgba(PlayerTwoColor), geometry.CurveWidth(), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(r.left(), middle), QPointF(r.right(), middle));
-    });
-    if (!withEquilibria)
-        return;
-    entry(legend.equilibria, [&](QRectF r) {
-        painter.setPen(
-            QPen(QColor::fromRgba(EquilibriumColor), geometry.SegmentWidth() * 0.8, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(r.left() + gap, middle), QPointF(r.right() - gap, middle));
-    });
+    for (std::size_t i = 0; i < entries.size() && (i < 2 || withEquilibria); ++i) {
+        const QRectF r = entries[i].swatch;
+        const qreal middle = r.center().y();
+        if (i == 0) {
+            shade(r, 1);
+            painter.setPen(
+                QPen(QColor::fromRgba(PlayerOneColor), geometry.CurveWidth() * 1.6, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(r.left(), middle), QPointF(r.right(), middle));
+        } else if (i == 1) {
+            shade(r, 2);
+            painter.setPen(QPen(QColor::fromRgba(PlayerTwoColor), geometry.CurveWidth(), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(r.left(), middle), QPointF(r.right(), middle));
+        } else {
+            painter.setPen(
+                QPen(QColor::fromRgba(EquilibriumColor), geometry.SegmentWidth() * 0.8, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(r.left() + gap, middle), QPointF(r.right() - gap, middle));
+        }
+        const DiagramText& label = entries[i].label;
+        painter.setPen(QColor::fromRgba(DiagramTextColor));
+        painter.drawText(label.box.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignVCenter, label.text);
+    }
 }
 
 } // namespace
@@ -349,7 +400,7 @@ void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN&
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(bounds, QColor::fromRgba(DiagramGround));
-    const DiagramGeometry geometry(bounds, game);
+    const DiagramGeometry geometry(bounds, game, legend);
     DrawIndifference(painter, geometry, game);
     DrawAxes(painter, geometry, game);
     const bool equilibria = !marks.hideEquilibria;
@@ -366,20 +417,35 @@ void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN&
         DrawMarks(painter, geometry, game, Shape::Point);
     if (marks.check)
         DrawCheckMark(painter, geometry, *marks.check);
-    DrawLegend(painter, geometry, game, legend, equilibria);
+    DrawLegend(painter, geometry, game, equilibria);
     painter.restore();
 }
 
-bool OnCheckMark(const QRectF& bounds, const GameAtN& game, const CheckMark& mark, QPointF point)
+bool OnCheckMark(
+    const QRectF& bounds, const GameAtN& game, const CheckMark& mark, QPointF point, const DiagramLegend& legend)
 {
-    const DiagramGeometry geometry(bounds, game);
+    const DiagramGeometry geometry(bounds, game, legend);
     const QPointF at = geometry.ToPoint(mark.p, mark.q);
-    return std::hypot(point.x() - at.x(), point.y() - at.y()) <= CheckMarkRadius(geometry) + 1;
+    return std::hypot(point.x() - at.x(), point.y() - at.y()) <= geometry.CheckRadius() + 1;
 }
 
-std::optional<std::size_t> PieceAt(const QRectF& bounds, const GameAtN& game, QPointF point)
+QString ShortenedTextAt(const QRectF& bounds, const GameAtN& game, QPointF point, const DiagramLegend& legend)
 {
-    const DiagramGeometry geometry(bounds, game);
+    const DiagramGeometry geometry(bounds, game, legend);
+    std::vector<DiagramText> texts = geometry.AxisTexts();
+    for (const LegendEntry& entry : geometry.LegendEntries())
+        texts.push_back(entry.label);
+    for (const DiagramText& text : texts) {
+        if (text.Shortened() && text.box.contains(point))
+            return text.whole;
+    }
+    return {};
+}
+
+std::optional<std::size_t> PieceAt(
+    const QRectF& bounds, const GameAtN& game, QPointF point, const DiagramLegend& legend)
+{
+    const DiagramGeometry geometry(bounds, game, legend);
     for (const Shape shape : {Shape::Point, Shape::Segment, Shape::Rectangle}) {
         for (std::size_t i = 0; i < game.pieces.size(); ++i) {
             const ExactPiece& piece = game.pieces[i];

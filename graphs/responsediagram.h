@@ -42,12 +42,44 @@ inline constexpr QRgb CheckMarkColor = 0xFFF08C00u;
 // this opacity, so the lines stay readable on it.
 inline constexpr int IndifferenceAlpha = 40;
 
+// The words of the legend, given by the window in the user's language.
+struct DiagramLegend {
+    QString playerOne; // player 1's best response
+    QString playerTwo; // player 2's best response
+    QString equilibria;
+};
+
+// A text the drawing writes: where its box lies, what it writes there, and
+// the whole text, longer when the box could not hold it and the end was
+// left out ("…"); hovering shows the whole text.
+struct DiagramText {
+    QRectF box;
+    QString text;
+    QString whole;
+    [[nodiscard]] bool Shortened() const { return text != whole; }
+};
+
+// One entry of the legend: its swatch and its words.
+struct LegendEntry {
+    QRectF swatch;
+    DiagramText label;
+};
+
 // Where the drawing puts things inside the rectangle it is given: the unit
-// square's place, the text size, and the rows of the legend and the labels.
-// The same for the drawing, the hit test and the tests.
+// square's place, the text size, the legend's entries and every text of
+// the axes. The same for the drawing, the hit test and the tests.
+//
+// The square keeps at least 60 % of the bounds' shorter side whatever the
+// labels say: q* stands beside its guide only where that leaves the square
+// as large as a line of its own below the diagram would, and a label too
+// long for its line is shortened (see DiagramText). The legend breaks into
+// as many lines as its entries need, and keeps the place of the
+// equilibria's entry when that is hidden, so that the square stays where
+// it is. Every text keeps clear of the marks that can sit at the corners
+// and on the edges (an equilibrium's dot, a checked profile's).
 class DiagramGeometry {
 public:
-    DiagramGeometry(const QRectF& bounds, const GameAtN& game);
+    DiagramGeometry(const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend = {});
 
     // The unit square in the bounds' coordinates: (0, 0) at its bottom left.
     [[nodiscard]] const QRectF& Square() const { return square_; }
@@ -58,23 +90,25 @@ public:
     [[nodiscard]] qreal SegmentWidth() const { return segmentWidth_; }
     [[nodiscard]] qreal CurveWidth() const { return curveWidth_; }
     [[nodiscard]] qreal DotRadius() const { return dotRadius_; }
+    // The radius of a checked profile's dot.
+    [[nodiscard]] qreal CheckRadius() const { return dotRadius_ * 1.2; }
     [[nodiscard]] const QRectF& LegendBox() const { return legend_; }
+    // Player 1's, player 2's and the equilibria's entries.
+    [[nodiscard]] const std::vector<LegendEntry>& LegendEntries() const { return entries_; }
+    // The axes' texts: 0 and 1 on both, the letters p and q, and q* and p*
+    // where they lie inside (0, 1).
+    [[nodiscard]] const std::vector<DiagramText>& AxisTexts() const { return texts_; }
 
 private:
     QRectF bounds_;
     QRectF square_;
     QRectF legend_;
+    std::vector<LegendEntry> entries_;
+    std::vector<DiagramText> texts_;
     QFont font_;
     qreal segmentWidth_ = 0;
     qreal curveWidth_ = 0;
     qreal dotRadius_ = 0;
-};
-
-// The words of the legend, given by the window in the user's language.
-struct DiagramLegend {
-    QString playerOne; // player 1's best response
-    QString playerTwo; // player 2's best response
-    QString equilibria;
 };
 
 // A profile (p, q) the student checked. An equilibrium is a filled dot; any
@@ -110,13 +144,19 @@ bool IndifferentEverywhere(const GameAtN& game, int player);
 void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN& game, const DiagramLegend& legend,
     const DiagramMarks& marks = {});
 
-// Whether `point` (in the bounds' coordinates) lies on the check mark's dot.
-bool OnCheckMark(const QRectF& bounds, const GameAtN& game, const CheckMark& mark, QPointF point);
+// Whether `point` (in the bounds' coordinates) lies on the check mark's dot;
+// `legend` as drawn, since its lines move the square.
+bool OnCheckMark(
+    const QRectF& bounds, const GameAtN& game, const CheckMark& mark, QPointF point, const DiagramLegend& legend = {});
 
 // The piece of equilibria under `point` (in the bounds' coordinates) as an
 // index into game.pieces: a dot or a thick segment within its drawn size, a
 // shaded rectangle anywhere inside. Dots win over segments, segments over
-// rectangles, as they are drawn on top.
-std::optional<std::size_t> PieceAt(const QRectF& bounds, const GameAtN& game, QPointF point);
+// rectangles, as they are drawn on top. `legend` as drawn.
+std::optional<std::size_t> PieceAt(
+    const QRectF& bounds, const GameAtN& game, QPointF point, const DiagramLegend& legend = {});
+
+// The whole text of a shortened text under `point`, or none.
+QString ShortenedTextAt(const QRectF& bounds, const GameAtN& game, QPointF point, const DiagramLegend& legend = {});
 
 } // namespace nash2x2

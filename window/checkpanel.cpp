@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 
 #include <algorithm>
@@ -46,6 +48,10 @@ constexpr PureProfile PureProfiles[] = {
     {false, true, "checkS12S21", "(S12;S21)"},
     {false, false, "checkS12S22", "(S12;S22)"},
 };
+
+// The lines of the verdict seen at once: a check's longest words about both
+// players' gains in the narrowest window.
+constexpr int VerdictLines = 3;
 
 } // namespace
 
@@ -88,9 +94,10 @@ CheckPanel::CheckPanel(QWidget* parent)
     entry->addWidget(checkButton_);
     entry->addStretch();
 
+    // The pure profiles' buttons on a row of their own, under their
+    // caption, so that the row fits the narrowest window.
     auto* pure = new QHBoxLayout;
     auto* pureLabel = new QLabel(tr("Чистые профили:"), this);
-    pure->addWidget(pureLabel);
     for (const PureProfile& profile : PureProfiles) {
         const QString caption = QLatin1String(profile.caption);
         auto* button = new QPushButton(caption, this);
@@ -107,6 +114,7 @@ CheckPanel::CheckPanel(QWidget* parent)
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("checkVerdict"));
     verdict_->setWordWrap(true);
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The name stays the text, which a screen reader reads when it changes.
@@ -128,18 +136,42 @@ CheckPanel::CheckPanel(QWidget* parent)
     foundLabel_ = new QLabel(this);
     foundLabel_->setObjectName(QStringLiteral("exerciseFound"));
     foundLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A line of its own under the buttons, kept while no exercise runs, so
+    // that nothing moves when one starts or the count changes.
+    QSizePolicy keepPlace = solutionButton_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    solutionButton_->setSizePolicy(keepPlace);
+    keepPlace = foundLabel_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    foundLabel_->setSizePolicy(keepPlace);
+
+    // The verdict has room for VerdictLines lines kept for it, shown or
+    // not, and scrolls when it needs more (sideways too, for a number
+    // longer than a line), so that nothing around it moves when it comes
+    // or changes: a second click on the same spot hits the same control.
+    verdictArea_ = new QScrollArea(this);
+    verdictArea_->setObjectName(QStringLiteral("checkVerdictArea"));
+    verdictArea_->setWidget(verdict_);
+    verdictArea_->setWidgetResizable(true);
+    verdictArea_->setFrameShape(QFrame::NoFrame);
+    verdictArea_->setFocusPolicy(Qt::NoFocus);
+    verdictArea_->viewport()->setAutoFillBackground(false);
+    verdict_->setAutoFillBackground(false);
+    verdictArea_->setFixedHeight(
+        VerdictLines * verdict_->fontMetrics().lineSpacing() + 2 * verdict_->margin() + verdictArea_->frameWidth() * 2);
 
     auto* exercise = new QHBoxLayout;
     exercise->addWidget(exerciseButton_);
     exercise->addWidget(solutionButton_);
-    exercise->addWidget(foundLabel_, 1);
-    exercise->addStretch(); // the buttons keep their size when the count is hidden
+    exercise->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
+    layout->addWidget(pureLabel);
     layout->addLayout(pure);
-    layout->addWidget(verdict_);
+    layout->addWidget(verdictArea_);
     layout->addLayout(exercise);
+    layout->addWidget(foundLabel_);
 
     for (QWidget* control :
         {static_cast<QWidget*>(pField_), static_cast<QWidget*>(qField_), static_cast<QWidget*>(checkButton_)})
@@ -265,7 +297,7 @@ QString CheckPanel::Verdict() const
 void CheckPanel::ShowVerdict(const QString& text)
 {
     verdict_->setText(text);
-    verdict_->setVisible(!text.isEmpty());
+    verdictArea_->verticalScrollBar()->setValue(0);
 }
 
 void CheckPanel::SetMark(std::optional<CheckMark> mark)

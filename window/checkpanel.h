@@ -18,6 +18,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace nash2x2 {
 
@@ -78,6 +79,7 @@ private:
     QPushButton* checkButton_ = nullptr;
     std::vector<QPushButton*> pureButtons_;
     QLabel* verdict_ = nullptr;
+    QScrollArea* verdictArea_ = nullptr; // holds verdict_ in a place of its own
     QPushButton* exerciseButton_ = nullptr;
     QPushButton* solutionButton_ = nullptr;
     QLabel* foundLabel_ = nullptr;

@@ -107,9 +107,14 @@ void DiagramView::SetCaption(const QString& caption)
 QString DiagramView::ToolTipAt(QPointF point) const
 {
     const QRectF bounds(rect());
+    const DiagramLegend legend = Legend();
+    // A label the drawing had to shorten, whole.
+    if (QString whole = ShortenedTextAt(bounds, game_, point, legend); !whole.isEmpty())
+        return whole;
     QString text;
-    const std::optional<std::size_t> index = marks_.hideEquilibria ? std::nullopt : PieceAt(bounds, game_, point);
-    if (marks_.check && OnCheckMark(bounds, game_, *marks_.check, point)) {
+    const std::optional<std::size_t> index
+        = marks_.hideEquilibria ? std::nullopt : PieceAt(bounds, game_, point, legend);
+    if (marks_.check && OnCheckMark(bounds, game_, *marks_.check, point, legend)) {
         const CheckMark& mark = *marks_.check;
         text = (mark.equilibrium ? tr("Проверенный профиль — равновесие") : tr("Проверенный профиль — не равновесие"))
             + QLatin1Char('\n')
@@ -128,7 +133,7 @@ QString DiagramView::ToolTipAt(QPointF point) const
     }
     // Inside the square, a player indifferent everywhere is named, as the
     // shading alone does not say whose it is.
-    if (DiagramGeometry(bounds, game_).Square().contains(point)) {
+    if (DiagramGeometry(bounds, game_, legend).Square().contains(point)) {
         for (const int player : {1, 2}) {
             if (!IndifferentEverywhere(game_, player))
                 continue;

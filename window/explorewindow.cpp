@@ -32,12 +32,14 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -162,6 +164,23 @@ Rational Clamp(const Rational& value, const Rational& low, const Rational& high)
     return value < low ? low : (value > high ? high : value);
 }
 
+// An argument as a POSIX shell reads it back: as it is when it holds
+// nothing the shell would take apart, else in single quotes, a quote in it
+// closed, escaped and reopened.
+QString ShellWord(const std::string& word)
+{
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+            || std::string_view("+-./:=@_,%").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return QString::fromStdString(word);
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return QString::fromStdString(quoted + "'");
+}
+
 QString Quoted(const QString& text)
 {
     constexpr int Longest = 40;
@@ -177,7 +196,6 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("ExploreWindow"));
     setWindowTitle(tr("Исследование игры"));
-    setMinimumSize(PreferredMinimum);
 
     auto* nLabel = new QLabel(tr("&n ="), this);
     nField_ = new QLineEdit(this);
@@ -190,6 +208,8 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     errorPalette.setColor(QPalette::WindowText, ErrorColor);
     nError_->setPalette(errorPalette);
     nError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The message wraps within the window, the text it quotes cut short.
+    nError_->setWordWrap(true);
     nErrorTimer_ = new QTimer(this);
     nErrorTimer_->setSingleShot(true);
     nErrorTimer_->setInterval(NErrorDelay);
@@ -209,6 +229,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     // payoff, then player 2's.
     auto* payoffLabel = new QLabel(tr("Вы&игрыши"), this);
     auto* payoffGrid = new QGridLayout;
+    // The caption in the grid's free corner, above the rows' names: a line
+    // less for the smallest window.
+    payoffGrid->addWidget(payoffLabel, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
     payoffGrid->addWidget(new QLabel(QStringLiteral("S21"), this), 0, 1, 1, 2, Qt::AlignHCenter);
     payoffGrid->addWidget(new QLabel(QStringLiteral("S22"), this), 0, 3, 1, 2, Qt::AlignHCenter);
     payoffGrid->addWidget(new QLabel(QStringLiteral("S11"), this), 1, 0);
@@ -245,12 +268,19 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     equilibriaTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     equilibriaTable_->setTabKeyNavigation(false);
     equilibriaTable_->setWordWrap(true); // a long piece breaks after its commas
+    equilibriaTable_->setTextElideMode(Qt::ElideNone); // and a long number anywhere
+    // A row higher than the table scrolls into view line by line.
+    equilibriaTable_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    equilibriaTable_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     equilibriaTable_->verticalHeader()->setVisible(false);
     equilibriaTable_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     equilibriaTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     equilibriaTable_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     equilibriaTable_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     equilibriaLabel->setBuddy(equilibriaTable_);
+    // At the smallest size: the header and two rows, which scroll.
+    equilibriaTable_->setMinimumHeight(equilibriaTable_->horizontalHeader()->sizeHint().height()
+        + 2 * equilibriaTable_->fontMetrics().lineSpacing() + 4 * equilibriaTable_->frameWidth() + 8);
 
     auto* derivationLabel = new QLabel(tr("&Вывод"), this);
     derivationText_ = new QPlainTextEdit(this);
@@ -259,6 +289,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     derivationText_->setTabChangesFocus(true);
     derivationText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     derivationLabel->setBuddy(derivationText_);
+    // At the smallest size three lines, which scroll.
+    derivationText_->setMinimumHeight(3 * derivationText_->fontMetrics().lineSpacing()
+        + 2 * (derivationText_->frameWidth() + static_cast<int>(derivationText_->document()->documentMargin())));
 
     SetHint(nField_, tr("Значение n"),
         tr("n — параметр игры: целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки "
@@ -284,7 +317,6 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     fieldRow->addWidget(nField_);
     fieldRow->addWidget(nError_, 1);
     side_ = new QVBoxLayout;
-    side_->addWidget(payoffLabel);
     side_->addLayout(payoffGrid);
     side_->addWidget(payoffError_);
     side_->addWidget(equilibriaLabel);
@@ -449,10 +481,30 @@ QString ExploreWindow::LineText() const
     return QString::fromStdString(LineAtN(atN_));
 }
 
+QString ExploreWindow::CommandText() const
+{
+    std::vector<std::string> payoffs;
+    if (const std::optional<GameState>& seven = game_.Seven()) {
+        for (std::int32_t GameState::*field : PayoffFields)
+            payoffs.push_back(std::to_string((*seven).*field));
+    } else {
+        for (const Affine& payoff : game_.Payoffs())
+            payoffs.push_back(AffineText(payoff));
+    }
+    QStringList words = {QStringLiteral("nash2x2"), QStringLiteral("--n"), ShellWord(RationalText(n_))};
+    // A payoff that begins with a minus sign is no option after "--".
+    if (std::any_of(payoffs.begin(), payoffs.end(), [](const std::string& payoff) { return payoff.starts_with('-'); }))
+        words << QStringLiteral("--");
+    for (const std::string& payoff : payoffs)
+        words << ShellWord(payoff);
+    return words.join(QLatin1Char(' '));
+}
+
 void ExploreWindow::CopyLine()
 {
+    // The command line ends each line with a newline.
     if (!answersHidden_)
-        QGuiApplication::clipboard()->setText(LineText());
+        QGuiApplication::clipboard()->setText(CommandText() + QLatin1Char('\n') + LineText() + QLatin1Char('\n'));
 }
 
 void ExploreWindow::SetAnswersHidden(bool hidden)
@@ -525,7 +577,7 @@ void ExploreWindow::ShowNErrorNow()
                 ? tr("«%1» делит на ноль.")
                 : tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь "
                      "вида 7/3, не длиннее 200 знаков."))
-                      .arg(text));
+                      .arg(Quoted(text)));
     }
 }
 
@@ -710,8 +762,13 @@ void ExploreWindow::FillEquilibria()
                 equilibriaTable_->setItem(row, column, item);
             }
             item->setText(cells[column]);
+            // A value too long for its cell, whole under the pointer.
+            item->setToolTip(cells[column]);
         }
     }
+    // Now that the payoffs' columns have their widths, every row as high as
+    // its piece's text, wrapped.
+    equilibriaTable_->resizeRowsToContents();
 }
 
 void ExploreWindow::FitToScreen()
@@ -728,9 +785,10 @@ void ExploreWindow::FitToScreen()
     const QRect room = screen->availableGeometry().marginsRemoved(frameMargins);
     if (room.isEmpty())
         return;
-    // On a small screen the window may still be made a little smaller
-    // than the screen.
-    const QSize minimum = PreferredMinimum.boundedTo(room.size() * 9 / 10);
+    // As small as all of it stays readable (the layout's minimum, each
+    // text whole); on a small screen the window may still be made a little
+    // smaller than the screen.
+    const QSize minimum = layout()->totalMinimumSize().expandedTo(PreferredMinimum).boundedTo(room.size() * 9 / 10);
     setMinimumSize(minimum);
     const QSize size = inner.size().boundedTo(room.size()).expandedTo(minimum);
     const int x = std::clamp(inner.x(), room.left(), room.left() + room.width() - size.width());

@@ -65,10 +65,16 @@ public:
     // Where n is placed with no n given.
     [[nodiscard]] static Rational StartN(const StudiedGame& game);
 
-    // The line the command line prints for this game at this n, as the
-    // copy key puts it on the clipboard.
+    // The line the command line prints for this game at this n.
     [[nodiscard]] QString LineText() const;
-    // Nothing while the answers are hidden.
+    // The command that asks the command line for this game at this n
+    // ("nash2x2 --n 3 '(n-4)/2' …"), each argument quoted for a POSIX shell
+    // where it needs it: the seven payoffs of a seven-payoff game, else the
+    // eight.
+    [[nodiscard]] QString CommandText() const;
+    // What the copy key puts on the clipboard: the command, then what the
+    // command line prints for it, each line with its newline. Nothing while
+    // the answers are hidden.
     void CopyLine();
 
     // For exercises: no equilibria anywhere (no rows, no marks on the

@@ -491,7 +491,7 @@ Picture CaptionedPicture(const QString& caption, QSize size, const Drawing& draw
 QSize FittedDiagramSize(QSize size, const GameAtN& game)
 {
     const auto side = [&game](int width, int height) {
-        return DiagramGeometry(QRectF(0, 0, width, height), game).Square().width();
+        return DiagramGeometry(QRectF(0, 0, width, height), game, DiagramView::Legend()).Square().width();
     };
     const qreal full = side(size.width(), size.height());
     // The least width (or height) that keeps the square: the side grows

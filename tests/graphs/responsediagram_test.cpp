@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "graphs/responsediagram.h"
 
+#include "analysis/affine.h"
+#include "analysis/gameanalysis.h"
 #include "tests/support/game.h"
 
 #include <QImage>
@@ -8,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace nash2x2 {
 namespace {
@@ -274,6 +278,98 @@ TEST(DiagramGeometryTest, UnitSquareFitsTheBounds)
         EXPECT_GT(square.width(), 0.5 * std::min(bounds.width(), bounds.height()));
         EXPECT_EQ(geometry.ToPoint(0.0, 0.0), square.bottomLeft());
         EXPECT_EQ(geometry.ToPoint(1.0, 1.0), square.topRight());
+    }
+}
+
+// Labels of any length keep the picture: the square holds at least 60 % of
+// the bounds' shorter side; every text lies inside the bounds and apart
+// from the others; a label too long for its line is shortened, and its
+// whole text is told under the pointer; the letter q keeps clear of every
+// mark, which lies within a checked dot's radius of the square.
+TEST(DiagramGeometryTest, LongLabelsKeepThePicture)
+{
+    const std::string nine = "123456789";
+    const std::string sixtyX = std::string(30, '7') + std::string(30, '3');
+    const std::string sixtyY = std::string(59, '9') + "1";
+    const struct {
+        const char* name;
+        std::string a11, a22, b12, b21; // A12 = A21 = B11 = B22 = 0
+    } games[] = {
+        {"small", "2", "1", "1", "3"},
+        {"nine digits", nine, "987654321", "987654321", "123456788"},
+        {"sixty digits", sixtyX, sixtyY, sixtyY, sixtyX},
+    };
+    const DiagramLegend legends[] = {
+        {},
+        {QString::fromUtf8("ответ игрока 1 p(q)"), QString::fromUtf8("ответ игрока 2 q(p)"),
+            QString::fromUtf8("равновесия")},
+    };
+    const QRectF sizes[] = {QRectF(0, 0, 320, 300), QRectF(5, 7, 386, 439), QRectF(0, 0, 700, 500),
+        QRectF(0, 0, 400, 900), QRectF(0, 0, 1600, 1000)};
+    for (const auto& g : games) {
+        AffinePayoffs payoffs{};
+        payoffs[0] = ParseAffine(g.a11);
+        payoffs[3] = ParseAffine(g.b12);
+        payoffs[5] = ParseAffine(g.b21);
+        payoffs[6] = ParseAffine(g.a22);
+        const GameAtN game = GameAnalysis(payoffs).At(Rational(0));
+        // q* = c / (a + c) with a = A11 - A21, c = A22 - A12; p* = e / (e - d)
+        // with d = B11 - B12, e = B21 - B22.
+        const Rational a(g.a11), c(g.a22), d = -Rational(g.b12), e(g.b21);
+        const QString qStar = QStringLiteral("q* = ") + QString::fromStdString(RationalText(Rational(c / (a + c))));
+        const QString pStar = QStringLiteral("p* = ") + QString::fromStdString(RationalText(Rational(e / (e - d))));
+        for (const DiagramLegend& legend : legends) {
+            for (const QRectF& bounds : sizes) {
+                SCOPED_TRACE(std::string(g.name) + " " + std::to_string(bounds.width()) + "x"
+                    + std::to_string(bounds.height()) + (legend.playerOne.isEmpty() ? "" : " words"));
+                const DiagramGeometry geometry(bounds, game, legend);
+                const QRectF square = geometry.Square();
+                EXPECT_GE(square.width(), 0.6 * std::min(bounds.width(), bounds.height()));
+                EXPECT_TRUE(bounds.contains(square));
+
+                std::vector<DiagramText> texts = geometry.AxisTexts();
+                for (const LegendEntry& entry : geometry.LegendEntries()) {
+                    EXPECT_TRUE(bounds.contains(entry.swatch));
+                    if (!entry.label.whole.isEmpty())
+                        texts.push_back(entry.label);
+                }
+                std::vector<QString> wholes;
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    const DiagramText& text = texts[i];
+                    wholes.push_back(text.whole);
+                    EXPECT_TRUE(bounds.contains(text.box)) << text.text.toStdString();
+                    EXPECT_FALSE(text.box.intersects(square)) << text.text.toStdString();
+                    for (std::size_t j = 0; j < i; ++j)
+                        EXPECT_FALSE(text.box.intersects(texts[j].box))
+                            << text.text.toStdString() << " / " << texts[j].text.toStdString();
+                    if (text.Shortened()) {
+                        EXPECT_TRUE(text.text.endsWith(QChar(0x2026))) << text.text.toStdString();
+                        EXPECT_TRUE(text.whole.startsWith(text.text.chopped(1)));
+                        EXPECT_EQ(ShortenedTextAt(bounds, game, text.box.center(), legend).toStdString(),
+                            text.whole.toStdString());
+                    }
+                }
+                EXPECT_EQ(std::count(wholes.begin(), wholes.end(), qStar), 1) << qStar.toStdString();
+                EXPECT_EQ(std::count(wholes.begin(), wholes.end(), pStar), 1) << pStar.toStdString();
+                if (std::string(g.name) == "small") {
+                    // Short enough to be written whole, q* beside its guide.
+                    for (const DiagramText& text : texts) {
+                        EXPECT_FALSE(text.Shortened()) << text.whole.toStdString();
+                        if (text.whole == qStar) {
+                            EXPECT_GT(text.box.left(), square.right());
+                            EXPECT_NEAR(
+                                text.box.center().y(), geometry.ToPoint(Rational(0), Rational(c / (a + c))).y(), 1);
+                        }
+                    }
+                }
+
+                const auto q = std::find_if(texts.begin(), texts.end(),
+                    [](const DiagramText& text) { return text.whole == QStringLiteral("q"); });
+                ASSERT_NE(q, texts.end());
+                const qreal reach = geometry.CheckRadius() + 1;
+                EXPECT_FALSE(q->box.intersects(square.adjusted(-reach, -reach, reach, reach)));
+            }
+        }
     }
 }
 

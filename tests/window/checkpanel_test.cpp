@@ -413,7 +413,7 @@ TEST(DiagramViewMarksTest, ToolTipsTellTheMarksAndKeepHiddenEquilibriaHidden)
     const GameAtN pennies = at(MatchingPennies);
     view.SetGame(pennies);
     view.SetHint(QStringLiteral("hint"));
-    const DiagramGeometry geometry(bounds, pennies);
+    const DiagramGeometry geometry(bounds, pennies, DiagramView::Legend());
     const QPointF equilibrium = geometry.ToPoint(Rat("1/3"), Rat("1/2"));
     EXPECT_TRUE(view.ToolTipAt(equilibrium).contains(QStringLiteral("p = 1/3, q = 1/2")));
     view.SetEquilibriaHidden(true);
@@ -444,7 +444,7 @@ TEST(DiagramViewMarksTest, ToolTipsTellTheMarksAndKeepHiddenEquilibriaHidden)
     view.SetEquilibriaHidden(false);
     const GameAtN indifferent = at(Indifferent);
     view.SetGame(indifferent);
-    const DiagramGeometry flat(bounds, indifferent);
+    const DiagramGeometry flat(bounds, indifferent, DiagramView::Legend());
     const QString one = InRunLanguage("Игроку 1 безразлично", "Player 1 is indifferent");
     const QString two = InRunLanguage("Игроку 2 безразлично", "Player 2 is indifferent");
     const QString inside = view.ToolTipAt(flat.ToPoint(0.5, 0.6));

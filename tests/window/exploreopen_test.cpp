@@ -8,6 +8,7 @@
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
+#include "window/diagramview.h"
 #include "window/explorewindow.h"
 #include "window/report.h"
 
@@ -152,7 +153,7 @@ TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
     ASSERT_NE(explorer, nullptr);
     auto* diagram = explorer->findChild<QWidget*>(QStringLiteral("exploreDiagram"));
     ASSERT_NE(diagram, nullptr);
-    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game(), DiagramView::Legend());
     const QPoint dot = geometry.ToPoint(Rational(2, 3), Rational(1, 3)).toPoint();
 
     const QString shown = testsupport::Hover(diagram, dot).text;
@@ -205,7 +206,9 @@ TEST_F(ExploreOpenTest, EightPayoffsFromTheCommandLine)
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(
         explorer->findChild<QWidget*>(QStringLiteral("exploreN")), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+    // The command that asks for the same game and n, then the line it prints.
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QStringLiteral("nash2x2 --n 3 '(1/2)n-2' '(1/2)n-2' n 0 0 n '(1/2)n' '(1/2)n'\n") + line + QLatin1Char('\n'));
     const char* shown[] = {
         "exploreA11", "exploreB11", "exploreA12", "exploreB12", "exploreA21", "exploreB21", "exploreA22", "exploreB22"};
     const char* canonical[] = {"(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"};

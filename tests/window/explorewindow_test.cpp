@@ -408,8 +408,9 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
     }
 }
 
-// Ctrl+Shift+C anywhere puts the command line's line for this game and n on
-// the clipboard, without a newline; the rows say the same.
+// Ctrl+Shift+C anywhere puts the command for this game and n on the
+// clipboard, then the command line's line for it, each with its newline;
+// the rows say the same.
 TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
 {
     const char* controls[]
@@ -430,7 +431,11 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const std::string expected = LineAtN(EvaluateAt(state, N(c.n)));
-        EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), expected) << Str(control->objectName());
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3) << Str(control->objectName());
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("nash2x2 --n "))) << Str(lines[0]);
+        EXPECT_EQ(Str(lines[1]), expected) << Str(control->objectName());
+        EXPECT_EQ(lines[2], QString());
         EXPECT_EQ(Str(RowsAsLine()), expected);
     }
 }
@@ -457,7 +462,7 @@ TEST_F(ExploreWindowTest, HoverOverAnEquilibriumTellsItsValues)
 {
     window_->SetN(N("-1"));
     auto* diagram = Find<DiagramView>("exploreDiagram");
-    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
     const QString tip = diagram->ToolTipAt(geometry.ToPoint(0.5, 0.5));
     EXPECT_TRUE(tip.contains(QStringLiteral("p = 1/2, q = 1/2"))) << Str(tip);
     EXPECT_TRUE(tip.contains(testsupport::InRunLanguage("выигрыш игрока 1: 0", "player 1's payoff: 0"))) << Str(tip);
@@ -938,7 +943,7 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     window_->SetGame(Studied(HawkDove), Rational(2));
     auto* strip = Find<RangeMap>("exploreRanges");
     auto* diagram = Find<DiagramView>("exploreDiagram");
-    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
     const QPointF mixed = geometry.ToPoint(Rational(1, 2), Rational(1, 2)); // p* = q* = n/4
     ASSERT_NE(diagram->ToolTipAt(mixed), diagram->toolTip());
 
@@ -946,7 +951,7 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     window_->SetN(N("3"));
     EXPECT_EQ(Table()->rowCount(), 0);
     EXPECT_TRUE(Derivation().isEmpty());
-    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->Game());
+    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
     EXPECT_EQ(diagram->ToolTipAt(atThree.ToPoint(Rational(3, 4), Rational(3, 4))), diagram->toolTip());
     for (std::size_t i = 0; i < strip->RangeCount(); ++i) {
         EXPECT_FALSE(strip->RangeText(i).isEmpty());
