@@ -112,8 +112,10 @@ protected:
         return testsupport::Tr("nash2x2::ExploreWindow",
             "«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, не длиннее "
             "200 знаков.")
-            .arg(QString::fromLatin1(text));
+            .arg(Shown(QString::fromLatin1(text)));
     }
+    // A long text is quoted cut short, as the payoffs' messages quote theirs.
+    static QString Shown(const QString& text) { return text.size() > 40 ? text.left(40) + QStringLiteral("…") : text; }
 
     // What the rows say, as the command line's line writes it.
     QString RowsAsLine() const
