@@ -139,12 +139,12 @@ namespace {
 std::optional<SymmetricName> NameThroughout(const GameAnalysis& analysis, const NRange& range, const Rational& inside)
 {
     const AffinePayoffs& payoffs = analysis.Payoffs();
-    const std::optional<SymmetricName> name = SymmetricNameAt(payoffs, inside);
-    if (!name)
-        return std::nullopt;
     // Symmetric at one value only: not all through a range that is more.
     const auto& [a11, b11, a12, b12, a21, b21, a22, b22] = payoffs;
     if (a11 != b11 || a22 != b22 || a12 != b21 || a21 != b12)
+        return std::nullopt;
+    const std::optional<SymmetricName> name = SymmetricNameAt(payoffs, inside);
+    if (!name)
         return std::nullopt;
     // The name follows the order of R, S, T and P, which is fixed between
     // the values where two of them are equal: test each such value in the
