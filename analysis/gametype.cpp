@@ -69,6 +69,12 @@ std::optional<SymmetricName> NameOf(const Rational& r, const Rational& s, const 
 
 std::optional<SymmetricName> SymmetricNameAt(const AffinePayoffs& payoffs, const Rational& n)
 {
+    // Most games are not symmetric: tell that without evaluating all eight.
+    const auto equalAt
+        = [&n](const Affine& x, const Affine& y) { return x.a == y.a ? x.b == y.b : (x - y).SignAt(n) == 0; };
+    if (!equalAt(payoffs[0], payoffs[1]) || !equalAt(payoffs[6], payoffs[7]) || !equalAt(payoffs[2], payoffs[5])
+        || !equalAt(payoffs[4], payoffs[3]))
+        return std::nullopt;
     std::array<Rational, 8> at;
     for (std::size_t i = 0; i < at.size(); ++i)
         at[i] = payoffs[i].At(n);
@@ -105,8 +111,6 @@ RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
     // the signs of a, c, d and e are fixed, so one value tells each part.
     const std::vector<Rational>& breakpoints = analysis.Breakpoints();
     const auto addIfDiffers = [&](NRange part, const Rational& n) {
-        if (!range.Contains(n))
-            return;
         const GameType type = TypeOfDifferencesAt(differences, n);
         if (type != result.type)
             result.exceptions.push_back({std::move(part), type});
@@ -117,12 +121,18 @@ RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
             stretch.low = breakpoints[i - 1];
         if (i < breakpoints.size())
             stretch.high = breakpoints[i];
-        const Rational n = stretch.low && stretch.high ? Rational((*stretch.low + *stretch.high) / 2)
-            : stretch.low                              ? Rational(*stretch.low + 1)
-            : stretch.high                             ? Rational(*stretch.high - 1)
-                                                       : Rational(0);
-        addIfDiffers(stretch, n);
-        if (i < breakpoints.size())
+        // A merged range is a run of whole parts: a stretch is in it when
+        // its ends are.
+        const bool inside = (!range.low || (stretch.low && *stretch.low >= *range.low))
+            && (!range.high || (stretch.high && *stretch.high <= *range.high));
+        if (inside) {
+            const Rational n = stretch.low && stretch.high ? Rational((*stretch.low + *stretch.high) / 2)
+                : stretch.low                              ? Rational(*stretch.low + 1)
+                : stretch.high                             ? Rational(*stretch.high - 1)
+                                                           : Rational(0);
+            addIfDiffers(stretch, n);
+        }
+        if (i < breakpoints.size() && range.Contains(breakpoints[i]))
             addIfDiffers(NRange{breakpoints[i], true, breakpoints[i], true, {}}, breakpoints[i]);
     }
     result.name = NameThroughout(analysis, range, inside);

@@ -442,8 +442,9 @@ void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis,
     AppendJsonString(out, RangeText(analysis.Ranges().at(game.rangeIndex)));
     out += ',';
     AppendExactPieces(out, game.pieces);
-    AppendTypeAndName(
-        out, RangeTypeOf(analysis, game.rangeIndex).At(game.n), SymmetricNameAt(analysis.Payoffs(), game.n));
+    // The type at n from the signs at n the game already holds: what
+    // RangeTypeOf(…).At(n) gives, without the range's other values.
+    AppendTypeAndName(out, TypeOf(game.differences), SymmetricNameAt(analysis.Payoffs(), game.n));
 }
 
 void AppendCheckMembers(std::string& out, const ProfileCheck& check)
