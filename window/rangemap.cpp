@@ -357,15 +357,20 @@ void RangeMap::paintEvent(QPaintEvent* /*event*/)
     }
 
     // The values where the type differs inside a range: a ring on the axis
-    // and the value under it, unless the answers are hidden.
+    // and the value under it, unless the answers are hidden. A value too
+    // close to the one before keeps its ring, and hovering it still tells.
     if (!answersHidden_) {
         painter.setFont(TypePointFont());
+        qreal written = -1;
         for (std::size_t i = 0; i < typePoints_.size(); ++i) {
             const qreal at = x(typePoints_[i].at);
             painter.setPen(QPen(text, 1.5));
             painter.setBrush(QColor(Qt::white));
             painter.drawEllipse(QPointF(at, axis.center().y()), 3.5, 3.5);
             const QRectF box = TypePointRect(i);
+            if (box.left() < written)
+                continue;
+            written = box.right();
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(255, 255, 255, 220));
             painter.drawRect(box);
