@@ -123,9 +123,9 @@ RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
             stretch.high = breakpoints[i];
         // A merged range is a run of whole parts: a stretch is in it when
         // its ends are.
-        const bool inside = (!range.low || (stretch.low && *stretch.low >= *range.low))
+        const bool inRange = (!range.low || (stretch.low && *stretch.low >= *range.low))
             && (!range.high || (stretch.high && *stretch.high <= *range.high));
-        if (inside) {
+        if (inRange) {
             const Rational n = stretch.low && stretch.high ? Rational((*stretch.low + *stretch.high) / 2)
                 : stretch.low                              ? Rational(*stretch.low + 1)
                 : stretch.high                             ? Rational(*stretch.high - 1)
