@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/gametype.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nash2x2 {
@@ -31,16 +32,23 @@ GameType TypeOf(const DifferencesAtN& differences)
 
 GameType TypeOfRange(const GameAnalysis& analysis, std::size_t index)
 {
-    const NRange& range = analysis.Ranges().at(index);
-    if (range.low && range.high && *range.low == *range.high)
-        return GameType::Degenerate;
-    const PayoffDifferences& differences = analysis.Differences();
-    const Rational n = analysis.PointIn(index);
+    return RangeTypeOf(analysis, index).type;
+}
+
+namespace {
+
+GameType TypeOfDifferencesAt(const PayoffDifferences& differences, const Rational& n)
+{
     return TypeOfSigns(
         differences.a.SignAt(n), differences.c.SignAt(n), differences.d.SignAt(n), differences.e.SignAt(n));
 }
 
-namespace {
+bool IsSingleValue(const NRange& range)
+{
+    return range.low && range.high && *range.low == *range.high;
+}
+
+std::optional<SymmetricName> NameThroughout(const GameAnalysis& analysis, const NRange& range, const Rational& inside);
 
 std::optional<SymmetricName> NameOf(const Rational& r, const Rational& s, const Rational& t, const Rational& p)
 {
@@ -61,6 +69,12 @@ std::optional<SymmetricName> NameOf(const Rational& r, const Rational& s, const 
 
 std::optional<SymmetricName> SymmetricNameAt(const AffinePayoffs& payoffs, const Rational& n)
 {
+    // Most games are not symmetric: tell that without evaluating all eight.
+    const auto equalAt
+        = [&n](const Affine& x, const Affine& y) { return x.a == y.a ? x.b == y.b : (x - y).SignAt(n) == 0; };
+    if (!equalAt(payoffs[0], payoffs[1]) || !equalAt(payoffs[6], payoffs[7]) || !equalAt(payoffs[2], payoffs[5])
+        || !equalAt(payoffs[4], payoffs[3]))
+        return std::nullopt;
     std::array<Rational, 8> at;
     for (std::size_t i = 0; i < at.size(); ++i)
         at[i] = payoffs[i].At(n);
@@ -73,5 +87,107 @@ std::optional<SymmetricName> SymmetricNameAt(const AffinePayoffs& payoffs, const
         return name;
     return NameOf(a22, a21, a12, a11);
 }
+
+GameType RangeType::At(const Rational& n) const
+{
+    for (const TypeException& exception : exceptions) {
+        if (exception.part.Contains(n))
+            return exception.type;
+    }
+    return type;
+}
+
+RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
+{
+    const NRange& range = analysis.Ranges().at(index);
+    const PayoffDifferences& differences = analysis.Differences();
+    const Rational inside = analysis.PointIn(index);
+    RangeType result;
+    result.type = TypeOfDifferencesAt(differences, inside);
+    if (IsSingleValue(range))
+        return result;
+    // The unmerged parts in order: the open stretch below each breakpoint,
+    // the breakpoint, and the stretch above the last. Between breakpoints
+    // the signs of a, c, d and e are fixed, so one value tells each part.
+    const std::vector<Rational>& breakpoints = analysis.Breakpoints();
+    const auto addIfDiffers = [&](NRange part, const Rational& n) {
+        const GameType type = TypeOfDifferencesAt(differences, n);
+        if (type != result.type)
+            result.exceptions.push_back({std::move(part), type});
+    };
+    for (std::size_t i = 0; i <= breakpoints.size(); ++i) {
+        NRange stretch;
+        if (i > 0)
+            stretch.low = breakpoints[i - 1];
+        if (i < breakpoints.size())
+            stretch.high = breakpoints[i];
+        // A merged range is a run of whole parts: a stretch is in it when
+        // its ends are.
+        const bool inRange = (!range.low || (stretch.low && *stretch.low >= *range.low))
+            && (!range.high || (stretch.high && *stretch.high <= *range.high));
+        if (inRange) {
+            const Rational n = stretch.low && stretch.high ? Rational((*stretch.low + *stretch.high) / 2)
+                : stretch.low                              ? Rational(*stretch.low + 1)
+                : stretch.high                             ? Rational(*stretch.high - 1)
+                                                           : Rational(0);
+            addIfDiffers(stretch, n);
+        }
+        if (i < breakpoints.size() && range.Contains(breakpoints[i]))
+            addIfDiffers(NRange{breakpoints[i], true, breakpoints[i], true, {}}, breakpoints[i]);
+    }
+    result.name = NameThroughout(analysis, range, inside);
+    return result;
+}
+
+GameType TypeAt(const GameAnalysis& analysis, const Rational& n)
+{
+    return RangeTypeOf(analysis, analysis.RangeIndexOf(n)).At(n);
+}
+
+namespace {
+
+std::optional<SymmetricName> NameThroughout(const GameAnalysis& analysis, const NRange& range, const Rational& inside)
+{
+    const AffinePayoffs& payoffs = analysis.Payoffs();
+    // Symmetric at one value only: not all through a range that is more.
+    const auto& [a11, b11, a12, b12, a21, b21, a22, b22] = payoffs;
+    if (a11 != b11 || a22 != b22 || a12 != b21 || a21 != b12)
+        return std::nullopt;
+    const std::optional<SymmetricName> name = SymmetricNameAt(payoffs, inside);
+    if (!name)
+        return std::nullopt;
+    // The name follows the order of R, S, T and P, which is fixed between
+    // the values where two of them are equal: test each such value in the
+    // range and one value between each two of them and the range's ends.
+    std::vector<Rational> cuts;
+    const std::array<const Affine*, 4> rstp = {&a11, &a12, &a21, &a22};
+    for (std::size_t i = 0; i < rstp.size(); ++i) {
+        for (std::size_t j = i + 1; j < rstp.size(); ++j) {
+            const Affine difference = *rstp[i] - *rstp[j];
+            if (!difference.IsConstant())
+                cuts.push_back(difference.Root());
+        }
+    }
+    if (range.low)
+        cuts.push_back(*range.low);
+    if (range.high)
+        cuts.push_back(*range.high);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<Rational> tests = cuts;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i)
+        tests.emplace_back((cuts[i] + cuts[i + 1]) / 2);
+    if (!cuts.empty()) {
+        tests.emplace_back(cuts.front() - 1);
+        tests.emplace_back(cuts.back() + 1);
+    }
+    for (const Rational& n : tests) {
+        if (range.Contains(n) && SymmetricNameAt(payoffs, n) != name)
+            return std::nullopt;
+    }
+    return name;
+}
+
+} // namespace
 
 } // namespace nash2x2

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace nash2x2 {
 
@@ -37,7 +38,7 @@ GameType TypeOfSigns(int a, int c, int d, int e);
 GameType TypeOf(const DifferencesAtN& differences);
 
 // The type of GameAnalysis::Ranges()[index]: that of its open part, or
-// degenerate for a range that is a single value.
+// degenerate for a range that is a single value. RangeTypeOf(…).type.
 GameType TypeOfRange(const GameAnalysis& analysis, std::size_t index);
 
 // The names of the strict symmetric games, with R the reward of both
@@ -56,5 +57,32 @@ enum class SymmetricName {
 // A12 = B21, A21 = B12) and strict (a, c, d and e all non-zero) and one
 // fits, S11 taken as the first strategy or, failing that, S12.
 std::optional<SymmetricName> SymmetricNameAt(const AffinePayoffs& payoffs, const Rational& n);
+
+// A part of a merged range where the type is not the range's: a breakpoint
+// inside it or at its closed end (a difference vanishes there while the
+// equilibria keep their form), or an open stretch between breakpoints.
+// `part` has no pieces.
+struct TypeException {
+    NRange part;
+    GameType type;
+};
+
+// A merged range's type at every n of it: the type of its open parts, and
+// each part of the range where the type differs, ascending. A single-value
+// range has its own type and no exceptions. The name is the one the game
+// has at every n of the range, none where it has none somewhere or changes.
+struct RangeType {
+    GameType type = GameType::Degenerate;
+    std::vector<TypeException> exceptions;
+    std::optional<SymmetricName> name;
+
+    // The type at n, a value of the range.
+    [[nodiscard]] GameType At(const Rational& n) const;
+};
+
+// Everything that names a range's type or the type at n asks these two.
+RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index);
+// RangeTypeOf(analysis, analysis.RangeIndexOf(n)).At(n).
+GameType TypeAt(const GameAnalysis& analysis, const Rational& n);
 
 } // namespace nash2x2

@@ -245,8 +245,18 @@ std::vector<std::string> ListingLines(const GameAnalysis& analysis)
     std::vector<std::string> lines;
     lines.reserve(analysis.Ranges().size());
     for (const NRange& range : analysis.Ranges()) {
-        std::string& line = lines.emplace_back(PiecesLine(range.pieces, pRoot, qRoot));
-        line += RangeText(range);
+        // A range that is one value writes each ratio's value there: the
+        // ratio in n would only describe other values.
+        if (range.low && range.high && *range.low == *range.high) {
+            const auto value = [&range](const std::optional<Ratio>& root, const std::string& otherwise) {
+                const std::optional<Rational> at = root ? root->At(*range.low) : std::nullopt;
+                return at ? RationalText(*at) : otherwise;
+            };
+            lines.push_back(PiecesLine(range.pieces, value(analysis.PStar(), pRoot), value(analysis.QStar(), qRoot)));
+        } else {
+            lines.push_back(PiecesLine(range.pieces, pRoot, qRoot));
+        }
+        lines.back() += RangeText(range);
     }
     return lines;
 }

@@ -73,7 +73,8 @@ std::vector<std::string> ListingLines(const GameState& state, std::string_view d
 // The listing of any game in the general form, one line per merged range,
 // with p* and q* as RatioText writes them:
 // "E=  (s11;s22),  (s12;s21),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4,
-// q=n/4),  0<n<4".
+// q=n/4),  0<n<4", and at a range that is one value with their values
+// there: "E=  (p*s11+(1-p)*s12;s21, p[0;3/4]),  n=0".
 std::vector<std::string> ListingLines(const GameAnalysis& analysis);
 
 // Each piece at a concrete n as the listing writes it, with exact values:

@@ -2,6 +2,7 @@
 #include "cli/json.h"
 
 #include "analysis/affine.h"
+#include "analysis/gametype.h"
 #include "analysis/texts.h"
 
 #include <array>
@@ -170,6 +171,93 @@ void AppendExactPieces(std::string& out, const std::vector<ExactPiece>& pieces)
     out += ']';
 }
 
+constexpr std::string_view TypeKey(GameType type)
+{
+    switch (type) {
+    case GameType::Dominance:
+        return "dominance";
+    case GameType::Coordination:
+        return "coordination";
+    case GameType::AntiCoordination:
+        return "anti-coordination";
+    case GameType::Cyclic:
+        return "cyclic";
+    case GameType::Degenerate:
+        break;
+    }
+    return "degenerate";
+}
+
+constexpr std::string_view NameKey(SymmetricName name)
+{
+    switch (name) {
+    case SymmetricName::PrisonersDilemma:
+        return "prisoners-dilemma";
+    case SymmetricName::Chicken:
+        return "chicken";
+    case SymmetricName::StagHunt:
+        return "stag-hunt";
+    case SymmetricName::Deadlock:
+        return "deadlock";
+    case SymmetricName::Harmony:
+        break;
+    }
+    return "harmony";
+}
+
+// ,"type":"dominance","name":null
+void AppendTypeAndName(std::string& out, GameType type, const std::optional<SymmetricName>& name)
+{
+    out += ",\"type\":\"";
+    out += TypeKey(type);
+    out += "\",\"name\":";
+    if (name) {
+        out += '"';
+        out += NameKey(*name);
+        out += '"';
+    } else {
+        out += "null";
+    }
+}
+
+// The type and name of a range, and where the type differs inside it,
+// ,"type_points":[{"n":"2","type":"degenerate"}]: those parts are values of
+// n (breakpoints), since open parts with the same equilibria share a type;
+// one that were not would be written with its range's text.
+void AppendRangeType(std::string& out, const RangeType& type)
+{
+    AppendTypeAndName(out, type.type, type.name);
+    if (type.exceptions.empty())
+        return;
+    out += ",\"type_points\":[";
+    bool first = true;
+    for (const TypeException& exception : type.exceptions) {
+        out += first ? "{" : ",{";
+        first = false;
+        if (exception.part.low && exception.part.low == exception.part.high) {
+            out += "\"n\":";
+            AppendJsonRational(out, *exception.part.low);
+        } else {
+            out += "\"range\":";
+            AppendJsonString(out, RangeText(exception.part));
+        }
+        out += ",\"type\":\"";
+        out += TypeKey(exception.type);
+        out += "\"}";
+    }
+    out += ']';
+}
+
+// The seven-payoff game's type in one of its ranges: only e = B21 - n
+// depends on n, positive below B21, 0 at it and negative above, so each
+// range has one type all through.
+GameType SevenPayoffType(const GameState& state, Range range)
+{
+    const auto sign = [](std::int64_t x, std::int64_t y) { return (x > y) - (x < y); };
+    const int e = range == Range::Below ? 1 : (range == Range::At ? 0 : -1);
+    return TypeOfSigns(sign(state.A11, state.A21), sign(state.A22, state.A12), sign(state.B11, state.B12), e);
+}
+
 constexpr std::string_view RangeSymbol(Range range)
 {
     switch (range) {
@@ -281,7 +369,11 @@ void AppendGameMembers(std::string& out, const GameState& state)
         out += RangeSymbol(range);
         out += "\",\"equilibria\":[";
         AppendPieceShapes(out, EquilibriumPieces(state, range));
-        out += "]}";
+        out += ']';
+        // B22 = n while A22 is fixed, so the game is symmetric at one n at
+        // most: no range is named all through.
+        AppendTypeAndName(out, SevenPayoffType(state, range), std::nullopt);
+        out += '}';
     }
     out += "],\"listing\":";
     AppendStrings(out, ListingLines(state, "."));
@@ -296,6 +388,11 @@ void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAt
     out += RangeSymbol(game.range);
     out += "\",";
     AppendExactPieces(out, game.pieces);
+    // Symmetric only where A11 = B11, A12 = B21, A21 = B12 and A22 = n.
+    const bool symmetric
+        = state.A11 == state.B11 && state.A12 == state.B21 && state.A21 == state.B12 && game.n == state.A22;
+    AppendTypeAndName(
+        out, SevenPayoffType(state, game.range), symmetric ? SymmetricNameAt(PayoffsOf(state), game.n) : std::nullopt);
 }
 
 void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
@@ -307,7 +404,8 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
     AppendRatio(out, analysis.PStar());
     out += ",\"ranges\":[";
     bool first = true;
-    for (const NRange& range : analysis.Ranges()) {
+    for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
+        const NRange& range = analysis.Ranges()[i];
         out += first ? "{\"range\":" : ",{\"range\":";
         first = false;
         AppendJsonString(out, RangeText(range));
@@ -327,7 +425,9 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
         end("high", range.high, range.highClosed);
         out += ",\"equilibria\":[";
         AppendPieceShapes(out, range.pieces);
-        out += "]}";
+        out += ']';
+        AppendRangeType(out, RangeTypeOf(analysis, i));
+        out += '}';
     }
     out += "],\"listing\":";
     AppendStrings(out, ListingLines(analysis));
@@ -342,6 +442,9 @@ void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis,
     AppendJsonString(out, RangeText(analysis.Ranges().at(game.rangeIndex)));
     out += ',';
     AppendExactPieces(out, game.pieces);
+    // The type at n from the signs at n the game already holds: what
+    // RangeTypeOf(…).At(n) gives, without the range's other values.
+    AppendTypeAndName(out, TypeOf(game.differences), SymmetricNameAt(analysis.Payoffs(), game.n));
 }
 
 void AppendCheckMembers(std::string& out, const ProfileCheck& check)

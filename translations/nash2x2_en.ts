@@ -389,6 +389,10 @@ read or written.
         <source>На конце диапазона %1 разность равна 0 (%2), но равновесия там уже того же вида, что внутри него, поэтому эта точка входит в диапазон.</source>
         <translation>At the end of the range %1 a difference is 0 (%2), but the equilibria there already have the form they have inside it, so that point belongs to the range.</translation>
     </message>
+    <message>
+        <source>Тип игры в диапазоне %1: %2.</source>
+        <translation>Type of the game in the range %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DiagramDescriptions</name>
@@ -493,6 +497,11 @@ read or written.
     <message>
         <source>гармония</source>
         <translation>harmony</translation>
+    </message>
+    <message>
+        <source>при %1 %2</source>
+        <comment>a range&apos;s type at its inner points: at n=2 degenerate</comment>
+        <translation>%2 at %1</translation>
     </message>
 </context>
 <context>

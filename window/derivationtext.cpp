@@ -23,8 +23,8 @@ namespace {
 const QChar Minus(0x2212);
 const QString Times = QStringLiteral("·");
 
-// Formulas are written with a true minus sign; the listing's own notation
-// (ranges, profiles) keeps the hyphen it is typed with.
+// Every minus sign is a true one, in the formulas and in the listing's
+// notation (ranges, profiles) alike, so the text never mixes two.
 QString WithMinus(QString text)
 {
     return text.replace(QLatin1Char('-'), Minus);
@@ -40,6 +40,20 @@ QString Factor(const Rational& value)
 {
     const QString text = Number(value);
     return value < 0 || value.get_den() != 1 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+// A numerator over a bracketed denominator: fractions in brackets, so
+// that (3/2)/2 never reads as 3/(2/2).
+QString Numerator(const Rational& value)
+{
+    const QString text = Number(value);
+    return value.get_den() != 1 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+// The listing's notation with a true minus sign.
+QString Listed(const std::string& text)
+{
+    return WithMinus(QString::fromStdString(text));
 }
 
 // A number after a minus sign: negatives in brackets.
@@ -243,7 +257,7 @@ private:
         const Rational numerator = s.number == 1 ? derivation_.differences[1].value : side.againstSecond;
         const Rational denominator = s.number == 1 ? side.slope : Rational(-side.slope);
         // c/(a + c) = 2/4 = 1/2, leaving out a middle step that says nothing new.
-        QString value = Number(numerator) + QLatin1Char('/') + Factor(denominator);
+        QString value = Numerator(numerator) + QLatin1Char('/') + Factor(denominator);
         if (value != Number(*side.star))
             value += QStringLiteral(" = ") + Number(*side.star);
         QString text = tr("Игроку %1 все равно, какую стратегию выбрать, когда разность равна 0: %2, то есть %3 = %4.")
@@ -293,7 +307,7 @@ private:
     {
         static constexpr std::array<const char*, 4> names = {"a", "c", "d", "e"};
         const NRange& range = game_.Analysis().Ranges().at(derivation_.rangeIndex);
-        const QString rangeText = QString::fromStdString(RangeText(range));
+        const QString rangeText = Listed(RangeText(range));
         QStringList sentences;
         sentences << (derivation_.singlePoint ? tr("Диапазон %1 — одна точка.").arg(rangeText)
                                               : tr("n = %1 лежит в диапазоне %2.").arg(N(), rangeText));
@@ -398,9 +412,16 @@ private:
 
     QString TypeParagraph() const
     {
-        const GameType type = TypeOf(atN_.differences);
+        // The range's type at every n of it, which names the type at n too.
+        const RangeType rangeType = RangeTypeOf(game_.Analysis(), atN_.rangeIndex);
+        const GameType type = rangeType.At(atN_.n);
         QString text
             = tr("Тип игры при n = %1: %2.").arg(N(), GameTypeText(type)) + QLatin1Char(' ') + TypeExplanation(type);
+        if (!rangeType.exceptions.empty())
+            text += QLatin1Char(' ')
+                + tr("Тип игры в диапазоне %1: %2.")
+                      .arg(Listed(RangeText(game_.Analysis().Ranges().at(atN_.rangeIndex))),
+                          RangeTypeText(rangeType, Minus));
         if (const auto name = SymmetricNameAt(game_.Payoffs(), atN_.n))
             text += QLatin1Char(' ') + tr("Игра симметрична, такой вид называют «%1».").arg(SymmetricNameText(*name));
         return text;
@@ -421,7 +442,7 @@ private:
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const ExactPiece& piece = atN_.pieces[i];
             lines << tr("%1: выигрыш игрока 1 — %2, игрока 2 — %3.")
-                         .arg(QString::fromStdString(pieces[i]), payoff(piece.u1), payoff(piece.u2));
+                         .arg(Listed(pieces[i]), payoff(piece.u1), payoff(piece.u2));
         }
         return lines.join(QLatin1Char('\n'));
     }

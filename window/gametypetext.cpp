@@ -2,6 +2,10 @@
 #include "window/gametypetext.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <cstddef>
+#include <vector>
 
 namespace nash2x2 {
 
@@ -45,6 +49,30 @@ public:
         }
         return tr("гармония");
     }
+
+    // One clause for each type the range has apart from its own, in the
+    // order the parts come: "при n=2, n=3 вырожденная".
+    static QString Of(const RangeType& type, QChar minus)
+    {
+        QString text = Of(type.type);
+        std::vector<bool> done(type.exceptions.size(), false);
+        for (std::size_t i = 0; i < type.exceptions.size(); ++i) {
+            if (done[i])
+                continue;
+            QStringList parts;
+            for (std::size_t j = i; j < type.exceptions.size(); ++j) {
+                if (type.exceptions[j].type == type.exceptions[i].type) {
+                    done[j] = true;
+                    parts
+                        << QString::fromStdString(RangeText(type.exceptions[j].part)).replace(QLatin1Char('-'), minus);
+                }
+            }
+            text += QStringLiteral("; ")
+                + tr("при %1 %2", "a range's type at its inner points: at n=2 degenerate")
+                      .arg(parts.join(QStringLiteral(", ")), Of(type.exceptions[i].type));
+        }
+        return text;
+    }
 };
 
 } // namespace
@@ -57,6 +85,11 @@ QString GameTypeText(GameType type)
 QString SymmetricNameText(SymmetricName name)
 {
     return GameTypeWords::Of(name);
+}
+
+QString RangeTypeText(const RangeType& type, QChar minus)
+{
+    return GameTypeWords::Of(type, minus);
 }
 
 } // namespace nash2x2

@@ -17,4 +17,8 @@ QString GameTypeText(GameType type);
 // "гармония".
 QString SymmetricNameText(SymmetricName name);
 
+// A range's type with the parts where it differs: "доминирование; при n=2,
+// n=3 вырожденная", the parts' minus signs written as `minus`.
+QString RangeTypeText(const RangeType& type, QChar minus = QLatin1Char('-'));
+
 } // namespace nash2x2

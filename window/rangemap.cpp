@@ -97,12 +97,19 @@ void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const 
     const std::vector<NRange>& ranges = analysis.Ranges();
     ranges_.clear();
     ranges_.reserve(ranges.size());
+    typePoints_.clear();
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const NRange& range = ranges[i];
         Cell cell;
         cell.rangeText = QString::fromStdString(nash2x2::RangeText(range));
         cell.summary = SummaryOf(range.pieces);
-        cell.type = GameTypeText(TypeOfRange(analysis, i));
+        const RangeType type = RangeTypeOf(analysis, i);
+        cell.type = RangeTypeText(type);
+        for (const TypeException& exception : type.exceptions) {
+            if (exception.part.low && exception.part.low == exception.part.high)
+                typePoints_.push_back({Fraction(*exception.part.low),
+                    QString::fromStdString(nash2x2::RangeText(exception.part)), GameTypeText(exception.type)});
+        }
         cell.low = range.low ? Fraction(*range.low) : 0.0;
         cell.high = range.high ? Fraction(*range.high) : 1.0;
         ranges_.push_back(cell);
@@ -199,8 +206,44 @@ QRectF RangeMap::CellRect(std::size_t index) const
     return QRectF(axis.left() + width * static_cast<qreal>(index), top, width, 3 * Line() + 8);
 }
 
+QString RangeMap::TypePointText(std::size_t index) const
+{
+    return index < typePoints_.size() ? typePoints_[index].value : QString();
+}
+
+QFont RangeMap::TypePointFont() const
+{
+    // A little smaller than the cells' words, in points or in pixels as
+    // the font is set.
+    QFont small = font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    else
+        small.setPixelSize(std::max(8, small.pixelSize() * 85 / 100));
+    return small;
+}
+
+QRectF RangeMap::TypePointRect(std::size_t index) const
+{
+    if (index >= typePoints_.size())
+        return {};
+    // Under the axis beside the value, clear of the triangle that marks n
+    // when n is there: to its right, or to its left at the strip's end.
+    const QRectF axis = Axis();
+    const qreal width = QFontMetricsF(TypePointFont()).horizontalAdvance(typePoints_[index].value) + 4;
+    const qreal x = axis.left() + typePoints_[index].at * axis.width();
+    const qreal left = x + 7 + width <= axis.right() ? x + 7 : std::max(0.0, x - 7 - width);
+    return {left, axis.bottom() + 1, width, FanHeight - 1};
+}
+
 QString RangeMap::ToolTipAt(QPointF point) const
 {
+    if (!answersHidden_) {
+        for (std::size_t i = 0; i < typePoints_.size(); ++i) {
+            if (TypePointRect(i).contains(point))
+                return typePoints_[i].value + QStringLiteral(": ") + typePoints_[i].type;
+        }
+    }
     for (std::size_t i = 0; i < ranges_.size(); ++i) {
         if (CellRect(i).contains(point))
             return RangeLabel(i);
@@ -311,6 +354,30 @@ void RangeMap::paintEvent(QPaintEvent* /*event*/)
             painter.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter,
                 QFontMetrics(painter.font()).elidedText(lines[row], Qt::ElideRight, static_cast<int>(box.width())));
         }
+    }
+
+    // The values where the type differs inside a range: a ring on the axis
+    // and the value under it, unless the answers are hidden. A value too
+    // close to the one before keeps its ring, and hovering it still tells.
+    if (!answersHidden_) {
+        painter.setFont(TypePointFont());
+        qreal written = -1;
+        for (std::size_t i = 0; i < typePoints_.size(); ++i) {
+            const qreal at = x(typePoints_[i].at);
+            painter.setPen(QPen(text, 1.5));
+            painter.setBrush(QColor(Qt::white));
+            painter.drawEllipse(QPointF(at, axis.center().y()), 3.5, 3.5);
+            const QRectF box = TypePointRect(i);
+            if (box.left() < written)
+                continue;
+            written = box.right();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.drawRect(box);
+            painter.setPen(text);
+            painter.drawText(box, Qt::AlignCenter, typePoints_[i].value);
+        }
+        painter.setFont(font());
     }
 
     // Where n is: a triangle under the axis pointing up at it.

@@ -20,7 +20,9 @@ namespace nash2x2 {
 // range text, what its equilibria are and the game's type there. The cells
 // share the width equally, so nine ranges stay readable however close their
 // breakpoints lie, and a fan joins each cell to its stretch of the axis.
-// A breakpoint beyond the span sits at the axis' end. A click on a cell,
+// A breakpoint beyond the span sits at the axis' end. A value inside a
+// range where the type differs (a difference vanishes there while the
+// equilibria keep their form) is ringed on the axis and written under it. A click on a cell,
 // or Left and Right, ask for a value of n inside a range.
 class RangeMap : public QWidget {
     Q_OBJECT
@@ -55,8 +57,13 @@ public:
     // range, and the x of a value of n on the axis (clamped to its ends).
     [[nodiscard]] QRectF CellRect(std::size_t index) const;
     [[nodiscard]] qreal XOf(const Rational& n) const;
-    // What hovering at `point` shows: its range's label over a cell, else
-    // the hint with every range.
+    // The values of n inside a range where the type differs from the
+    // range's, and where each is written under the axis.
+    [[nodiscard]] std::size_t TypePointCount() const { return typePoints_.size(); }
+    [[nodiscard]] QString TypePointText(std::size_t index) const;
+    [[nodiscard]] QRectF TypePointRect(std::size_t index) const;
+    // What hovering at `point` shows: a marked value with its type, its
+    // range's label over a cell, else the hint with every range.
     [[nodiscard]] QString ToolTipAt(QPointF point) const;
 
     static QString SummaryOf(const std::vector<Piece>& pieces);
@@ -77,6 +84,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    [[nodiscard]] QFont TypePointFont() const;
+
     struct Cell {
         QString rangeText;
         QString summary;
@@ -97,6 +106,14 @@ private:
     double nAt_ = 0.5; // n on the axis, in [0, 1]
     std::size_t current_ = 0;
     std::vector<double> breakpoints_; // on the axis, in [0, 1]
+    // The values inside a range where the type is not the range's: marked
+    // on the axis with their value ("n=2").
+    struct TypePoint {
+        double at = 0; // on the axis, in [0, 1]
+        QString value; // "n=2"
+        QString type; // the type there
+    };
+    std::vector<TypePoint> typePoints_;
     bool answersHidden_ = false;
     QString hint_;
 };

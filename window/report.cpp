@@ -423,7 +423,7 @@ ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date)
     report.game = game.At(n);
     report.n = RationalQString(n);
     report.caption = GameCaption(game, n);
-    QString type = GameTypeText(TypeOf(report.game.differences));
+    QString type = GameTypeText(TypeAt(game.Analysis(), n));
     if (const std::optional<SymmetricName> name = SymmetricNameAt(game.Payoffs(), n))
         type += QStringLiteral(" (") + SymmetricNameText(*name) + QLatin1Char(')');
     report.type = QCoreApplication::translate("Report", "Тип игры при n = %1: %2").arg(report.n, type);

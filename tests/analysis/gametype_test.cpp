@@ -3,6 +3,7 @@
 
 #include "analysis/gameanalysis.h"
 #include "tests/analysis/definition.h"
+#include "tests/support/randomgames.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,160 @@ TEST(GameTypeOfRange, AMergedRangeIsTheTypeOfItsOpenPart)
     EXPECT_EQ(TypeOfRange(analysis, 0), GameType::Dominance);
     EXPECT_EQ(TypeOf(analysis.At(0).differences), GameType::Degenerate);
     EXPECT_EQ(TypeOf(analysis.At(3).differences), GameType::Dominance);
+}
+
+// The type from the signs of the payoff differences at n, worked from the
+// payoffs' values alone: a tie anywhere is degenerate; a player whose
+// difference against both of the other's strategies favours the same
+// strategy has a dominant one; else both matching the other's choice is
+// coordination, both avoiding it anti-coordination, one of each a chase.
+GameType ModelType(const AffinePayoffs& payoffs, const Rational& n)
+{
+    const Values v = ValuesAt(payoffs, n);
+    const int a = sgn(Q(v[0] - v[4]));
+    const int c = sgn(Q(v[6] - v[2]));
+    const int d = sgn(Q(v[1] - v[3]));
+    const int e = sgn(Q(v[5] - v[7]));
+    if (a == 0 || c == 0 || d == 0 || e == 0)
+        return GameType::Degenerate;
+    // Player 1 prefers S11 against S21 when a > 0 and against S22 when c < 0.
+    if (a * c < 0 || d * e > 0)
+        return GameType::Dominance;
+    if (a > 0 && d > 0)
+        return GameType::Coordination;
+    if (a < 0 && d < 0)
+        return GameType::AntiCoordination;
+    return GameType::Cyclic;
+}
+
+// Values of n to ask about: every root of a payoff difference, the points
+// between and beyond them, and a few others; for the names, the roots of
+// the differences of any two payoffs too.
+std::vector<Rational> SampleNs(const AffinePayoffs& payoffs)
+{
+    std::vector<Rational> roots;
+    for (std::size_t i = 0; i < payoffs.size(); ++i) {
+        for (std::size_t j = i + 1; j < payoffs.size(); ++j) {
+            const Affine difference = payoffs[i] - payoffs[j];
+            if (!difference.IsConstant())
+                roots.push_back(difference.Root());
+        }
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    std::vector<Rational> ns = roots;
+    for (std::size_t i = 0; i + 1 < roots.size(); ++i)
+        ns.emplace_back((roots[i] + roots[i + 1]) / 2);
+    if (!roots.empty()) {
+        ns.emplace_back(roots.front() - Rational(7, 3));
+        ns.emplace_back(roots.back() + Rational(5, 2));
+    }
+    for (const int n : {-100, 0, 1, 100})
+        ns.emplace_back(n);
+    return ns;
+}
+
+// The type a range names for each of its values, with its inner points,
+// is the type at that value, for general, seven-payoff and symmetric games;
+// a name given to a range holds at every value of it.
+TEST(RangeType, TheTypeNamedForAnyNIsTheTypeAtN)
+{
+    std::vector<AffinePayoffs> games = testsupport::RandomAffinePayoffs(3201, 800);
+    const std::vector<AffinePayoffs> symmetric = testsupport::RandomAffinePayoffs(3202, 800, true);
+    games.insert(games.end(), symmetric.begin(), symmetric.end());
+    for (const GameState& state : testsupport::RandomGames(3203, {testsupport::Scale::Small}, 4))
+        games.push_back(PayoffsOf(state));
+    int exceptions = 0;
+    int names = 0;
+    for (const AffinePayoffs& payoffs : games) {
+        const GameAnalysis analysis(payoffs);
+        std::vector<RangeType> types;
+        for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
+            types.push_back(RangeTypeOf(analysis, i));
+            exceptions += static_cast<int>(!types.back().exceptions.empty());
+            names += static_cast<int>(types.back().name.has_value());
+        }
+        for (const Rational& n : SampleNs(payoffs)) {
+            const std::size_t index = analysis.RangeIndexOf(n);
+            const RangeType& type = types.at(index);
+            const std::string where = RangeText(analysis.Ranges()[index]) + " at n = " + n.get_str() + " of "
+                + AffineText(payoffs[0]) + " " + AffineText(payoffs[1]) + " " + AffineText(payoffs[2]) + " "
+                + AffineText(payoffs[3]) + " " + AffineText(payoffs[4]) + " " + AffineText(payoffs[5]) + " "
+                + AffineText(payoffs[6]) + " " + AffineText(payoffs[7]);
+            EXPECT_EQ(type.At(n), ModelType(payoffs, n)) << where;
+            EXPECT_EQ(TypeAt(analysis, n), ModelType(payoffs, n)) << where;
+            if (type.name) {
+                EXPECT_EQ(SymmetricNameAt(payoffs, n), type.name) << where;
+            }
+        }
+        // Each exception is a part of its range, and a name that fails
+        // somewhere in a range is not given to it.
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            for (const TypeException& exception : types[i].exceptions) {
+                ASSERT_TRUE(exception.part.low && exception.part.high);
+                EXPECT_TRUE(analysis.Ranges()[i].Contains(*exception.part.low));
+                EXPECT_NE(exception.type, types[i].type);
+            }
+            if (!types[i].name) {
+                const std::optional<SymmetricName> inside = SymmetricNameAt(payoffs, analysis.PointIn(i));
+                if (inside) {
+                    bool differs = false;
+                    for (const Rational& n : SampleNs(payoffs))
+                        differs
+                            = differs || (analysis.Ranges()[i].Contains(n) && SymmetricNameAt(payoffs, n) != inside);
+                    EXPECT_TRUE(differs) << "range " << RangeText(analysis.Ranges()[i]) << " loses its name";
+                }
+            }
+        }
+    }
+    // The walk met the cases it is about.
+    EXPECT_GT(exceptions, 50);
+    EXPECT_GT(names, 50);
+}
+
+// The explorer's case: n n n 1 0 3 2 n has one range n>1 with a single pure
+// equilibrium, dominance, but c = 2 - n and e = 3 - n vanish inside it.
+TEST(RangeType, InnerBreakpointsOfAMergedRangeAreNamedWithTheirType)
+{
+    const GameAnalysis analysis(Payoffs({"n", "n", "n", "1", "0", "3", "2", "n"}));
+    const std::size_t last = analysis.Ranges().size() - 1;
+    ASSERT_EQ(RangeText(analysis.Ranges()[last]), "n>1");
+    const RangeType type = RangeTypeOf(analysis, last);
+    EXPECT_EQ(type.type, GameType::Dominance);
+    ASSERT_EQ(type.exceptions.size(), 2U);
+    EXPECT_EQ(RangeText(type.exceptions[0].part), "n=2");
+    EXPECT_EQ(RangeText(type.exceptions[1].part), "n=3");
+    EXPECT_EQ(type.exceptions[0].type, GameType::Degenerate);
+    EXPECT_EQ(type.exceptions[1].type, GameType::Degenerate);
+    EXPECT_EQ(TypeAt(analysis, 2), GameType::Degenerate);
+    EXPECT_EQ(TypeAt(analysis, Rational(5, 2)), GameType::Dominance);
+    // A single value is its own type and has no exceptions.
+    const RangeType point = RangeTypeOf(analysis, 1);
+    EXPECT_EQ(RangeText(analysis.Ranges()[1]), "n=0");
+    EXPECT_EQ(point.type, GameType::Degenerate);
+    EXPECT_TRUE(point.exceptions.empty());
+}
+
+// A symmetric game whose order of payoffs changes inside a range of one
+// equilibrium: a prisoner's dilemma for 1 < n < 3 turns into deadlock below
+// n = 1, so the range has no one name; with the order fixed it has.
+TEST(RangeType, ANameOnlyWhereItHoldsAllThroughTheRange)
+{
+    // R = n, S = 0, T = 3, P = 1: T > R for n < 3; R > P for n > 1.
+    const GameAnalysis changing(Payoffs({"n", "n", "0", "3", "3", "0", "1", "1"}));
+    ASSERT_EQ(RangeText(changing.Ranges()[0]), "n<3");
+    EXPECT_EQ(SymmetricNameAt(changing.Payoffs(), 2), SymmetricName::PrisonersDilemma);
+    EXPECT_EQ(SymmetricNameAt(changing.Payoffs(), Rational(1, 2)), SymmetricName::Deadlock);
+    EXPECT_EQ(RangeTypeOf(changing, 0).name, std::nullopt);
+    // Hawk-Dove: chicken all through 0 < n < 4, a prisoner's dilemma above.
+    const GameAnalysis hawkDove(Payoffs({"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"}));
+    EXPECT_EQ(RangeTypeOf(hawkDove, 2).name, SymmetricName::Chicken);
+    EXPECT_EQ(RangeTypeOf(hawkDove, 4).name, SymmetricName::PrisonersDilemma);
+    EXPECT_EQ(RangeTypeOf(hawkDove, 1).name, std::nullopt);
+    // Symmetric at n = 0 only: no range of it is named.
+    const GameAnalysis once(Payoffs({"3", "3+n", "0", "5", "5", "0", "1", "1"}));
+    for (std::size_t i = 0; i < once.Ranges().size(); ++i)
+        EXPECT_EQ(RangeTypeOf(once, i).name, std::nullopt) << RangeText(once.Ranges()[i]);
 }
 
 } // namespace

@@ -403,6 +403,18 @@ const GeneralCase generalCases[] = {
             {Rational(1), "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=2/5),  n=1"},
             {Rational(0), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/4;1]),  n=0"},
         }},
+    // Ranges that are one value write the ratios' values there: at n = 0,
+    // a = 0, c = 2, d = -1, e = 3, so q = 1 and player 2 keeps S21 for
+    // p <= e/(e-d) = 3/4; at n = 1 player 1 is indifferent at q = 1/2.
+    {"SinglePointsWriteValues", {"n", "n", "n", "1", "0", "3", "2", "n"},
+        {
+            "E=  (s12;s21),  n<0",
+            "E=  (p*s11+(1-p)*s12;s21, p[0;3/4]),  n=0",
+            "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(n-3)/(2n-4), q=(-n+2)/2),  0<n<1",
+            "E=  (s11;q*s21+(1-q)*s22, q[1/2;1]),  n=1",
+            "E=  (s11;s21),  n>1",
+        },
+        {{Rational(0), "E=  (p*s11+(1-p)*s12;s21, p[0;3/4]),  n=0"}}},
     {"NoN", {"3", "1", "0", "0", "0", "0", "1", "3"},
         {"E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=1/4),  n∈ℝ"},
         {{Rational(-7), "E=  (s11;s21),  (s12;s22),  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4, q=1/4),  n=-7"}}},

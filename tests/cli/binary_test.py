@@ -190,7 +190,8 @@ def batch():
 
 
 def check_json_game(name, value, with_n):
-    keys = {"payoffs", "n", "range", "equilibria"} if with_n else {"payoffs", "q_star", "p_star", "ranges", "listing"}
+    keys = ({"payoffs", "n", "range", "equilibria", "type", "name"} if with_n
+            else {"payoffs", "q_star", "p_star", "ranges", "listing"})
     if set(value) != keys:
         failures.append(f"{name}: keys {sorted(value)}")
 
@@ -204,9 +205,10 @@ def json_output():
         "q_star": "1/2",
         "p_star": {"numerator": "n-1", "denominator": "n-3"},
         "ranges": [
-            {"range": "<", "equilibria": [{"p": ["p*", "p*"], "q": ["q*", "q*"]}]},
-            {"range": "=", "equilibria": [{"p": ["0", "0"], "q": ["0", "q*"]}]},
-            {"range": ">", "equilibria": [{"p": ["0", "0"], "q": ["0", "0"]}]},
+            # a = c = 2, d = -2, e = 1 - n: a chase below 1, S22 dominant above.
+            {"range": "<", "equilibria": [{"p": ["p*", "p*"], "q": ["q*", "q*"]}], "type": "cyclic", "name": None},
+            {"range": "=", "equilibria": [{"p": ["0", "0"], "q": ["0", "q*"]}], "type": "degenerate", "name": None},
+            {"range": ">", "equilibria": [{"p": ["0", "0"], "q": ["0", "0"]}], "type": "dominance", "name": None},
         ],
         "listing": [
             "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(n-1)/(n-3), q=0.5),  n<1",
@@ -220,7 +222,8 @@ def json_output():
     status, out, err = run(["--json", "--n", "0", *PENNIES])
     [value] = parse_lines("json at 0", out) or [{}]
     want = {"payoffs": [1, -1, -1, 1, -1, 1, 1], "n": "0", "range": "<",
-            "equilibria": [{"p": ["1/3", "1/3"], "q": ["1/2", "1/2"], "u1": ["0", "0"], "u2": ["1/3", "1/3"]}]}
+            "equilibria": [{"p": ["1/3", "1/3"], "q": ["1/2", "1/2"], "u1": ["0", "0"], "u2": ["1/3", "1/3"]}],
+            "type": "cyclic", "name": None}
     if (status, err, value) != (0, b"", want):
         failures.append(f"json at 0: {status} {err!r} {value}")
     status, out, err = run(["--json", "--n", "1", *PENNIES])
@@ -238,23 +241,27 @@ def json_output():
     status, out, err = run(["--json", *HAWK_DOVE])
     [value] = parse_lines("json hawk-dove", out) or [{}]
     check_json_game("json hawk-dove", value, False)
-    def span(text, low, low_closed, high, high_closed, equilibria):
+    def span(text, low, low_closed, high, high_closed, equilibria, kind, name=None):
         return {"range": text, "low": low, "low_closed": low_closed, "high": high, "high_closed": high_closed,
-                "equilibria": equilibria}
+                "equilibria": equilibria, "type": kind, "name": name}
     mixed = {"p": ["p*", "p*"], "q": ["q*", "q*"]}
     want = {
         "payoffs": ["(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"],
         "q_star": {"numerator": "n", "denominator": "4"},
         "p_star": {"numerator": "n", "denominator": "4"},
         "ranges": [
-            span("n<0", None, False, "0", False, [{"p": ["0", "0"], "q": ["0", "0"]}]),
+            # Below 0 the order of the payoffs changes at n = -4 (deadlock
+            # below it, no name above): no one name.
+            span("n<0", None, False, "0", False, [{"p": ["0", "0"], "q": ["0", "0"]}], "dominance"),
             span("n=0", "0", True, "0", True,
-                 [{"p": ["0", "0"], "q": ["0", "1"]}, {"p": ["0", "1"], "q": ["0", "0"]}]),
+                 [{"p": ["0", "0"], "q": ["0", "1"]}, {"p": ["0", "1"], "q": ["0", "0"]}], "degenerate"),
             span("0<n<4", "0", False, "4", False,
-                 [{"p": ["1", "1"], "q": ["0", "0"]}, {"p": ["0", "0"], "q": ["1", "1"]}, mixed]),
+                 [{"p": ["1", "1"], "q": ["0", "0"]}, {"p": ["0", "0"], "q": ["1", "1"]}, mixed],
+                 "anti-coordination", "chicken"),
             span("n=4", "4", True, "4", True,
-                 [{"p": ["1", "1"], "q": ["0", "1"]}, {"p": ["0", "1"], "q": ["1", "1"]}]),
-            span("n>4", "4", False, None, False, [{"p": ["1", "1"], "q": ["1", "1"]}]),
+                 [{"p": ["1", "1"], "q": ["0", "1"]}, {"p": ["0", "1"], "q": ["1", "1"]}], "degenerate"),
+            span("n>4", "4", False, None, False, [{"p": ["1", "1"], "q": ["1", "1"]}], "dominance",
+                 "prisoners-dilemma"),
         ],
         "listing": HAWK_DOVE_LISTING.decode().splitlines(),
     }
@@ -265,7 +272,8 @@ def json_output():
     want = {"payoffs": ["(1/2)n-2", "(1/2)n-2", "n", "0", "0", "n", "(1/2)n", "(1/2)n"], "n": "3", "range": "0<n<4",
             "equilibria": [{"p": ["1", "1"], "q": ["0", "0"], "u1": ["3", "3"], "u2": ["0", "0"]},
                            {"p": ["0", "0"], "q": ["1", "1"], "u1": ["0", "0"], "u2": ["3", "3"]},
-                           {"p": ["3/4", "3/4"], "q": ["3/4", "3/4"], "u1": ["3/8", "3/8"], "u2": ["3/8", "3/8"]}]}
+                           {"p": ["3/4", "3/4"], "q": ["3/4", "3/4"], "u1": ["3/8", "3/8"], "u2": ["3/8", "3/8"]}],
+            "type": "anti-coordination", "name": "chicken"}
     if (status, err, value) != (0, b"", want):
         failures.append(f"json hawk-dove at 3: {status} {err!r} {value}")
     # A whole q* still writes its denominator; none where a + c is 0.
@@ -278,6 +286,83 @@ def json_output():
     [value] = parse_lines("json without q*", out) or [{}]
     if value.get("q_star", "missing") is not None:
         failures.append(f"json without q*: {value}")
+
+    json_types()
+
+
+def model_type(v):
+    """The type from the signs of a, c, d and e worked from the payoffs' values."""
+    sign = lambda x: (x > 0) - (x < 0)
+    a, c, d, e = sign(v[0] - v[4]), sign(v[6] - v[2]), sign(v[1] - v[3]), sign(v[5] - v[7])
+    if 0 in (a, c, d, e):
+        return "degenerate"
+    if a * c < 0 or d * e > 0:
+        return "dominance"
+    if a > 0 and d > 0:
+        return "coordination"
+    if a < 0 and d < 0:
+        return "anti-coordination"
+    return "cyclic"
+
+
+def affine_text(slope, constant):
+    if slope == 0:
+        return str(constant)
+    text = {1: "n", -1: "-n"}.get(slope, f"{slope}n")
+    return text + (f"+{constant}" if constant > 0 else (str(constant) if constant < 0 else ""))
+
+
+def json_types():
+    """Random games through --batch: each range's type holds at every n of it
+    but its type_points, which hold theirs, by the signs at that n."""
+    from fractions import Fraction
+    import random
+    generator = random.Random(35)
+    games = [[(1, 0), (1, 0), (1, 0), (0, 1), (0, 0), (0, 3), (0, 2), (1, 0)]]  # n n n 1 0 3 2 n
+    for _ in range(400):
+        games.append([(generator.choice((0, 0, 1, -1, 2)), generator.randint(-3, 3)) for _ in range(8)])
+    stdin = "".join(" ".join(affine_text(*payoff) for payoff in game) + "\n" for game in games).encode()
+    values = lambda game, n: [slope * n + constant for slope, constant in game]
+    status, out, err = run(["--batch"], stdin)
+    objects = parse_lines("json types", out)
+    if status != 0 or len(objects) != len(games):
+        failures.append(f"json types: {status} {err!r}")
+        return
+    named_points = 0
+    for game, value in zip(games, objects):
+        differences = [(game[0], game[4]), (game[6], game[2]), (game[1], game[3]), (game[5], game[7])]
+        roots = sorted({Fraction(-(x[1] - y[1]), x[0] - y[0]) for x, y in differences if x[0] != y[0]})
+        samples = [Fraction(roots[i] + roots[i + 1], 2) for i in range(len(roots) - 1)]
+        samples += [roots[0] - 1, roots[-1] + 1] if roots else [Fraction(0)]
+        for r in value["ranges"]:
+            low = None if r["low"] is None else Fraction(r["low"])
+            high = None if r["high"] is None else Fraction(r["high"])
+            def contains(n):
+                return ((low is None or n > low or (r["low_closed"] and n == low))
+                        and (high is None or n < high or (r["high_closed"] and n == high)))
+            points = {Fraction(point["n"]): point["type"] for point in r.get("type_points", [])}
+            if "type_points" in r and not points:
+                failures.append(f"json types: empty type_points in {value}")
+            for n in points:
+                if n not in roots or not contains(n):
+                    failures.append(f"json types: type point {n} is no breakpoint of {r['range']} in {value}")
+            for n in [root for root in roots if contains(root)] + [n for n in samples if contains(n)]:
+                want = model_type(values(game, n))
+                if points.get(n, r["type"]) != want or (n in points and want == r["type"]):
+                    failures.append(f"json types: at n = {n} {want} expected, in {r} of {value['payoffs']}")
+            named_points += len(points)
+    if named_points < 20:
+        failures.append(f"json types: only {named_points} type points met")
+    # At n, each game's type is the type there.
+    for n in ("2", "-3/2"):
+        status, out, err = run(["--batch", "--n", n], stdin)
+        for game, value in zip(games, parse_lines("json types at n", out)):
+            if value.get("type") != model_type(values(game, Fraction(n))):
+                failures.append(f"json types at {n}: {value}")
+    # The explorer's case, byte for byte at the range's end.
+    if not out or not objects[0]["ranges"][-1].get("type_points") == [{"n": "2", "type": "degenerate"},
+                                                                      {"n": "3", "type": "degenerate"}]:
+        failures.append(f"json types: {objects[0]}")
 
 
 # Prisoner's dilemma, payoffs without n: S12 and S22 dominate.

@@ -408,7 +408,14 @@ TEST(RunCommandLineTest, WritesOneGame)
             "", 0},
         {Join({"--json", "--n", "1"}, pennies),
             "{\"payoffs\":[1,-1,-1,1,-1,1,1],\"n\":\"1\",\"range\":\"=\",\"equilibria\":[{\"p\":[\"0\",\"0\"],"
-            "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}]}\n",
+            "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}],\"type\":\"degenerate\","
+            "\"name\":null}\n",
+            "", 0},
+        // The prisoner's dilemma at n = 1, where B22 = n makes it symmetric.
+        {Join({"--json", "--n", "1"}, {"3", "3", "0", "5", "5", "0", "1"}),
+            "{\"payoffs\":[3,3,0,5,5,0,1],\"n\":\"1\",\"range\":\">\",\"equilibria\":[{\"p\":[\"0\",\"0\"],"
+            "\"q\":[\"0\",\"0\"],\"u1\":[\"1\",\"1\"],\"u2\":[\"1\",\"1\"]}],\"type\":\"dominance\","
+            "\"name\":\"prisoners-dilemma\"}\n",
             "", 0},
         {{"abc", "1", "2", "3", "4", "5", "6"}, "", "'abc' is not a valid integer value.\n", 2},
         {{"1", "2", "3", "4", "5", "6", "2147483648"}, "", "'2147483648' is not a valid integer value.\n", 2},
@@ -563,14 +570,16 @@ TEST(RunCommandLineTest, BatchGoesOnPastBadLines)
     EXPECT_EQ(result.err, "");
     const std::string expected
         = "{\"line\":3,\"payoffs\":[1,-1,-1,1,-1,1,1],\"n\":\"1\",\"range\":\"=\",\"equilibria\":[{\"p\":[\"0\",\"0\"],"
-          "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}]}\n"
+          "\"q\":[\"0\",\"1/2\"],\"u1\":[\"0\",\"1\"],\"u2\":[\"1\",\"1\"]}],\"type\":\"degenerate\","
+          "\"name\":null}\n"
           "{\"line\":5,\"error\":\"'' is not a valid integer value.\"}\n"
           "{\"line\":6,\"error\":\"7 or 8 payoffs expected, 3 found.\"}\n"
           "{\"line\":7,\"error\":\"'x\xEF\xBF\xBD' is not a valid integer value.\"}\n"
           "{\"line\":8,\"error\":\"line too long.\"}\n"
           "{\"line\":9,\"payoffs\":[10,20,0,0,10,19,15],\"n\":\"1\",\"range\":\"<\",\"equilibria\":[{\"p\":[\"0\","
           "\"1\"],"
-          "\"q\":[\"1\",\"1\"],\"u1\":[\"10\",\"10\"],\"u2\":[\"19\",\"20\"]}]}\n";
+          "\"q\":[\"1\",\"1\"],\"u1\":[\"10\",\"10\"],\"u2\":[\"19\",\"20\"]}],\"type\":\"degenerate\","
+          "\"name\":null}\n";
     EXPECT_EQ(result.out, expected);
 
     EXPECT_EQ(RunWith({"--batch"}, "# nothing\n").status, 0);

@@ -4,6 +4,7 @@
 // in 32 bits, at the ends of the range, or a mix of the three.
 #pragma once
 
+#include "analysis/gameanalysis.h"
 #include "analysis/gamestate.h"
 
 #include <cstdint>
@@ -71,6 +72,36 @@ inline std::vector<GameState> RandomGames(std::uint64_t seed, const std::vector<
                     }
                 }
             }
+        }
+    }
+    return games;
+}
+
+// `count` games of eight payoffs affine in n, about half of them constant,
+// with coefficients small halves so that the roots of a, c, d and e meet
+// often and merged ranges hold breakpoints; with `symmetric` each game is
+// symmetric in n (A11 = B11, A12 = B21, A21 = B12, A22 = B22).
+inline std::vector<AffinePayoffs> RandomAffinePayoffs(std::uint64_t seed, int count, bool symmetric = false)
+{
+    std::mt19937_64 random(seed);
+    const auto coefficient = [&random] { return Rational(std::uniform_int_distribution<int>(-4, 4)(random), 2); };
+    const auto payoff = [&] {
+        Affine value;
+        value.a = std::bernoulli_distribution(0.5)(random) ? Rational(0) : coefficient();
+        value.b = coefficient();
+        value.a.canonicalize();
+        value.b.canonicalize();
+        return value;
+    };
+    std::vector<AffinePayoffs> games(static_cast<std::size_t>(count));
+    for (AffinePayoffs& g : games) {
+        for (Affine& value : g)
+            value = payoff();
+        if (symmetric) {
+            g[1] = g[0];
+            g[5] = g[2];
+            g[3] = g[4];
+            g[7] = g[6];
         }
     }
     return games;

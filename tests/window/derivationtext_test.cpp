@@ -11,6 +11,7 @@
 #include "tests/analysis/definition.h"
 #include "tests/support/language.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,12 @@ const std::vector<NamedGame> NamedGames = {
     {"AllZeros", {"0", "0", "0", "0", "0", "0", "0", "0"}, "0"},
     // a + c = 0 with c != 0, and p* = 1.
     {"ConstantGain", {"1", "0", "2", "0", "0", "0", "1", "n"}, "1"},
+    // q* = (-3/2)/(-2) and p* = (3/2)/2: fractions over numbers.
+    {"HawkDoveAtThree", {"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"}, "3"},
+    // One range n>1 of dominance in which c = 2 - n and e = 3 - n vanish:
+    // degenerate at n = 2 and n = 3 only.
+    {"InnerDegenerate", {"n", "n", "n", "1", "0", "3", "2", "n"}, "2"},
+    {"InnerDegenerateBetween", {"n", "n", "n", "1", "0", "3", "2", "n"}, "5/2"},
 };
 
 class DerivationWordsTest : public ::testing::TestWithParam<NamedGame> { };
@@ -210,7 +217,7 @@ TEST_P(DerivationWordsTest, ConcludesWithEveryEquilibriumAndBothPayoffs)
                 return Number(*low);
             return InRunLanguage("от %1 до %2", "from %1 to %2").arg(Number(*low), Number(*high));
         };
-        const QString expected = QString::fromStdString(profiles[i])
+        const QString expected = QString::fromStdString(profiles[i]).replace(QLatin1Char('-'), QChar(0x2212))
             + InRunLanguage(": выигрыш игрока 1 — %1, игрока 2 — %2.", ": player 1 gets %1, player 2 gets %2.")
                   .arg(payoff(1), payoff(2));
         EXPECT_EQ(Str(lines[static_cast<qsizetype>(i) + 1]), Str(expected));
@@ -247,6 +254,13 @@ TEST_P(DerivationWordsTest, ParagraphsDefineEverySymbolTheyUse)
         EXPECT_TRUE(paragraphs[1].contains(definition) || paragraphs[2].contains(definition)) << Str(definition);
     }
     EXPECT_FALSE(text.contains(QLatin1Char('K'))) << Str(text);
+    // One minus sign throughout, the listing's notation too (a hyphen only
+    // inside words), and no fraction over a fraction without brackets
+    // ("-3/2/(-2)").
+    static const QRegularExpression hyphenMinus(QStringLiteral("-[0-9(npq]|[0-9)]-"));
+    EXPECT_FALSE(hyphenMinus.match(text).hasMatch()) << Str(hyphenMinus.match(text).captured());
+    static const QRegularExpression ambiguous(QStringLiteral("[0-9)]/[0-9") + QChar(0x2212) + QStringLiteral("]+/"));
+    EXPECT_FALSE(ambiguous.match(text).hasMatch()) << Str(ambiguous.match(text).captured());
     if (RunLanguage() == Language::English) {
         EXPECT_FALSE(HasCyrillic(text)) << Str(text);
     }
@@ -350,6 +364,17 @@ INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationPhrasesTest,
         Phrases{NamedGames[12],
             {"Здесь a + c = 0, поэтому разность равна −c = 1 при любом q и нигде не равна 0: q* нет."},
             {"Here a + c = 0, so the difference is −c = 1 for every q and never 0: there is no q*."}},
+        Phrases{NamedGames[13], {"q* = c/(a + c) = (−3/2)/(−2) = 3/4.", "p* = e/(e − d) = (3/2)/2 = 3/4."},
+            {"q* = c/(a + c) = (−3/2)/(−2) = 3/4.", "p* = e/(e − d) = (3/2)/2 = 3/4."}},
+        Phrases{NamedGames[14],
+            {"Тип игры при n = 2: вырожденная.", "Тип игры в диапазоне n>1: доминирование; при n=2, n=3 вырожденная."},
+            {"Type of the game at n = 2: degenerate.",
+                "Type of the game in the range n>1: dominance; degenerate at n=2, n=3."}},
+        Phrases{NamedGames[15],
+            {"Тип игры при n = 5/2: доминирование.",
+                "Тип игры в диапазоне n>1: доминирование; при n=2, n=3 вырожденная."},
+            {"Type of the game at n = 5/2: dominance.",
+                "Type of the game in the range n>1: dominance; degenerate at n=2, n=3."}},
         // Player 2's S21 dominates, so c = n changing sign at 0 leaves the one
         // equilibrium alone: one range, with c's root inside.
         Phrases{{"MergedRange", {"1", "1", "0", "0", "0", "1", "n", "0"}, "3"},

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace nash2x2 {
@@ -106,6 +108,51 @@ TEST(RangeMapTest, NineRangesEachKeepACellAndTheirWords)
         EXPECT_TRUE(strip.TypeText(i).isEmpty());
         EXPECT_EQ(testsupport::Hover(&strip, strip.CellRect(i).center().toPoint()).text, strip.RangeText(i));
     }
+}
+
+// A range whose type differs at values inside it: n n n 1 0 3 2 n is
+// dominance all through n>1 but degenerate at n = 2 and n = 3, where c and e
+// vanish. The cell says so, and the axis writes each value beside its tick,
+// where hovering names its type.
+TEST(RangeMapTest, InnerValuesOfAnotherTypeAreNamedAndMarked)
+{
+    const GameAnalysis analysis = AnalysisOf({"n", "n", "n", "1", "0", "3", "2", "n"});
+    RangeMap strip;
+    strip.resize(700, strip.sizeHint().height());
+    strip.SetGame(analysis, Rational(-4), Rational(6));
+    const std::size_t last = strip.RangeCount() - 1;
+    ASSERT_EQ(strip.RangeText(last).toStdString(), "n>1");
+    EXPECT_EQ(strip.TypeText(last).toStdString(),
+        testsupport::InRunLanguage("доминирование; при n=2, n=3 вырожденная", "dominance; degenerate at n=2, n=3")
+            .toStdString());
+    EXPECT_EQ(strip.TypeText(0).toStdString(), testsupport::InRunLanguage("доминирование", "dominance").toStdString());
+
+    ASSERT_EQ(strip.TypePointCount(), 2U);
+    const QImage painted = strip.grab().toImage();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Rational n(static_cast<int>(i) + 2);
+        const QRectF box = strip.TypePointRect(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(strip.TypePointText(i).toStdString(), i == 0 ? "n=2" : "n=3");
+        EXPECT_TRUE(QRectF(strip.rect()).contains(box));
+        // Beside its tick and above the cells.
+        EXPECT_LT(std::min(std::abs(box.left() - strip.XOf(n)), std::abs(box.right() - strip.XOf(n))), 10);
+        EXPECT_LE(box.bottom(), strip.CellRect(last).top() + 1);
+        // Written: dark pixels in its box.
+        int dark = 0;
+        for (int y = static_cast<int>(box.top()); y < static_cast<int>(box.bottom()); ++y)
+            for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x)
+                dark += qGray(painted.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GT(dark, 5);
+        EXPECT_EQ(testsupport::Hover(&strip, box.center().toPoint()).text.toStdString(),
+            (strip.TypePointText(i) + testsupport::InRunLanguage(": вырожденная", ": degenerate")).toStdString());
+    }
+    EXPECT_FALSE(strip.TypePointRect(0).intersects(strip.TypePointRect(1)));
+
+    // A hidden answer hides the type there too.
+    strip.SetAnswersHidden(true);
+    EXPECT_NE(testsupport::Hover(&strip, strip.TypePointRect(0).center().toPoint()).text.toStdString(),
+        (strip.TypePointText(0) + testsupport::InRunLanguage(": вырожденная", ": degenerate")).toStdString());
 }
 
 } // namespace
