@@ -48,6 +48,8 @@ constexpr std::array ourOptions = {
     OptionRow{"--explore", false, Kind::Window, [](Options&, std::string_view) {}},
     OptionRow{
         "--check", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.check = std::string(value); }},
+    OptionRow{
+        "--grade", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.grade = std::string(value); }},
     OptionRow{"--exercise", false, Kind::Window, [](Options&, std::string_view) {}},
     // Checked as it is read, so a seed that is not one is never stored.
     OptionRow{"--seed", true, Kind::Window, [](Options& o, std::string_view value) { o.seed = ReadSeed(value); }},
@@ -134,6 +136,7 @@ std::string_view UsageLine()
 {
     return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22] "
            "| --check P,Q [--json] [--n VALUE] A11 … [B22] | --batch [--n VALUE] "
+           "| --grade ANSWER [--json] [--n VALUE] A11 … [B22] | --grade ANSWER [--json] --exercise --seed N "
            "| --explore [--n VALUE] [A11 … A22] "
            "| --exercise [--seed N] | [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
            "| --help | --version";
@@ -231,6 +234,31 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     }
     if (error)
         return UsageError(*error);
+    if (options.grade) {
+        const bool exporting = options.report || options.svgFolder || options.tikz;
+        if (options.grade->empty())
+            return UsageError("--grade needs a file name, or - for standard input");
+        if (options.check || batch || explore || exporting)
+            return UsageError("--grade grades an answer to one game and does not go with --check, --batch, "
+                              "--explore, --report, --svg or --tikz");
+        if (exercise) {
+            if (!options.payoffs.empty() || options.n)
+                return UsageError("--grade with --exercise grades the exercise's own game: no payoffs or --n");
+            if (!options.seed)
+                return UsageError("--grade with --exercise needs the exercise's --seed");
+            options.run = Run::Grade;
+            return options;
+        }
+        if (options.seed)
+            return UsageError("--seed goes with --exercise only");
+        if (options.payoffs.size() != 7 && options.payoffs.size() != 8) {
+            Options count = UsageError(PayoffCountError(options.payoffs.size()));
+            count.showUsage = false;
+            return count;
+        }
+        options.run = Run::Grade;
+        return options;
+    }
     // The run is decided from everything given, so no order of the options
     // matters.
     const bool exporting = options.report || options.svgFolder || options.tikz;

@@ -31,6 +31,7 @@ enum class Run {
     Game, // one game on standard output
     Check, // --check: whether a profile of one game is an equilibrium
     Batch, // games from standard input, JSON Lines on standard output
+    Grade, // --grade: a written answer graded against one game or an exercise's
     Help,
     Version,
     UsageError,
@@ -45,6 +46,7 @@ struct Options {
     std::optional<std::string> svgFolder; // --svg: the folder of the SVG files
     std::optional<std::string> tikz; // --tikz: the LaTeX document's path
     std::optional<std::string> check; // --check: the profile "P,Q" as typed
+    std::optional<std::string> grade; // --grade: the answer's file, or "-" for standard input
     std::optional<std::uint64_t> seed; // --seed: the exercise's; none for one the window draws
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order
