@@ -30,8 +30,7 @@ constexpr std::array replacements = {
     Replacement{"\xEF\xBB\xBF", ""}, // a byte-order mark
     Replacement{"\xE2\x88\x92", "-"}, // minus sign
     Replacement{"\xE2\x80\x93", "-"}, // en dash
-    Replacement{"\xE2\x89\xA4", "<="},
-    Replacement{"\xE2\x89\xA5", ">="},
+    Replacement{"\xE2\x89\xA4", "<="}, Replacement{"\xE2\x89\xA5", ">="},
     Replacement{"\xE2\x88\x88", "@"}, // element of
     Replacement{"\xE2\x84\x9D", "r"}, // the real numbers
     Replacement{"\xC2\xB7", "*"}, // middle dot
@@ -158,7 +157,13 @@ private:
     // The written text from compact position `from` up to `to`.
     [[nodiscard]] std::string_view Original(std::size_t from, std::size_t to) const
     {
-        return line_.substr(compact_.offsets[from], compact_.offsets[to] - compact_.offsets[from]);
+        if (to <= from)
+            return {};
+        // Through the last character taken, without the blanks after it.
+        std::size_t end = compact_.offsets[to - 1] + 1;
+        while (end < line_.size() && (static_cast<unsigned char>(line_[end]) & 0xC0U) == 0x80U)
+            ++end;
+        return line_.substr(compact_.offsets[from], end - compact_.offsets[from]);
     }
 
     bool Eat(std::string_view token)

@@ -23,8 +23,7 @@ struct SetAtN {
 
 std::optional<SetAtN> Evaluate(const AnswerSet& set, const Rational& n)
 {
-    std::array<std::optional<Rational>, 4> ends
-        = {set.pLow.At(n), set.pHigh.At(n), set.qLow.At(n), set.qHigh.At(n)};
+    std::array<std::optional<Rational>, 4> ends = {set.pLow.At(n), set.pHigh.At(n), set.qLow.At(n), set.qHigh.At(n)};
     if (!ends[0] || !ends[1] || !ends[2] || !ends[3])
         return std::nullopt;
     SetAtN value{std::move(*ends[0]), std::move(*ends[1]), std::move(*ends[2]), std::move(*ends[3])};
@@ -38,20 +37,18 @@ std::optional<SetAtN> Evaluate(const AnswerSet& set, const Rational& n)
 
 bool Equal(const SetAtN& set, const ExactPiece& piece)
 {
-    return set.pLow == piece.p.low && set.pHigh == piece.p.high && set.qLow == piece.q.low
-        && set.qHigh == piece.q.high;
+    return set.pLow == piece.p.low && set.pHigh == piece.p.high && set.qLow == piece.q.low && set.qHigh == piece.q.high;
 }
 
 bool Within(const SetAtN& set, const ExactPiece& piece)
 {
-    return piece.p.low <= set.pLow && set.pHigh <= piece.p.high && piece.q.low <= set.qLow
-        && set.qHigh <= piece.q.high;
+    return piece.p.low <= set.pLow && set.pHigh <= piece.p.high && piece.q.low <= set.qLow && set.qHigh <= piece.q.high;
 }
 
 bool SameShape(const SetAtN& set, const ExactPiece& piece)
 {
-    const bool overlaps = set.pLow <= piece.p.high && piece.p.low <= set.pHigh && set.qLow <= piece.q.high
-        && piece.q.low <= set.qHigh;
+    const bool overlaps
+        = set.pLow <= piece.p.high && piece.p.low <= set.pHigh && set.qLow <= piece.q.high && piece.q.low <= set.qHigh;
     return overlaps && (set.pLow == set.pHigh) == (piece.p.low == piece.p.high)
         && (set.qLow == set.qHigh) == (piece.q.low == piece.q.high);
 }
@@ -166,7 +163,8 @@ PartResult CompareSets(const GameAnalysis& analysis, const std::vector<AnswerSet
         classified.reason.set = set.text;
         if (classified.piece && classified.reason.kind == GradeReason::Kind::PartOfSet)
             classified.reason.truth = texts[*classified.piece];
-        if (classified.piece && classified.reason.kind == GradeReason::Kind::WrongEnds && disclosure == Disclosure::Full)
+        if (classified.piece && classified.reason.kind == GradeReason::Kind::WrongEnds
+            && disclosure == Disclosure::Full)
             classified.reason.truth = texts[*classified.piece];
         fail(std::move(classified.reason));
     }
@@ -199,8 +197,8 @@ std::array<Rational, 3> Product(const Affine& x, const Affine& y)
 // Whether two ratios are the same function of n on the open part between
 // `low` and `high`: their cross products agree as polynomials, and the
 // claimed one's denominator has no root inside.
-bool SameFunction(const Ratio& claimed, const Ratio& truth, const std::optional<Rational>& low,
-    const std::optional<Rational>& high)
+bool SameFunction(
+    const Ratio& claimed, const Ratio& truth, const std::optional<Rational>& low, const std::optional<Rational>& high)
 {
     if (Product(claimed.numerator, truth.denominator) != Product(truth.numerator, claimed.denominator))
         return false;
@@ -295,12 +293,14 @@ void MarkWrong(LineGrade& line, GradeReason reason)
 bool Grade::AllRight() const
 {
     return !empty && uncovered.empty() && missing == 0 && right == total
-        && std::all_of(lines.begin(), lines.end(), [](const LineGrade& line) { return line.verdict == Verdict::Right; });
+        && std::all_of(
+            lines.begin(), lines.end(), [](const LineGrade& line) { return line.verdict == Verdict::Right; });
 }
 
 bool Grade::AnyUnread() const
 {
-    return std::any_of(lines.begin(), lines.end(), [](const LineGrade& line) { return line.verdict == Verdict::Unread; });
+    return std::any_of(
+        lines.begin(), lines.end(), [](const LineGrade& line) { return line.verdict == Verdict::Unread; });
 }
 
 Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAnswerLine>& answer, Disclosure disclosure)
@@ -367,55 +367,62 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
             continue;
         }
         const std::string where = RangeText(part.AsRange());
-        for (std::size_t c = 1; c < covering.size(); ++c) {
+        const GameAtN sample = analysis.At(part.sample);
+        std::vector<std::string> texts;
+        std::function<bool(const AnswerSet&, std::size_t)> matches;
+        const auto same = [&](const Ratio& claimed, End end, const std::optional<Ratio>& root) {
+            return SameFunction(claimed, EndRatio(end, root, zero, one), part.low, part.high);
+        };
+        if (part.point) {
+            texts = PieceTextsAtN(sample);
+            matches = [&](const AnswerSet& set, std::size_t i) {
+                const std::optional<SetAtN> value = Evaluate(set, part.sample);
+                return value && Equal(*value, sample.pieces[i]);
+            };
+        } else {
+            for (const Piece& piece : range.pieces)
+                AppendPiece(texts.emplace_back(), piece, pRoot, qRoot);
+            matches = [&](const AnswerSet& set, std::size_t i) {
+                const Piece& piece = range.pieces[i];
+                // An interval written high end first is the same set.
+                const bool p
+                    = (same(set.pLow, piece.p.low, analysis.PStar()) && same(set.pHigh, piece.p.high, analysis.PStar()))
+                    || (same(set.pHigh, piece.p.low, analysis.PStar())
+                        && same(set.pLow, piece.p.high, analysis.PStar()));
+                const bool q
+                    = (same(set.qLow, piece.q.low, analysis.QStar()) && same(set.qHigh, piece.q.high, analysis.QStar()))
+                    || (same(set.qHigh, piece.q.low, analysis.QStar())
+                        && same(set.qLow, piece.q.high, analysis.QStar()));
+                return p && q;
+            };
+        }
+        // Each line that covers the part is judged there; of several that
+        // are right, the first keeps it and the others cover it twice.
+        std::optional<std::size_t> firstRight;
+        std::vector<std::size_t> missingHere;
+        for (const std::size_t j : covering) {
+            PartResult result = CompareSets(analysis, lines[j]->sets, sample, texts, matches, disclosure);
+            if (j == covering.front() || (result.right && !firstRight))
+                missingHere = result.missing;
+            if (!result.right) {
+                result.reason.range = where;
+                byLine[j].push_back({k, false, std::move(result.reason)});
+                continue;
+            }
+            if (!firstRight) {
+                firstRight = j;
+                byLine[j].push_back({k, true, {}});
+                continue;
+            }
             GradeReason reason;
             reason.kind = GradeReason::Kind::CoveredTwice;
             reason.range = where;
-            reason.otherLine = answer[covering.front()].number;
-            byLine[covering[c]].push_back({k, false, std::move(reason)});
+            reason.otherLine = answer[*firstRight].number;
+            byLine[j].push_back({k, false, std::move(reason)});
         }
-        const AnswerLine& line = *lines[covering.front()];
-        const GameAtN sample = analysis.At(part.sample);
-        PartResult result;
-        if (part.point) {
-            const std::vector<std::string> texts = PieceTextsAtN(sample);
-            result = CompareSets(
-                analysis, line.sets, sample, texts,
-                [&](const AnswerSet& set, std::size_t i) {
-                    const std::optional<SetAtN> value = Evaluate(set, part.sample);
-                    return value && Equal(*value, sample.pieces[i]);
-                },
-                disclosure);
-        } else {
-            std::vector<std::string> texts;
-            for (const Piece& piece : range.pieces)
-                AppendPiece(texts.emplace_back(), piece, pRoot, qRoot);
-            const auto same = [&](const Ratio& claimed, End end, const std::optional<Ratio>& root) {
-                return SameFunction(claimed, EndRatio(end, root, zero, one), part.low, part.high);
-            };
-            result = CompareSets(
-                analysis, line.sets, sample, texts,
-                [&](const AnswerSet& set, std::size_t i) {
-                    const Piece& piece = range.pieces[i];
-                    // An interval written high end first is the same set.
-                    const bool p = (same(set.pLow, piece.p.low, analysis.PStar())
-                                       && same(set.pHigh, piece.p.high, analysis.PStar()))
-                        || (same(set.pHigh, piece.p.low, analysis.PStar())
-                            && same(set.pLow, piece.p.high, analysis.PStar()));
-                    const bool q = (same(set.qLow, piece.q.low, analysis.QStar())
-                                       && same(set.qHigh, piece.q.high, analysis.QStar()))
-                        || (same(set.qHigh, piece.q.low, analysis.QStar())
-                            && same(set.qLow, piece.q.high, analysis.QStar()));
-                    return p && q;
-                },
-                disclosure);
-        }
-        for (const std::size_t i : result.missing)
+        for (const std::size_t i : missingHere)
             missing.emplace(rangeIndex, i);
-        if (!result.right)
-            result.reason.range = where;
-        partRight[k] = result.right && covering.size() == 1;
-        byLine[covering.front()].push_back({k, result.right, std::move(result.reason)});
+        partRight[k] = firstRight && covering.size() == 1;
     }
 
     // The values no line covers, neighbouring parts joined.
@@ -439,8 +446,7 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
             continue;
         std::vector<LinePart>& own = byLine[j];
         std::sort(own.begin(), own.end(), [](const LinePart& x, const LinePart& y) { return x.part < y.part; });
-        const auto firstWrong
-            = std::find_if(own.begin(), own.end(), [](const LinePart& x) { return !x.right; });
+        const auto firstWrong = std::find_if(own.begin(), own.end(), [](const LinePart& x) { return !x.right; });
         if (firstWrong == own.end())
             continue;
         const auto lastWrong = std::find_if(own.rbegin(), own.rend(), [](const LinePart& x) { return !x.right; });
@@ -483,8 +489,8 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
     return grade;
 }
 
-Grade GradeAtN(
-    const GameAnalysis& analysis, const Rational& n, const std::vector<NumberedAnswerLine>& answer, Disclosure disclosure)
+Grade GradeAtN(const GameAnalysis& analysis, const Rational& n, const std::vector<NumberedAnswerLine>& answer,
+    Disclosure disclosure)
 {
     std::vector<bool> read;
     Grade grade = Unread(answer, read);

@@ -95,10 +95,11 @@ struct Grade {
 enum class Disclosure { Full, Hidden };
 
 // An answer for every n against the game's ranges.
-Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAnswerLine>& answer, Disclosure disclosure);
+Grade GradeForEveryN(
+    const GameAnalysis& analysis, const std::vector<NumberedAnswerLine>& answer, Disclosure disclosure);
 
 // An answer at one n: sets, one per line or several on a line.
-Grade GradeAtN(
-    const GameAnalysis& analysis, const Rational& n, const std::vector<NumberedAnswerLine>& answer, Disclosure disclosure);
+Grade GradeAtN(const GameAnalysis& analysis, const Rational& n, const std::vector<NumberedAnswerLine>& answer,
+    Disclosure disclosure);
 
 } // namespace nash2x2

@@ -73,7 +73,8 @@ std::string ErrorKindText(const AnswerError& error, bool english)
     case Kind::IntervalTwice:
         return Say(english, "интервал этого игрока уже указан", "this player's interval is given twice");
     case Kind::NotAValue:
-        return Quoted(english, error.found) + Say(english, " — не число и не дробь от n", " is not a number or a ratio in n");
+        return Quoted(english, error.found)
+            + Say(english, " — не число и не дробь от n", " is not a number or a ratio in n");
     case Kind::NotANumber:
         return Quoted(english, error.found) + Say(english, " — не число", " is not a number");
     case Kind::ExpectedRange:
@@ -119,7 +120,8 @@ std::string RangeEndText(const GradeReason& reason, bool english)
 {
     const bool start = reason.kind == GradeReason::Kind::RangeStart;
     if (reason.found && *reason.found == reason.expected)
-        return "n=" + RationalText(reason.expected) + Say(english, " не входит в этот диапазон", " does not belong to this range");
+        return "n=" + RationalText(reason.expected)
+            + Say(english, " не входит в этот диапазон", " does not belong to this range");
     std::string text = start ? Say(english, "диапазон должен начинаться с ", "the range should begin with ")
                              : Say(english, "диапазон должен кончаться на ", "the range should end with ");
     text += BoundText(start, reason.expected, reason.expectedClosed);
@@ -158,8 +160,14 @@ public:
     OpenedFile(OpenedFile&&) = delete;
     OpenedFile& operator=(OpenedFile&&) = delete;
 
-    [[nodiscard]] int Descriptor() const { return descriptor_; }
-    [[nodiscard]] int Error() const { return error_; }
+    [[nodiscard]] int Descriptor() const
+    {
+        return descriptor_;
+    }
+    [[nodiscard]] int Error() const
+    {
+        return error_;
+    }
 
 private:
     int descriptor_ = -1;
@@ -284,12 +292,14 @@ std::string ReasonText(const GradeReason& reason, bool english, const std::optio
     }
     case Kind::PartOfSet:
         if (reason.truth.empty())
-            return set + Say(english, " — равновесия, но не целое множество", " holds only equilibria, but is not a whole set")
+            return set
+                + Say(english, " — равновесия, но не целое множество", " holds only equilibria, but is not a whole set")
                 + Where(reason, english);
         return set + Say(english, " — равновесие, но часть множества ", " is an equilibrium, but part of the set ")
             + reason.truth + Where(reason, english);
     case Kind::WrongEnds:
-        return Say(english, "у ", "") + set + Say(english, " неверные концы", " has wrong ends") + Where(reason, english)
+        return Say(english, "у ", "") + set + Say(english, " неверные концы", " has wrong ends")
+            + Where(reason, english)
             + (reason.truth.empty() ? std::string() : Say(english, ": множество — ", ": the set is ") + reason.truth);
     case Kind::OutsideSquare:
         return set + Say(english, ": p и q — вероятности, от 0 до 1", ": p and q are probabilities, from 0 to 1");
@@ -312,14 +322,14 @@ std::string ReasonText(const GradeReason& reason, bool english, const std::optio
         return Say(english, "не хватает множеств: ", "sets missing: ") + Number(reason.count) + Where(reason, english);
     }
     case Kind::CoveredTwice:
-        return reason.range + Say(english, " уже есть в строке ", " is covered by line ")
-            + Number(reason.otherLine) + Say(english, "", " as well");
+        return reason.range + Say(english, " уже есть в строке ", " is covered by line ") + Number(reason.otherLine)
+            + Say(english, "", " as well");
     case Kind::RangeStart:
     case Kind::RangeEnd:
         return RangeEndText(reason, english);
     case Kind::WrongN:
-        return Say(english, "строка — для ", "the line is for ") + reason.range + Say(english, ", а не для n=", ", not for n=")
-            + (n ? RationalText(*n) : std::string());
+        return Say(english, "строка — для ", "the line is for ") + reason.range
+            + Say(english, ", а не для n=", ", not for n=") + (n ? RationalText(*n) : std::string());
     case Kind::NoRange:
         break;
     }
@@ -385,8 +395,7 @@ int RunGrade(const Options& options, Input& in, Output& out, Output& err)
         answer.push_back({i + 1, ReadAnswerLine(line)});
         written.push_back(&line);
     }
-    const Grade grade
-        = n ? GradeAtN(*analysis, *n, answer, disclosure) : GradeForEveryN(*analysis, answer, disclosure);
+    const Grade grade = n ? GradeAtN(*analysis, *n, answer, disclosure) : GradeForEveryN(*analysis, answer, disclosure);
 
     std::string report;
     if (options.json) {
