@@ -44,11 +44,18 @@ Compact MakeCompact(std::string_view line)
     compact.columns.reserve(line.size() + 1);
     compact.offsets.reserve(line.size() + 1);
     std::size_t column = 0;
+    std::size_t continuing = 0; // continuation bytes the character still has
     std::size_t i = 0;
     while (i < line.size()) {
         const auto byte = static_cast<unsigned char>(line[i]);
-        if ((byte & 0xC0U) != 0x80U)
+        // A character per lead byte, and per byte that is not UTF-8.
+        if ((byte & 0xC0U) == 0x80U && continuing > 0) {
+            --continuing;
+        } else {
             ++column;
+            continuing
+                = (byte & 0xE0U) == 0xC0U ? 1 : ((byte & 0xF0U) == 0xE0U ? 2 : ((byte & 0xF8U) == 0xF0U ? 3 : 0));
+        }
         bool replaced = false;
         for (const Replacement& r : replacements) {
             if (line.substr(i).starts_with(r.from)) {
