@@ -477,10 +477,10 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
         MarkWrong(grade.lines[j], std::move(reason));
     }
 
-    for (std::size_t r = 0; r < analysis.Ranges().size(); ++r) {
+    for (const NRange& range : analysis.Ranges()) {
         bool right = true;
         for (std::size_t k = 0; k < parts.size() && right; ++k) {
-            if (analysis.Ranges()[r].Contains(parts[k].sample))
+            if (range.Contains(parts[k].sample))
                 right = partRight[k];
         }
         grade.right += right ? 1 : 0;

@@ -19,8 +19,8 @@ namespace nash2x2::cli {
 
 // An answer longer than this, or with a longer line, is refused unread:
 // no answer a person writes comes near, and reading stops there.
-inline constexpr std::size_t MaxAnswerBytes = 64 * 1024;
-inline constexpr std::size_t MaxAnswerLineBytes = 4 * 1024;
+inline constexpr std::size_t MaxAnswerBytes = std::size_t{64} * 1024;
+inline constexpr std::size_t MaxAnswerLineBytes = std::size_t{4} * 1024;
 
 // The language of --grade's words: English where --lang says "en", or
 // where it is not given and the system's locale (LC_ALL, LC_MESSAGES, LANG,

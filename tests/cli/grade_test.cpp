@@ -39,7 +39,7 @@ struct GradeRun {
     std::size_t read; // bytes taken from standard input
 };
 
-GradeRun Grade(std::vector<std::string> arguments, const std::string& input)
+GradeRun Grade(const std::vector<std::string>& arguments, const std::string& input)
 {
     StringInput in(input);
     StringOutput out;
@@ -151,7 +151,7 @@ TEST(GradeRunTest, RefusesLongAnswersWithoutReadingThemWhole)
 {
     const std::string line = "(s11;s22)\n";
     std::string big;
-    while (big.size() <= 1024 * 1024)
+    while (big.size() <= std::size_t{1024} * 1024)
         big += line;
     const std::vector<std::string> exercise = {"--lang", "en", "--grade", "-", "--exercise", "--seed", "6"};
     const GradeRun tooBig = Grade(exercise, big);
