@@ -182,6 +182,19 @@ std::string ScoreText(const Grade& grade, bool atN, bool english)
     return Say(english, "верных диапазонов: ", "ranges right: ") + counts;
 }
 
+std::optional<GameType> TypeNamed(std::string_view name)
+{
+    if (name == "dominance")
+        return GameType::Dominance;
+    if (name == "coordination")
+        return GameType::Coordination;
+    if (name == "anti-coordination")
+        return GameType::AntiCoordination;
+    if (name == "cyclic")
+        return GameType::Cyclic;
+    return std::nullopt;
+}
+
 std::string_view VerdictName(Verdict verdict)
 {
     switch (verdict) {
@@ -343,9 +356,16 @@ int RunGrade(const Options& options, Input& in, Output& out, Output& err)
     std::optional<Rational> n;
     Disclosure disclosure = Disclosure::Full;
     if (options.seed) {
-        const Exercise exercise = MakeExercise(*options.seed);
+        // Without --kind and --type, the exercise the explorer opens.
+        const bool course = options.exerciseKind || options.exerciseType;
+        const bool ranges = course && options.exerciseKind.value_or("ranges") == "ranges";
+        const Exercise exercise = course
+            ? MakeExercise(*options.seed, ranges ? ExerciseKind::Ranges : ExerciseKind::AtN,
+                TypeNamed(options.exerciseType.value_or("")))
+            : MakeExercise(*options.seed);
         analysis.emplace(exercise.payoffs);
-        n = exercise.n;
+        if (!ranges)
+            n = exercise.n;
         disclosure = Disclosure::Hidden;
     } else {
         std::string error;

@@ -2,6 +2,9 @@
 // --grade through the command line's core: which arguments make the run,
 // the verdicts and the summary in both languages, JSON, the exit statuses,
 // and answers refused for their size without being read whole.
+#include "analysis/exercise.h"
+#include "analysis/gameanalysis.h"
+#include "analysis/texts.h"
 #include "cli/commandline.h"
 #include "cli/grade.h"
 #include "cli/options.h"
@@ -78,8 +81,16 @@ TEST(GradeOptionsTest, DecideTheRun)
             "--tikz"},
         {With({"--grade", ""}, hawkDove), false, "--grade needs a file name, or - for standard input"},
         {{"--grade", "-", "1", "2"}, false, "7 or 8 payoffs expected, 2 found."},
-        {With({"--grade", "-", "--seed", "3"}, hawkDove), false, "--seed goes with --exercise only"},
+        {With({"--grade", "-", "--seed", "3"}, hawkDove), false, "--seed, --kind and --type go with --exercise only"},
         {{"--grade"}, false, "option '--grade' needs a value"},
+        {{"--grade", "-", "--exercise", "--seed", "3", "--kind", "ranges", "--type", "cyclic"}, true},
+        {{"--grade", "-", "--exercise", "--seed", "3", "--kind", "all"}, false,
+            "option '--kind' takes ranges or at-n, not 'all'"},
+        {{"--grade", "-", "--exercise", "--seed", "3", "--type", "chicken"}, false,
+            "option '--type' takes dominance, coordination, anti-coordination or cyclic, not 'chicken'"},
+        {{"--exercise", "--seed", "3", "--kind", "ranges"}, false, "--kind and --type go with --grade and --exercise"},
+        {With({"--grade", "-", "--kind", "at-n"}, hawkDove), false,
+            "--seed, --kind and --type go with --exercise only"},
     };
     for (const ParseCase& c : cases) {
         const Options options = Parse(c.arguments);
@@ -125,6 +136,34 @@ TEST(GradeRunTest, VerdictsSummaryAndStatus)
         EXPECT_EQ(run.status, c.status) << c.answer;
         EXPECT_EQ(run.out, c.out) << c.answer;
         EXPECT_EQ(run.err, c.err) << c.answer;
+    }
+}
+
+// A course's exercise for every n, graded against its own listing, and
+// at its n.
+TEST(GradeRunTest, GradesCourseExercises)
+{
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        const Exercise exercise = MakeExercise(seed, ExerciseKind::Ranges, GameType::Coordination);
+        const GameAnalysis analysis(exercise.payoffs);
+        std::string listing;
+        for (const std::string& line : ListingLines(analysis))
+            listing += line + "\n";
+        const std::string s = std::to_string(seed);
+        const GradeRun right = Grade(
+            {"--lang", "en", "--grade", "-", "--exercise", "--seed", s, "--kind", "ranges", "--type", "coordination"},
+            listing);
+        EXPECT_EQ(right.status, 0) << listing << right.out;
+        const GradeRun other
+            = Grade({"--lang", "en", "--grade", "-", "--exercise", "--seed", s, "--kind", "ranges"}, listing);
+        EXPECT_EQ(
+            other.status, MakeExercise(seed, ExerciseKind::Ranges, std::nullopt).payoffs == exercise.payoffs ? 0 : 1);
+
+        const Exercise atN = MakeExercise(seed, ExerciseKind::AtN, GameType::Cyclic);
+        const GradeRun mixed
+            = Grade({"--lang", "en", "--grade", "-", "--exercise", "--seed", s, "--kind", "at-n", "--type", "cyclic"},
+                LineAtN(GameAnalysis(atN.payoffs).At(atN.n)) + "\n");
+        EXPECT_EQ(mixed.status, 0) << mixed.out;
     }
 }
 
