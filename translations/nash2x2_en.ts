@@ -15,7 +15,8 @@
   nash2x2 --check P,Q [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --grade ОТВЕТ [--json] [--n ЗНАЧЕНИЕ]
           A11 B11 A12 B12 A21 B21 A22 [B22]
-  nash2x2 --grade ОТВЕТ [--json] --exercise --seed ЧИСЛО
+  nash2x2 --grade ОТВЕТ [--json] --exercise --seed ЧИСЛО [--kind ranges|at-n]
+          [--type ТИП]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
   nash2x2 --exercise [--seed ЧИСЛО]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
@@ -73,6 +74,14 @@
                    больше 64 КБ или со строкой больше 4 КБ не читается
                      nash2x2 --grade ответ.txt --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --grade - --exercise --seed 6 &lt; ответ.txt
+  --kind ranges|at-n  с --grade --exercise: упражнение курса — для всех n
+                   (ranges: n в двух выигрышах и больше, три диапазона n
+                   и больше) или при одном n (at-n); без --kind и --type —
+                   упражнение окна исследования
+  --type ТИП       с --grade --exercise: dominance, coordination,
+                   anti-coordination или cyclic (без --kind — ranges): игра
+                   этого типа в одном из диапазонов или при n
+                     nash2x2 --grade ответ.txt --exercise --seed 3 --kind ranges
   --explore        открыть окно исследования с этой игрой (и n); выигрыши
                    в нём можно менять
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
@@ -121,7 +130,8 @@
   nash2x2 --check P,Q [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --grade ANSWER [--json] [--n VALUE]
           A11 B11 A12 B12 A21 B21 A22 [B22]
-  nash2x2 --grade ANSWER [--json] --exercise --seed NUMBER
+  nash2x2 --grade ANSWER [--json] --exercise --seed NUMBER [--kind ranges|at-n]
+          [--type TYPE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
   nash2x2 --exercise [--seed NUMBER]
   nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
@@ -181,6 +191,14 @@ Options:
                    An answer over 64 KB or with a line over 4 KB is not read
                      nash2x2 --grade answer.txt --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --grade - --exercise --seed 6 &lt; answer.txt
+  --kind ranges|at-n  with --grade --exercise: the course&apos;s exercise, for every
+                   n (ranges: n in two payoffs or more, three ranges of n or
+                   more) or at one n (at-n); without --kind and --type, the
+                   explorer&apos;s exercise
+  --type TYPE      with --grade --exercise: dominance, coordination,
+                   anti-coordination or cyclic (without --kind, ranges): a game
+                   of this type in one of its ranges or at n
+                     nash2x2 --grade answer.txt --exercise --seed 3 --kind ranges
   --explore        open the explorer window with this game (and n); its
                    payoffs can be changed there
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
