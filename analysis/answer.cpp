@@ -78,6 +78,13 @@ Compact MakeCompact(std::string_view line)
         }
         ++i;
     }
+    // A comma or a full stop that ends the line ends nothing else.
+    while (!compact.text.empty()
+        && (compact.text.back() == ',' || compact.text.back() == ';' || compact.text.back() == '.')) {
+        compact.text.pop_back();
+        compact.columns.pop_back();
+        compact.offsets.pop_back();
+    }
     compact.columns.push_back(column + 1);
     compact.offsets.push_back(line.size());
     return compact;

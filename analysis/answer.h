@@ -78,7 +78,7 @@ using AnswerReading = std::variant<AnswerLine, AnswerError>;
 
 // One line, without its newline: "E=  (s11;s22),  (s12;s21),  0<n<4" or
 // the sets alone, "(s12;q*s21+(1-q)*s22, q[0;1/3])". The "E=" is optional,
-// so is a comma after the last set.
+// and a comma, semicolon or full stop at the end of the line is let be.
 AnswerReading ReadAnswerLine(std::string_view line);
 
 // Whether the line holds nothing but blanks.

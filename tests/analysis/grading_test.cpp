@@ -116,7 +116,8 @@ TEST(GradingTest, EquivalentWritingsGradeRight)
         // Numbers and ratios written otherwise, Unicode signs, capitals, blanks.
         {"E = ( S12 ; S22 ) , n < 0", "(s12,q*s21+(1-q)*s22,q∈[0,1]); (p*s11+(1-p)*s12, s22, p ∈ [0 ; 1]), n=0",
             "(p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(1/4)n, q=0.25n), (s12;s21), (s11;s22), 0<n<4",
-            "(p*s11+(1-p)*s12;s21, p[1;0]), (s11;q*s21+(1-q)*s22, q[(n-4)/4;4/n]), n=4", "E=  (s11;s21),  n≥4.0000001"},
+            "(p*s11+(1-p)*s12;s21, p[1;0]), (s11;q*s21+(1-q)*s22, q[(n-4)/4;4/n]), n=4",
+            "E=  (s11;s21),  n≥4.0000001."},
         // Ranges split and merged otherwise; the mixed point as (2n)/8 and
         // n/(8/2); the last range as an interval; pure strategies written
         // as mixtures.
@@ -124,7 +125,7 @@ TEST(GradingTest, EquivalentWritingsGradeRight)
             "(s11;s22), (s12;s21), (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=(2n)/8, q=n/(8/2)), 0<n<=2",
             "(s11;s22), (p*s11+(1-p)*s12;s21, p=0), (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4, q=(n)/(4)), 2<n<4",
             "(s11;q*s21+(1-q)*s22, q[0;1]), (p*s11+(1-p)*s12;s21, p[0;1]), n=4", "(s11;s21), n∈(4;+5]",
-            "(s11;s21), n>5"},
+            "(s11;s21), n>5,"},
     };
     for (std::vector<std::string> answer : answers) {
         // The fifth line of the first answer is not quite n>4: n between 4
