@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's arguments: which run they ask for (the window, the explorer
 // window, an exercise in it, files written from one game, one game, a check
-// of a profile, a batch, help or the version), the payoffs and n as typed,
-// and the arguments that belong to Qt.
+// of a profile, the grading of an answer, a batch, help or the version), the
+// payoffs and n as typed, and the arguments that belong to Qt.
 //
 // A payoff is any argument that does not start with "-", one that starts
 // with "-" and a digit, "n", "(", "." or "+", and any that the window's
