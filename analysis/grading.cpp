@@ -89,11 +89,12 @@ Classified Classify(const GameAnalysis& analysis, const GameAtN& game, const Set
                     return result;
                 }
             }
-            const std::size_t player = check.players[0].deviation ? 0 : 1;
             result.reason.kind = GradeReason::Kind::NotEquilibrium;
-            result.reason.player = static_cast<int>(player) + 1;
-            result.reason.deviation = *check.players[player].deviation;
-            result.reason.gain = check.players[player].gain;
+            for (std::size_t player = 0; player < check.players.size(); ++player) {
+                const PlayerCheck& side = check.players[player];
+                if (side.deviation)
+                    result.reason.gains.push_back({static_cast<int>(player) + 1, *side.deviation, side.gain});
+            }
             result.reason.point = set.pLow == set.pHigh && set.qLow == set.qHigh;
             result.reason.p = *p;
             result.reason.q = *q;

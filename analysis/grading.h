@@ -39,7 +39,7 @@ struct GradeReason {
     enum class Kind {
         None, // right
         Unread, // `error` says why
-        NotEquilibrium, // `set` is no equilibrium (at a corner `p`, `q`): `player` gains `gain` by `deviation`
+        NotEquilibrium, // `set` is no equilibrium (at a corner `p`, `q`): `gains`
         PartOfSet, // `set` holds only equilibria but is part of `truth` (empty: of no one set)
         WrongEnds, // `set` has the shape of `truth` but other ends
         OutsideSquare, // an end of `set` is no probability
@@ -56,9 +56,15 @@ struct GradeReason {
     std::string set; // the claimed set as written
     std::string truth; // the true set, as the listing writes it
     std::string range; // where it fails: "0<n<4", "n=4"; empty at one n
-    int player = 0; // 1 or 2
-    Strategy deviation = Strategy::S11;
-    Rational gain; // at one n
+    // For NotEquilibrium: each player who gains at the corner, in player
+    // order, by which pure strategy and how much (the amount matters at one
+    // n only).
+    struct Gain {
+        int player = 0; // 1 or 2
+        Strategy deviation = Strategy::S11;
+        Rational amount;
+    };
+    std::vector<Gain> gains;
     bool point = false; // whether `set` is one profile
     Rational p; // the corner where the player gains
     Rational q;

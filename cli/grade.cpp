@@ -100,15 +100,23 @@ std::string Where(const GradeReason& reason, bool english)
     return reason.range.empty() ? std::string() : Say(english, " при ", " for ") + reason.range;
 }
 
+// "player 2 gains 1/3 by playing s22", for each player who gains, joined
+// by "; " as --check joins them; without the amount for a range of n.
 std::string Deviation(const GradeReason& reason, bool english)
 {
-    std::string text = Say(english, "игрок ", "player ") + Number(static_cast<std::size_t>(reason.player));
-    const std::string strategy(StrategyText(reason.deviation));
-    if (reason.range.empty())
-        return text
-            + Say(english, " выигрывает " + RationalText(reason.gain) + ", перейдя на " + strategy,
-                " gains " + RationalText(reason.gain) + " by playing " + strategy);
-    return text + Say(english, " выигрывает, перейдя на " + strategy, " gains by playing " + strategy);
+    std::string text;
+    for (const GradeReason::Gain& gain : reason.gains) {
+        if (!text.empty())
+            text += "; ";
+        text += Say(english, "игрок ", "player ") + Number(static_cast<std::size_t>(gain.player));
+        const std::string strategy(StrategyText(gain.deviation));
+        if (reason.range.empty())
+            text += Say(english, " выигрывает " + RationalText(gain.amount) + ", перейдя на " + strategy,
+                " gains " + RationalText(gain.amount) + " by playing " + strategy);
+        else
+            text += Say(english, " выигрывает, перейдя на " + strategy, " gains by playing " + strategy);
+    }
+    return text;
 }
 
 std::string BoundText(bool start, const Rational& value, bool closed)

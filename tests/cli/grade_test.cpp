@@ -117,7 +117,8 @@ TEST(GradeRunTest, VerdictsSummaryAndStatus)
             "0<n<4\nline 4: wrong: n=4 does not belong to this range\nn=0 is not covered\nranges right: 2 of 5\n"},
         {With({"--lang", "en", "--grade", "-", "--n", "2"}, hawkDove), "E=  (s11;s22),  (s12;s21),  n=2\n(s11;s21)\n",
             1,
-            "line 1: right\nline 2: wrong: (s11;s21) is not an equilibrium: player 1 gains 1 by playing s12\n"
+            "line 1: right\nline 2: wrong: (s11;s21) is not an equilibrium: player 1 gains 1 by playing s12; "
+            "player 2 gains 1 by playing s22\n"
             "missing: (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/2, q=1/2)\nsets found: 2 of 3\n"},
         {With({"--lang", "ru", "--grade", "-", "--n", "2"}, hawkDove), "(s11;s22)\n(s11;s22),  (s12;s21\n", 2,
             "строка 1: верно\nстрока 2: не прочитана: столбец 21: ожидается «)»\nне найдено: (s12;s21)\n"
