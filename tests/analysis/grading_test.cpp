@@ -6,6 +6,7 @@
 #include "analysis/answer.h"
 #include "analysis/exercise.h"
 #include "analysis/gameanalysis.h"
+#include "analysis/gamestate.h"
 #include "analysis/grading.h"
 #include "analysis/texts.h"
 #include "tests/analysis/definition.h"
@@ -105,6 +106,24 @@ TEST(GradingTest, ProgramsOwnListingsGradeRight)
             const Grade apart = GradeAtN(analysis, n, Answer(PieceTextsAtN(game)), Disclosure::Full);
             ASSERT_TRUE(apart.AllRight()) << line << '\n' << Describe(apart);
             EXPECT_EQ(apart.right, game.pieces.size());
+        }
+    }
+}
+
+// A seven-payoff game at n, as the command line writes it with --n.
+TEST(GradingTest, SevenPayoffLinesAtNGradeRight)
+{
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<int> payoff(-4, 4);
+    for (int round = 0; round < 300; ++round) {
+        GameState state;
+        for (const auto field : PayoffFields)
+            state.*field = payoff(random);
+        const GameAnalysis analysis(state);
+        for (int n = -5; n <= 5; ++n) {
+            const std::string line = LineAtN(EvaluateAt(state, n));
+            const Grade grade = GradeAtN(analysis, n, Answer({line}), Disclosure::Full);
+            ASSERT_TRUE(grade.AllRight()) << line << '\n' << Describe(grade);
         }
     }
 }
