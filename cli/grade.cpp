@@ -340,7 +340,10 @@ std::string ReasonText(const GradeReason& reason, bool english, const std::optio
         }
         if (reason.count == 1)
             return Say(english, "не хватает одного множества", "one set is missing") + Where(reason, english);
-        return Say(english, "не хватает множеств: ", "sets missing: ") + Number(reason.count) + Where(reason, english);
+        if (english)
+            return Number(reason.count) + " sets are missing" + Where(reason, english);
+        return (reason.range.empty() ? std::string() : "при " + reason.range + " ")
+            + "не хватает множеств: " + Number(reason.count);
     }
     case Kind::CoveredTwice:
         return reason.range + Say(english, " уже есть в строке ", " is covered by line ") + Number(reason.otherLine)
