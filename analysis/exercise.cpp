@@ -27,16 +27,20 @@ int Draw(std::mt19937_64& random, int low, int high)
 
 } // namespace
 
-Exercise MakeExercise(std::uint64_t seed)
+namespace {
+
+// The type first, then games until one has it: every type comes as often
+// as chosen, whatever share of random games it makes up.
+GameType DrawType(std::mt19937_64& random)
 {
-    std::mt19937_64 random(seed);
-    // The type first, then games until one has it: every type comes as
-    // often as chosen, whatever share of random games it makes up.
     constexpr std::array shares
         = {GameType::Dominance, GameType::Coordination, GameType::AntiCoordination, GameType::Cyclic};
     const int share = Draw(random, 0, 39);
-    const GameType wanted = share < 4 ? GameType::Degenerate : shares[static_cast<std::size_t>((share - 4) / 9)];
+    return share < 4 ? GameType::Degenerate : shares[static_cast<std::size_t>((share - 4) / 9)];
+}
 
+Exercise ExerciseAtN(std::mt19937_64& random, GameType wanted)
+{
     Exercise exercise;
     for (;;) {
         for (Affine& payoff : exercise.payoffs)
@@ -56,6 +60,59 @@ Exercise MakeExercise(std::uint64_t seed)
         if (exercise.type == wanted)
             return exercise;
     }
+}
+
+Exercise ExerciseForEveryN(std::mt19937_64& random, std::optional<GameType> wanted)
+{
+    Exercise exercise;
+    for (;;) {
+        int holdingN = 0;
+        for (Affine& payoff : exercise.payoffs) {
+            // Half the payoffs are numbers; the others n + b or b - n.
+            const int form = Draw(random, 0, 3);
+            const int slope = form < 2 ? 0 : (form == 2 ? 1 : -1);
+            payoff = {slope, Draw(random, -9, 9)};
+            holdingN += slope != 0 ? 1 : 0;
+        }
+        if (holdingN < 2)
+            continue;
+        const GameAnalysis analysis(exercise.payoffs);
+        if (analysis.Ranges().size() < 3)
+            continue;
+        for (std::size_t r = 0; r < analysis.Ranges().size(); ++r) {
+            const NRange& range = analysis.Ranges()[r];
+            const bool interval = !(range.low && range.high && *range.low == *range.high);
+            const GameType type = TypeOfRange(analysis, r);
+            if (interval && (!wanted || type == *wanted)) {
+                exercise.nAt.reset();
+                exercise.n = analysis.PointIn(r);
+                exercise.type = type;
+                return exercise;
+            }
+        }
+    }
+}
+
+} // namespace
+
+Exercise MakeExercise(std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    const GameType wanted = DrawType(random);
+    return ExerciseAtN(random, wanted);
+}
+
+Exercise MakeExercise(std::uint64_t seed, ExerciseKind kind, std::optional<GameType> type)
+{
+    std::mt19937_64 random(seed);
+    const GameType drawn = DrawType(random);
+    if (kind == ExerciseKind::AtN)
+        return ExerciseAtN(random, type.value_or(drawn));
+    // A range of any type will do where none is asked for and the draw
+    // says degenerate: every game of three ranges has a degenerate value.
+    if (!type && drawn != GameType::Degenerate)
+        type = drawn;
+    return ExerciseForEveryN(random, type);
 }
 
 } // namespace nash2x2

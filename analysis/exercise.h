@@ -29,4 +29,15 @@ struct Exercise {
 // anti-coordination and cyclic games in equal shares.
 Exercise MakeExercise(std::uint64_t seed);
 
+// What a course's exercise asks: the equilibria for every n, with the
+// ranges, or at the exercise's n.
+enum class ExerciseKind { Ranges, AtN };
+
+// A course's exercise. AtN is MakeExercise(seed), of `type` when given. A
+// Ranges exercise has payoffs b, n + b or b - n (b a whole number from -9
+// to 9, no `nAt`), n in at least two of them and at least three merged
+// ranges, one of them (an interval) of `type` when given; its `n` lies
+// inside that range and `type` is the type there.
+Exercise MakeExercise(std::uint64_t seed, ExerciseKind kind, std::optional<GameType> type);
+
 } // namespace nash2x2

@@ -9,6 +9,7 @@
 #include "analysis/texts.h"
 #include "cli/batch.h"
 #include "cli/check.h"
+#include "cli/grade.h"
 #include "cli/json.h"
 #include "cli/request.h"
 
@@ -137,6 +138,8 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
         }
         return RunBatch(in, out, n);
     }
+    case Run::Grade:
+        return RunGrade(options, in, out, err);
     case Run::Exercise:
         // Until the window's program opens exercises: a plain window instead
         // would leave the student wondering where the game went.

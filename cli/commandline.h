@@ -17,6 +17,7 @@ namespace nash2x2::cli {
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitSomeLinesFailed = 1; // --batch
 inline constexpr int ExitNotAnEquilibrium = 1; // --check
+inline constexpr int ExitNotAllRight = 1; // --grade
 inline constexpr int ExitUsage = 2; // a usage error, or a payoff or n that does not convert
 
 // What a run needs from the program around it.
@@ -27,7 +28,7 @@ struct Environment {
     CheckWords checkWords; // --check's verdict, in the user's language where it is known
 };
 
-// Runs a command-line run (Game, Check, Batch, Help, Version or UsageError) and
+// Runs a command-line run (Game, Check, Grade, Batch, Help, Version or UsageError) and
 // returns the exit status. Errors go to `err`, each with its newline. When
 // `out` cannot be written to, the run stops, says why once ("write error:
 // …"; nothing for a closed pipe, whose reader has gone) and returns

@@ -49,7 +49,13 @@ constexpr std::array ourOptions = {
     OptionRow{"--explore", false, Kind::Window, [](Options&, std::string_view) {}},
     OptionRow{
         "--check", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.check = std::string(value); }},
+    OptionRow{
+        "--grade", true, Kind::CommandLine, [](Options& o, std::string_view value) { o.grade = std::string(value); }},
     OptionRow{"--exercise", false, Kind::Window, [](Options&, std::string_view) {}},
+    OptionRow{
+        "--kind", true, Kind::Window, [](Options& o, std::string_view value) { o.exerciseKind = std::string(value); }},
+    OptionRow{
+        "--type", true, Kind::Window, [](Options& o, std::string_view value) { o.exerciseType = std::string(value); }},
     // Checked as it is read, so a seed that is not one is never stored.
     OptionRow{"--seed", true, Kind::Window, [](Options& o, std::string_view value) { o.seed = ReadSeed(value); }},
     // The language of the window and of --help alike: it makes no run of its own.
@@ -150,6 +156,8 @@ std::string_view UsageLine()
 {
     return "usage: nash2x2 [--lang ru|en] [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22] "
            "| --check P,Q [--json] [--n VALUE] A11 … [B22] | --batch [--n VALUE] "
+           "| --grade ANSWER [--json] [--n VALUE] A11 … [B22] "
+           "| --grade ANSWER [--json] --exercise --seed N [--kind ranges|at-n] [--type TYPE] "
            "| --explore [--n VALUE] [A11 … A22] "
            "| --exercise [--seed N] | [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
            "| --help | --version";
@@ -224,6 +232,16 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 refuse("option '--lang' takes ru or en, not '" + std::string(value) + "'");
                 continue;
             }
+            if (name == "--kind" && value != "ranges" && value != "at-n") {
+                refuse("option '--kind' takes ranges or at-n, not '" + std::string(value) + "'");
+                continue;
+            }
+            if (name == "--type" && value != "dominance" && value != "coordination" && value != "anti-coordination"
+                && value != "cyclic") {
+                refuse("option '--type' takes dominance, coordination, anti-coordination or cyclic, not '"
+                    + std::string(value) + "'");
+                continue;
+            }
             if (name == "--seed" && !ReadSeed(value)) {
                 refuse("option '--seed' takes a whole number from 0 to 18446744073709551615, not '" + std::string(value)
                     + "'");
@@ -251,6 +269,31 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     }
     if (error)
         return UsageError(*error);
+    if (options.grade) {
+        const bool exporting = options.report || options.svgFolder || options.tikz;
+        if (options.grade->empty())
+            return UsageError("--grade needs a file name, or - for standard input");
+        if (options.check || batch || explore || exporting)
+            return UsageError("--grade grades an answer to one game and does not go with --check, --batch, "
+                              "--explore, --report, --svg or --tikz");
+        if (exercise) {
+            if (!options.payoffs.empty() || options.n)
+                return UsageError("--grade with --exercise grades the exercise's own game: no payoffs or --n");
+            if (!options.seed)
+                return UsageError("--grade with --exercise needs the exercise's --seed");
+            options.run = Run::Grade;
+            return options;
+        }
+        if (options.seed || options.exerciseKind || options.exerciseType)
+            return UsageError("--seed, --kind and --type go with --exercise only");
+        if (options.payoffs.size() != 7 && options.payoffs.size() != 8) {
+            Options count = UsageError(PayoffCountError(options.payoffs.size()));
+            count.showUsage = false;
+            return count;
+        }
+        options.run = Run::Grade;
+        return options;
+    }
     // The run is decided from everything given, so no order of the options
     // matters.
     const bool exporting = options.report || options.svgFolder || options.tikz;
@@ -262,6 +305,10 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                           "--explore, --report, --svg or --tikz");
     if (options.seed && !exercise)
         return UsageError("--seed goes with --exercise only");
+    // The explorer makes its exercises of its own kind so far; --grade
+    // grades the course's kinds.
+    if (options.exerciseKind || options.exerciseType)
+        return UsageError("--kind and --type go with --grade and --exercise");
     if (exercise) {
         options.run = Run::Exercise;
         return options;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program's arguments: which run they ask for (the window, the explorer
 // window, an exercise in it, files written from one game, one game, a check
-// of a profile, a batch, help or the version), the payoffs and n as typed,
-// and the arguments that belong to Qt.
+// of a profile, the grading of an answer, a batch, help or the version), the
+// payoffs and n as typed, and the arguments that belong to Qt.
 //
 // Our options and Qt's own single-dash options (with their values, which go
 // on to Qt) are known by their names. Any other argument is a payoff when it
@@ -32,6 +32,7 @@ enum class Run {
     Game, // one game on standard output
     Check, // --check: whether a profile of one game is an equilibrium
     Batch, // games from standard input, JSON Lines on standard output
+    Grade, // --grade: a written answer graded against one game or an exercise's
     Help,
     Version,
     UsageError,
@@ -46,6 +47,11 @@ struct Options {
     std::optional<std::string> svgFolder; // --svg: the folder of the SVG files
     std::optional<std::string> tikz; // --tikz: the LaTeX document's path
     std::optional<std::string> check; // --check: the profile "P,Q" as typed
+    std::optional<std::string> grade; // --grade: the answer's file, or "-" for standard input
+    // --kind and --type: the course exercise's, "ranges" or "at-n" and
+    // "dominance", "coordination", "anti-coordination" or "cyclic".
+    std::optional<std::string> exerciseKind;
+    std::optional<std::string> exerciseType;
     std::optional<std::uint64_t> seed; // --seed: the exercise's; none for one the window draws
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order

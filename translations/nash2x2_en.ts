@@ -13,6 +13,10 @@
   nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n ЗНАЧЕНИЕ]
   nash2x2 --check P,Q [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
+  nash2x2 --grade ОТВЕТ [--json] [--n ЗНАЧЕНИЕ]
+          A11 B11 A12 B12 A21 B21 A22 [B22]
+  nash2x2 --grade ОТВЕТ [--json] --exercise --seed ЧИСЛО [--kind ranges|at-n]
+          [--type ТИП]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
   nash2x2 --exercise [--seed ЧИСЛО]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
@@ -58,6 +62,26 @@
                    equilibrium, u1, u2 (выигрыши профиля) и deviations
                      nash2x2 --check 1/3,1/2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --check 1,1 3 3 0 5 5 0 1 1
+  --grade ОТВЕТ    проверить письменный ответ из файла ОТВЕТ (- — стандартный
+                   ввод) по смыслу. Ответ пишется как список равновесий:
+                   пробелы любые, &lt;= или ≤, &gt;= или ≥, ∈, множества в любом
+                   порядке, одно число или дробь можно записать по-разному
+                   (n/4, (1/4)n, 0.25n). Без --n — ответ для всех n: строки
+                   «E=  МНОЖЕСТВА,  ДИАПАЗОН», каждое n ровно в одной строке;
+                   с --n или с --exercise --seed ЧИСЛО — множества при одном n.
+                   На каждую строку — вердикт с первой причиной, затем итог;
+                   с --json — объект right, score, lines, missing. Ответ
+                   больше 64 КБ или со строкой больше 4 КБ не читается
+                     nash2x2 --grade ответ.txt --n 0 1 -1 -1 1 -1 1 1
+                     nash2x2 --grade - --exercise --seed 6 &lt; ответ.txt
+  --kind ranges|at-n  с --grade --exercise: упражнение курса — для всех n
+                   (ranges: n в двух выигрышах и больше, три диапазона n
+                   и больше) или при одном n (at-n); без --kind и --type —
+                   упражнение окна исследования
+  --type ТИП       с --grade --exercise: dominance, coordination,
+                   anti-coordination или cyclic (без --kind — ranges): игра
+                   этого типа в одном из диапазонов или при n
+                     nash2x2 --grade ответ.txt --exercise --seed 3 --kind ranges
   --explore        открыть окно исследования с этой игрой (и n); выигрыши
                    в нём можно менять
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
@@ -86,7 +110,8 @@
                    свой документ
                      nash2x2 --tikz игра.tex --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
                    Окно не открывается, дисплей не нужен.
-  --lang ru|en     язык окна и этой справки: русский или английский
+  --lang ru|en     язык окна, этой справки и вердиктов --grade: русский или
+                   английский
                    (без него — по языку системы)
   --help           эта справка
   --version        название и версия программы
@@ -94,15 +119,19 @@
 Параметры Qt (-platform, -style, -reverse и другие) передаются окну.
 
 Код возврата: 0 — успешно; 1 — в --batch не удалась хотя бы одна строка,
-с --check — профиль не равновесие; 2 — ошибка в параметрах, выигрыше,
-значении n или профиле, файл не записан или стандартный поток не читается
-или не пишется.
+с --check — профиль не равновесие, с --grade — ответ верен не весь; 2 — ошибка
+в параметрах, выигрыше, значении n или профиле, ответ --grade не читается,
+файл не записан или стандартный поток не читается или не пишется.
 </source>
         <translation>Usage:
   nash2x2 [--lang ru|en]                     open the program&apos;s window
   nash2x2 [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --batch [--n VALUE]
   nash2x2 --check P,Q [--json] [--n VALUE] A11 B11 A12 B12 A21 B21 A22 [B22]
+  nash2x2 --grade ANSWER [--json] [--n VALUE]
+          A11 B11 A12 B12 A21 B21 A22 [B22]
+  nash2x2 --grade ANSWER [--json] --exercise --seed NUMBER [--kind ranges|at-n]
+          [--type TYPE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
   nash2x2 --exercise [--seed NUMBER]
   nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
@@ -150,6 +179,26 @@ Options:
                    and deviations
                      nash2x2 --check 1/3,1/2 --n 0 1 -1 -1 1 -1 1 1
                      nash2x2 --check 1,1 3 3 0 5 5 0 1 1
+  --grade ANSWER   grade a written answer from the file ANSWER (- for standard
+                   input) by meaning. The answer is written as the listing of
+                   equilibria: any blanks, &lt;= or ≤, &gt;= or ≥, ∈, the sets in any
+                   order, one number or ratio written in any equal way (n/4,
+                   (1/4)n, 0.25n). Without --n an answer for every n: lines
+                   &quot;E=  SETS,  RANGE&quot;, each n in exactly one line; with --n or
+                   with --exercise --seed NUMBER the sets at one n. One
+                   verdict for each line with its first reason, then the
+                   count; with --json an object right, score, lines, missing.
+                   An answer over 64 KB or with a line over 4 KB is not read
+                     nash2x2 --grade answer.txt --n 0 1 -1 -1 1 -1 1 1
+                     nash2x2 --grade - --exercise --seed 6 &lt; answer.txt
+  --kind ranges|at-n  with --grade --exercise: the course&apos;s exercise, for every
+                   n (ranges: n in two payoffs or more, three ranges of n or
+                   more) or at one n (at-n); without --kind and --type, the
+                   explorer&apos;s exercise
+  --type TYPE      with --grade --exercise: dominance, coordination,
+                   anti-coordination or cyclic (without --kind, ranges): a game
+                   of this type in one of its ranges or at n
+                     nash2x2 --grade answer.txt --exercise --seed 3 --kind ranges
   --explore        open the explorer window with this game (and n); its
                    payoffs can be changed there
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
@@ -179,17 +228,19 @@ Options:
                    document of your own
                      nash2x2 --tikz game.tex --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
                    No window opens and no display is needed.
-  --lang ru|en     the language of the window and of this help: Russian or
-                   English (without it, the system&apos;s language)
+  --lang ru|en     the language of the window, of this help and of --grade&apos;s
+                   verdicts: Russian or English (without it, the system&apos;s
+                   language)
   --help           this help
   --version        the program&apos;s name and version
 
 Qt&apos;s options (-platform, -style, -reverse and others) go on to the window.
 
-Exit status: 0 success; 1 some line of --batch failed, or with --check the
-profile is not an equilibrium; 2 an error in the options, a payoff, the value
-of n or the profile, a file not written, or a standard stream that cannot be
-read or written.
+Exit status: 0 success; 1 some line of --batch failed, with --check the
+profile is not an equilibrium, with --grade the answer is not all right; 2 an
+error in the options, a payoff, the value of n or the profile, an answer of
+--grade that cannot be read, a file not written, or a standard stream that
+cannot be read or written.
 </translation>
     </message>
     <message>

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The real program on the command line, with no display: output byte for
 # byte, errors and exit statuses, and every JSON line parsed back.
-#   binary_test.py PROGRAM GROUP      (GROUP: examples, errors, batch, json, check)
+#   binary_test.py PROGRAM GROUP      (GROUP: examples, errors, batch, json, check, grade)
 import json
 import os
 import subprocess
@@ -483,7 +483,45 @@ def check():
                 failures.append(f"help in {language} does not name {option}")
 
 
-groups = {"examples": examples, "errors": errors, "batch": batch, "json": json_output, "check": check}
+def grade():
+    import tempfile
+    lines = HAWK_DOVE_LISTING.decode().splitlines()
+    right = "".join(
+        f"строка {i}: верно\n" for i in range(1, 6)).encode() + "верных диапазонов: 5 из 5\n".encode()
+    # The language of the words: the system's (Russian under the C locale,
+    # English under an English one), or --lang's.
+    expect("grade right", ["--grade", "-", *HAWK_DOVE], right, stdin=HAWK_DOVE_LISTING)
+    got = run(["--grade", "-", *HAWK_DOVE], stdin=HAWK_DOVE_LISTING, locale="en_US.UTF-8")
+    if got[0] != 0 or not got[1].startswith(b"line 1: right\n"):
+        failures.append(f"grade under an English locale: {got!r}")
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "answer.txt")
+        with open(path, "w", encoding="utf-8") as answer:
+            answer.write("\n".join([lines[0], lines[1], "E=  (s11;s22),  (s12;s21),  0<n<4", lines[3], lines[4]]))
+        expect("grade a mistake", ["--lang", "en", "--grade", path, *HAWK_DOVE],
+               b"line 1: right\nline 2: right\nline 3: wrong: the set (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=n/4, "
+               b"q=n/4) is missing for 0<n<4\nline 4: right\nline 5: right\nranges right: 4 of 5\n", status=1)
+        status, out, err = run(["--json", "--grade", path, *HAWK_DOVE])
+        objects = parse_lines("grade json", out)
+        if status != 1 or len(objects) != 1 or objects[0].get("score") != [4, 5] \
+                or [line["verdict"] for line in objects[0]["lines"]] != ["right", "right", "wrong", "right", "right"]:
+            failures.append(f"grade json: {status} {out!r}")
+    expect("grade unread", ["--lang", "en", "--grade", "-", "--n", "1", *HAWK_DOVE],
+           b"line 1: unread: column 10: expected ';'\nmissing: (s11;s22)\nmissing: (s12;s21)\n"
+           b"missing: (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/4, q=1/4)\nsets found: 0 of 3\n",
+           b"line 1, column 10: expected ';'\n", status=2, stdin="E=  (s11 s22)\n".encode())
+    # A stream far over the limit is refused at the limit, not read to its end.
+    status, out, err = run(["--lang", "en", "--grade", "-", "--exercise", "--seed", "6"],
+                           stdin=b"(s11;s22)\n" * 2_000_000)
+    if (status, out, err) != (2, b"", b"the answer is longer than 65536 bytes\n"):
+        failures.append(f"grade a long answer: {status} {out!r} {err!r}")
+    for language in ("ru", "en"):
+        status, out, err = run(["--lang", language, "--help"])
+        if status != 0 or "--grade" not in out.decode("utf-8"):
+            failures.append(f"help in {language} does not name --grade")
+
+
+groups = {"examples": examples, "errors": errors, "batch": batch, "json": json_output, "check": check, "grade": grade}
 groups[group]()
 for failure in failures:
     print(failure)

@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using nash2x2::cli::Run;
     if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Export)
         return 0; // those need Qt; their arguments were read without a crash
+    if (options.run == Run::Grade && *options.grade != "-")
+        return 0; // a file named by the input might be a terminal or a pipe that never ends
     if (options.run == Run::UsageError && options.error.empty())
         std::abort();
     nash2x2::cli::StringInput in("1 2 3 4 5 6 7\n");
