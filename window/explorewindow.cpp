@@ -6,6 +6,7 @@
 #include "analysis/exercise.h"
 #include "analysis/texts.h"
 #include "graphs/rationaltext.h"
+#include "window/accessibility.h"
 #include "window/checkpanel.h"
 #include "window/controltexts.h"
 #include "window/derivationtext.h"
@@ -14,7 +15,9 @@
 #include "window/rangemap.h"
 #include "window/report.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -150,6 +153,31 @@ Rational Clamp(const Rational& value, const Rational& low, const Rational& high)
     return value < low ? low : (value > high ? high : value);
 }
 
+// A field that does not read says why in its description, before its usual
+// explanation; a screen reader speaks the change when the field has the
+// focus. Qt's accessibility bridge has no state for an invalid entry.
+void MarkInvalid(QWidget* field, const QString& message)
+{
+    const char* const HintProperty = "nash2x2Hint";
+    if (!field->property(HintProperty).isValid())
+        field->setProperty(HintProperty, field->accessibleDescription());
+    const QString hint = field->property(HintProperty).toString();
+    if (message.isEmpty() && !field->property("invalid").toBool())
+        return; // a description an announcement holds stays
+    field->setProperty("invalid", !message.isEmpty());
+    field->setAccessibleDescription(message.isEmpty() ? hint : message + QLatin1Char('\n') + hint);
+}
+
+// A message shown in a label tied to its field: the label is the field's
+// second label (labelled-by on the accessibility bus), so its ampersands are
+// doubled lest they make a mnemonic.
+void ShowMessage(QLabel* label, QWidget* field, const QString& message, const QString& name)
+{
+    label->setBuddy(message.isEmpty() ? nullptr : field);
+    label->setText(QString(message).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    label->setAccessibleName(message.isEmpty() ? name : message);
+}
+
 QString Quoted(const QString& text)
 {
     constexpr int Longest = 40;
@@ -222,7 +250,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     payoffError_->setPalette(errorPalette);
     payoffError_->setWordWrap(true);
     payoffError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    payoffError_->setAccessibleName(tr("Ошибка в выигрышах"));
+    ShowMessage(payoffError_, payoffFields_[0], {}, tr("Ошибка в выигрышах"));
     payoffError_->hide();
 
     auto* equilibriaLabel = new QLabel(tr("&Равновесия при этом n"), this);
@@ -304,9 +332,13 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     connect(nErrorTimer_, &QTimer::timeout, this, &ExploreWindow::ShowNErrorNow);
     connect(slider_, &QSlider::valueChanged, this, &ExploreWindow::OnSliderMoved);
     connect(rangeMap_, &RangeMap::RangeChosen, this, &ExploreWindow::OnRangeChosen);
+    connect(checkPanel_, &CheckPanel::markChanged, this, [this](const std::optional<CheckMark>& mark) {
+        diagram_->SetCheckVerdict(mark ? checkPanel_->Verdict() : QString());
+    });
     connect(checkPanel_, &CheckPanel::markChanged, diagram_, &DiagramView::SetCheckMark);
     connect(checkPanel_, &CheckPanel::exerciseRequested, this, [this] { StartExercise(); });
     connect(checkPanel_, &CheckPanel::exerciseChanged, this, &ExploreWindow::OnExerciseChanged);
+    connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] { solutionAsked_ = true; });
     nField_->installEventFilter(this);
     slider_->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
@@ -467,6 +499,7 @@ void ExploreWindow::StartExercise(std::optional<std::uint64_t> seed)
     SetGame(StudiedGame(exercise.payoffs), exercise.n);
     checkPanel_->StartExercise();
     startingExercise_ = false;
+    Announce(this, tr("Новое упражнение: %1. %2").arg(GameCaption(game_, n_), checkPanel_->Count()));
 }
 
 void ExploreWindow::OnExerciseChanged(bool inExercise)
@@ -478,8 +511,30 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     rangeMap_->setEnabled(!inExercise);
     for (QLineEdit* field : payoffFields_)
         field->setReadOnly(inExercise);
-    if (inExercise != answersHidden_ && !startingExercise_)
+    if (inExercise != answersHidden_ && !startingExercise_) {
         SetAnswersHidden(inExercise);
+        if (!inExercise && solutionAsked_)
+            Announce(this, tr("Решение: %1").arg(ChangeSummary()));
+    }
+    solutionAsked_ = false;
+}
+
+QString ExploreWindow::ChangeSummary() const
+{
+    const std::size_t range = atN_.rangeIndex;
+    const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->RangeText(range));
+    if (answersHidden_)
+        return at + QLatin1Char('.');
+    QStringList pieces;
+    for (const std::string& piece : PieceTextsAtN(atN_))
+        pieces << QString::fromStdString(piece);
+    return tr("%1: %2; %3. Равновесия: %4.")
+        .arg(at, rangeMap_->Summary(range), rangeMap_->TypeText(range), pieces.join(QStringLiteral(", ")));
+}
+
+void ExploreWindow::AnnounceChange()
+{
+    Announce(this, ChangeSummary());
 }
 
 void ExploreWindow::OnNEdited(const QString& text)
@@ -498,6 +553,7 @@ void ExploreWindow::OnNEdited(const QString& text)
     }
     n_ = n;
     Show();
+    nErrorTimer_->start(); // the summary is said after the same pause
 }
 
 void ExploreWindow::ShowNErrorNow()
@@ -506,6 +562,7 @@ void ExploreWindow::ShowNErrorNow()
     const QString text = nField_->text();
     try {
         ParseN(text.toStdString(), DecimalSeparator());
+        AnnounceChange();
     } catch (const NValueError&) {
         ShowError(tr("«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида "
                      "7/3, числитель и знаменатель которой умещаются в 64 бита.")
@@ -515,8 +572,10 @@ void ExploreWindow::ShowNErrorNow()
 
 void ExploreWindow::OnSliderMoved(int value)
 {
-    if (!InExercise())
-        SetN(NOfSlider(value));
+    if (InExercise())
+        return;
+    SetN(NOfSlider(value));
+    AnnounceChange();
 }
 
 void ExploreWindow::OnRangeChosen(std::size_t index)
@@ -527,8 +586,10 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
     if (index >= analysis.Ranges().size() || index == atN_.rangeIndex)
         return;
     const Rational n = analysis.PointIn(index);
-    if (IsAcceptedN(n))
-        SetN(n);
+    if (!IsAcceptedN(n))
+        return;
+    SetN(n);
+    AnnounceChange();
 }
 
 QString ExploreWindow::DiagramHint() const
@@ -552,6 +613,7 @@ void ExploreWindow::StepN(int step)
     if (InExercise())
         return; // the exercise's n stays
     SetN(nash2x2::StepN(n_, step)); // stops at the ends of what --n accepts
+    AnnounceChange();
 }
 
 void ExploreWindow::JumpToBreakpoint(int direction)
@@ -568,8 +630,10 @@ void ExploreWindow::JumpToBreakpoint(int direction)
         if (direction < 0 && breakpoint < n_ && (!next || breakpoint > *next))
             next = breakpoint;
     }
-    if (next)
-        SetN(*next);
+    if (!next)
+        return;
+    SetN(*next);
+    AnnounceChange();
 }
 
 void ExploreWindow::ShowPayoffs()
@@ -579,10 +643,11 @@ void ExploreWindow::ShowPayoffs()
     for (std::size_t i = 0; i < payoffFields_.size(); ++i) {
         payoffFields_[i]->setText(QString::fromStdString(AffineText(payoffs[i])));
         payoffFields_[i]->setPalette(normal);
-        payoffFields_[i]->setProperty("invalid", false);
     }
-    payoffError_->clear();
+    ShowMessage(payoffError_, payoffFields_[0], {}, tr("Ошибка в выигрышах"));
     payoffError_->hide();
+    for (QLineEdit* field : payoffFields_)
+        MarkInvalid(field, {});
 }
 
 void ExploreWindow::ApplyPayoffs()
@@ -591,6 +656,7 @@ void ExploreWindow::ApplyPayoffs()
         return;
     AffinePayoffs payoffs;
     QStringList messages;
+    QLineEdit* firstBad = nullptr;
     QPalette normal = nField_->palette();
     QPalette bad = normal;
     bad.setColor(QPalette::Base, BadFieldColor);
@@ -616,23 +682,32 @@ void ExploreWindow::ApplyPayoffs()
                 break;
             }
             messages << PayoffName(i) + QStringLiteral(" — ") + why.arg(Quoted(text));
+            if (!firstBad)
+                firstBad = field;
         }
+        MarkInvalid(field, good ? QString() : messages.back());
         field->setPalette(good ? normal : bad);
-        field->setProperty("invalid", !good);
     }
     if (!messages.isEmpty()) {
         messages << tr("Показана последняя игра, в которой все выигрыши верны.");
-        payoffError_->setText(messages.join(QLatin1Char('\n')));
+        const QString message = messages.join(QLatin1Char('\n'));
+        ShowMessage(payoffError_, firstBad, message, tr("Ошибка в выигрышах"));
         payoffError_->show();
+        // A field that does not read says so itself when it has the focus.
+        auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!focus || !focus->property("invalid").toBool()
+            || std::find(payoffFields_.begin(), payoffFields_.end(), focus) == payoffFields_.end())
+            Announce(this, message);
         return;
     }
-    payoffError_->clear();
+    ShowMessage(payoffError_, payoffFields_[0], {}, tr("Ошибка в выигрышах"));
     payoffError_->hide();
     if (payoffs == game_.Payoffs())
         return; // unchanged: a seven-payoff game keeps its own forms
     game_ = StudiedGame(std::move(payoffs));
     FitSlider();
     Show(); // at the same n
+    AnnounceChange();
 }
 
 void ExploreWindow::ShowField()
@@ -644,7 +719,10 @@ void ExploreWindow::ShowField()
 
 void ExploreWindow::ShowError(const QString& message)
 {
-    nError_->setText(message);
+    ShowMessage(nError_, nField_, message, tr("Ошибка в значении n"));
+    MarkInvalid(nField_, message);
+    if (!message.isEmpty() && !nField_->hasFocus())
+        Announce(this, message);
 }
 
 void ExploreWindow::Show()
@@ -654,6 +732,9 @@ void ExploreWindow::Show()
         const QSignalBlocker blocker(slider_);
         slider_->setValue(SliderValueOf(n_));
     }
+    // The slider's accessible value is n, which may change within a step.
+    QAccessibleValueChangeEvent valueChanged(slider_, n_.get_d());
+    QAccessible::updateAccessibility(&valueChanged);
     rangeMap_->SetN(atN_);
     if (answersHidden_) {
         GameAtN unmarked = atN_;
