@@ -413,6 +413,10 @@ read or written.
         <source>Наилучшие ответы при %1. Игрок 1: %2; игрок 2: %3. %4 p* = %5. Равновесия: %6.</source>
         <translation>Best responses for %1. Player 1: %2; player 2: %3. %4 p* = %5. Equilibria: %6.</translation>
     </message>
+    <message>
+        <source>Игрок 1: %1; игрок 2: %2.</source>
+        <translation>Player 1: %1; player 2: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Exporter</name>
@@ -1084,6 +1088,26 @@ player 2&apos;s payoff: %4</translation>
         <translation>Player %1 is indifferent between their strategies:
 their best response is the whole square.</translation>
     </message>
+    <message>
+        <source>Наилучшие ответы при n = %1. %2</source>
+        <translation>Best responses at n = %1. %2</translation>
+    </message>
+    <message>
+        <source>%1, выигрыши %2 и %3</source>
+        <translation>%1, payoffs %2 and %3</translation>
+    </message>
+    <message>
+        <source>Равновесий нет.</source>
+        <translation>No equilibria.</translation>
+    </message>
+    <message>
+        <source>Равновесия: %1.</source>
+        <translation>Equilibria: %1.</translation>
+    </message>
+    <message>
+        <source>Проверенный профиль p = %1, q = %2. %3</source>
+        <translation>Checked profile p = %1, q = %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::ExploreWindow</name>
@@ -1218,6 +1242,22 @@ their best response is the whole square.</translation>
     <message>
         <source>Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. Равновесия скрыты до решения; проверенный профиль отмечен оранжевым кружком: закрашенным, если это равновесие, и пустым со стрелкой к выгодному отклонению, если нет.</source>
         <translation>The blue line is player 1&apos;s best response p(q), the red one player 2&apos;s q(p) at this n. The equilibria are hidden until the solution is shown; a checked profile is marked with an orange circle: filled if it is an equilibrium, hollow with an arrow towards the profitable deviation if not.</translation>
+    </message>
+    <message>
+        <source>Новое упражнение: %1. %2</source>
+        <translation>New exercise: %1. %2</translation>
+    </message>
+    <message>
+        <source>Решение: %1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>n = %1, %2</source>
+        <translation>n = %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3. Равновесия: %4.</source>
+        <translation>%1: %2; %3. Equilibria: %4.</translation>
     </message>
 </context>
 <context>

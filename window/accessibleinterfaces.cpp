@@ -3,6 +3,7 @@
 
 #include "graphs/rationaltext.h"
 #include "window/accessibility.h"
+#include "window/diagramview.h"
 #include "window/explorewindow.h"
 #include "window/imagebox.h"
 #include "window/mainwindow.h"
@@ -280,6 +281,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     // their type rather than by their class name.
     if (auto* image = dynamic_cast<ImageBox*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto* diagram = qobject_cast<DiagramView*>(object))
+        return new QAccessibleWidget(diagram, QAccessible::Graphic);
     if (auto* window = dynamic_cast<MainWindow*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* explorer = qobject_cast<ExploreWindow*>(object))
