@@ -58,8 +58,9 @@ constexpr int NErrorDelay = 600; // ms
 
 // Dark enough for 4.5:1 against the window's ground, and still red.
 const QColor ErrorColor(0xB0, 0x00, 0x00);
-// The ground of a payoff field that does not read, under the usual text.
-const QColor BadFieldColor(0xFF, 0xE0, 0xE0);
+// The ground of a payoff field that does not read, under the usual text:
+// 3.2:1 against a good field's white, and black text on it 6.6:1.
+const QColor BadFieldColor(0xE3, 0x6C, 0x6C);
 
 const QSize PreferredMinimum(720, 560);
 
@@ -166,6 +167,20 @@ void MarkInvalid(QWidget* field, const QString& message)
         return; // a description an announcement holds stays
     field->setProperty("invalid", !message.isEmpty());
     field->setAccessibleDescription(message.isEmpty() ? hint : message + QLatin1Char('\n') + hint);
+}
+
+// While an exercise hides the equilibria, the empty table and derivation
+// leave the tab order, and come back to it after.
+void KeepOutOfTabOrder(QWidget* control, bool out)
+{
+    const char* const PolicyProperty = "nash2x2FocusPolicy";
+    if (out && !control->property(PolicyProperty).isValid()) {
+        control->setProperty(PolicyProperty, static_cast<int>(control->focusPolicy()));
+        control->setFocusPolicy(Qt::NoFocus);
+    } else if (!out && control->property(PolicyProperty).isValid()) {
+        control->setFocusPolicy(static_cast<Qt::FocusPolicy>(control->property(PolicyProperty).toInt()));
+        control->setProperty(PolicyProperty, QVariant());
+    }
 }
 
 // A message shown in a label tied to its field: the label is the field's
@@ -275,6 +290,11 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     derivationText_->setTabChangesFocus(true);
     derivationText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     derivationLabel->setBuddy(derivationText_);
+    // Neither shows the focus by itself beyond a text cursor or a faint
+    // cell: a dark frame while focused, 3:1 and more against the window.
+    for (QWidget* control : {static_cast<QWidget*>(equilibriaTable_), static_cast<QWidget*>(derivationText_)})
+        control->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid #1a1a1a; }")
+                                   .arg(QString::fromLatin1(control->metaObject()->className())));
 
     SetHint(nField_, tr("Значение n"),
         tr("n — параметр игры: целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки "
@@ -341,6 +361,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] { solutionAsked_ = true; });
     nField_->installEventFilter(this);
     slider_->installEventFilter(this);
+    equilibriaTable_->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(copy, &QShortcut::activated, this, &ExploreWindow::CopyLine);
     // Saving the worked solution at this n, from the diagram's menu or
@@ -482,6 +503,8 @@ void ExploreWindow::SetAnswersHidden(bool hidden)
     diagram_->SetHint(DiagramHint());
     saveLatex_->setEnabled(!hidden);
     diagram_->SetEquilibriaHidden(hidden);
+    KeepOutOfTabOrder(equilibriaTable_, hidden);
+    KeepOutOfTabOrder(derivationText_, hidden);
     Show();
 }
 
@@ -823,6 +846,22 @@ void ExploreWindow::closeEvent(QCloseEvent* event)
 
 bool ExploreWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == equilibriaTable_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
+        // The table's current cell says it is focused as long as it is
+        // current: it stops being current when the focus leaves the table,
+        // and is again when it comes back.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QItemSelectionModel* selection = equilibriaTable_->selectionModel();
+        if (event->type() == QEvent::FocusOut) {
+            tableRow_ = equilibriaTable_->currentRow();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        } else if (tableRow_ >= 0 && tableRow_ < equilibriaTable_->rowCount()) {
+            selection->setCurrentIndex(equilibriaTable_->model()->index(tableRow_, 0), QItemSelectionModel::NoUpdate);
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)

@@ -136,6 +136,7 @@ private:
     Rational sliderOrigin_; // a whole number
     Rational sliderScale_ = 1; // a whole number, at least 1
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
+    int tableRow_ = -1; // the table's current row when the focus left it
     bool answersHidden_ = false;
     bool startingExercise_ = false; // between hiding the answers and the new exercise's start
     bool fitted_ = false; // placed on the screen at the first show
