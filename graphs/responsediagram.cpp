@@ -317,13 +317,21 @@ void DrawDeviation(QPainter& painter, const DiagramGeometry& geometry, QPointF f
     painter.drawPolygon(arrowHead);
 }
 
-void DrawCheckMark(QPainter& painter, const DiagramGeometry& geometry, const CheckMark& mark)
+// The arrows lie under the best-response lines, which often run along
+// them: wider than the lines, they show on both sides of a line drawn over
+// them.
+void DrawDeviations(QPainter& painter, const DiagramGeometry& geometry, const CheckMark& mark)
 {
     const QPointF at = geometry.ToPoint(mark.p, mark.q);
     if (mark.targetP)
         DrawDeviation(painter, geometry, at, geometry.ToPoint(*mark.targetP, mark.q));
     if (mark.targetQ)
         DrawDeviation(painter, geometry, at, geometry.ToPoint(mark.p, *mark.targetQ));
+}
+
+void DrawCheckMark(QPainter& painter, const DiagramGeometry& geometry, const CheckMark& mark)
+{
+    const QPointF at = geometry.ToPoint(mark.p, mark.q);
     const qreal radius = CheckMarkRadius(geometry);
     painter.setPen(QPen(QColor::fromRgba(DiagramTextColor), 1.5));
     painter.setBrush(QColor::fromRgba(CheckMarkColor));
@@ -408,6 +416,8 @@ void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN&
         DrawMarks(painter, geometry, game, Shape::Rectangle);
         DrawMarks(painter, geometry, game, Shape::Segment);
     }
+    if (marks.check)
+        DrawDeviations(painter, geometry, *marks.check);
     const DifferencesAtN& d = game.differences;
     DrawCurve(painter, geometry, game, PlayerOneCurve(sgn(d.a), sgn(d.c)), QColor::fromRgba(PlayerOneColor),
         geometry.CurveWidth() * 1.6);

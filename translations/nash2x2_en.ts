@@ -483,6 +483,10 @@ cannot be read or written.
         <source>Наилучшие ответы при %1. Игрок 1: %2; игрок 2: %3. %4 p* = %5. Равновесия: %6.</source>
         <translation>Best responses for %1. Player 1: %2; player 2: %3. %4 p* = %5. Equilibria: %6.</translation>
     </message>
+    <message>
+        <source>Игрок 1: %1; игрок 2: %2.</source>
+        <translation>Player 1: %1; player 2: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Exporter</name>
@@ -1291,6 +1295,26 @@ player 2&apos;s payoff: %4</translation>
         <translation>Player %1 is indifferent between their strategies:
 their best response is the whole square.</translation>
     </message>
+    <message>
+        <source>Наилучшие ответы при n = %1. %2</source>
+        <translation>Best responses at n = %1. %2</translation>
+    </message>
+    <message>
+        <source>%1, выигрыши %2 и %3</source>
+        <translation>%1, payoffs %2 and %3</translation>
+    </message>
+    <message>
+        <source>Равновесий нет.</source>
+        <translation>No equilibria.</translation>
+    </message>
+    <message>
+        <source>Равновесия: %1.</source>
+        <translation>Equilibria: %1.</translation>
+    </message>
+    <message>
+        <source>Проверенный профиль p = %1, q = %2. %3</source>
+        <translation>Checked profile p = %1, q = %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::ExploreWindow</name>
@@ -1425,6 +1449,22 @@ their best response is the whole square.</translation>
     <message>
         <source>«%1» — недопустимое значение n: нужно целое число, десятичная дробь или дробь вида 7/3, не длиннее 200 знаков.</source>
         <translation>“%1” is not a valid value of n: type a whole number, a decimal or a fraction like 7/3, at most 200 characters long.</translation>
+    </message>
+    <message>
+        <source>Новое упражнение: %1. %2</source>
+        <translation>New exercise: %1. %2</translation>
+    </message>
+    <message>
+        <source>Решение: %1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>n = %1, %2</source>
+        <translation>n = %1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3. Равновесия: %4.</source>
+        <translation>%1: %2; %3. Equilibria: %4.</translation>
     </message>
 </context>
 <context>

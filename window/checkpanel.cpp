@@ -4,10 +4,12 @@
 #include "analysis/errors.h"
 #include "analysis/profilecheck.h"
 #include "graphs/rationaltext.h"
+#include "window/accessibility.h"
 #include "window/controltexts.h"
 #include "window/translations.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +132,10 @@ CheckPanel::CheckPanel(QWidget* parent)
     solutionButton_->setObjectName(QStringLiteral("solutionButton"));
     SetHint(solutionButton_, tr("Показать все равновесия упражнения и закончить его."));
     connect(solutionButton_, &QPushButton::clicked, this, [this] {
+        // The button hides with the exercise: the focus stays beside it
+        // rather than going back to the window's first control.
+        if (solutionButton_->hasFocus())
+            exerciseButton_->setFocus(Qt::OtherFocusReason);
         emit solutionRequested();
         EndExercise();
     });
@@ -179,6 +185,23 @@ CheckPanel::CheckPanel(QWidget* parent)
     for (QPushButton* button : pureButtons_)
         button->setEnabled(false);
     ShowCount();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
+}
+
+bool CheckPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter presses a focused button, as Space does.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void CheckPanel::SetGame(const StudiedGame& game, const GameAtN& atN)
@@ -239,6 +262,7 @@ std::optional<Rational> CheckPanel::Probability(QLineEdit* field, const QString&
     SetMark(std::nullopt);
     field->setFocus();
     field->selectAll();
+    Announce(window(), Verdict());
     return std::nullopt;
 }
 
@@ -279,6 +303,7 @@ bool CheckPanel::Check()
     ShowVerdict(text);
     SetMark(MarkOf(*p, *q, check));
     ShowCount();
+    Announce(window(), exercise_ ? text + QLatin1Char(' ') + Count() : text);
     return true;
 }
 
@@ -310,16 +335,21 @@ void CheckPanel::SetMark(std::optional<CheckMark> mark)
 
 void CheckPanel::ShowCount()
 {
+    // The text first: the label appears with the new count, not the last
+    // exercise's.
+    foundLabel_->setText(Count());
     solutionButton_->setVisible(exercise_);
     foundLabel_->setVisible(exercise_);
-    if (!exercise_) {
-        foundLabel_->clear();
-        return;
-    }
+}
+
+QString CheckPanel::Count() const
+{
+    if (!exercise_)
+        return {};
     const auto found = static_cast<int>(std::count(found_.begin(), found_.end(), true));
     const auto total = static_cast<int>(found_.size());
-    foundLabel_->setText(found == total ? tr("Найдены все множества равновесий: %1 из %1.").arg(total)
-                                        : tr("Найдено %1 из %n множеств равновесий", nullptr, total).arg(found));
+    return found == total ? tr("Найдены все множества равновесий: %1 из %1.").arg(total)
+                          : tr("Найдено %1 из %n множеств равновесий", nullptr, total).arg(found);
 }
 
 } // namespace nash2x2

@@ -47,6 +47,9 @@ public:
     void CheckPure(bool s11, bool s21);
 
     [[nodiscard]] QString Verdict() const;
+    // During an exercise, how many of its sets have been found, as shown;
+    // empty otherwise.
+    [[nodiscard]] QString Count() const;
     [[nodiscard]] const std::optional<CheckMark>& Mark() const { return mark_; }
 
 signals:
@@ -60,6 +63,9 @@ signals:
     // An exercise started or ended: the explorer hides or shows the
     // equilibria.
     void exerciseChanged(bool inExercise);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowVerdict(const QString& text);

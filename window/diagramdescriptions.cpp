@@ -122,6 +122,19 @@ QString ResponseViewDescription(const AnalysedGame& game, Range range, const QSt
             QStarSentence(in), pStar, pieces.join(QStringLiteral(", ")));
 }
 
+QString BestResponsesAtN(const GameAtN& game)
+{
+    // Player 2's difference f2(p) = p d + (1 - p) e: e at p = 0, d at p = 1.
+    const Difference two{sgn(game.differences.e), sgn(game.differences.d)};
+    const QString root = two.atZero == 0 ? QStringLiteral("0")
+        : two.atOne == 0                 ? QStringLiteral("1")
+        : game.pStar                     ? RationalQString(*game.pStar)
+                                         : QStringLiteral("p*");
+    return QCoreApplication::translate("DiagramDescriptions", "Игрок 1: %1; игрок 2: %2.")
+        .arg(PlayerOneWords(game),
+            BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root));
+}
+
 QString PStarAccessibleName(const GameState& state)
 {
     return QStringLiteral("p* = ") + FromStd(PStarText(state));

@@ -23,6 +23,10 @@ QString PlayerOneViewDescription(const AnalysedGame& game);
 // writes them, with `decimalSeparator` in q*.
 QString ResponseViewDescription(const AnalysedGame& game, Range range, const QString& decimalSeparator);
 
+// Both players' best responses in the game at n, with q* and p* as its
+// numbers: "Игрок 1: S12 — при q < 1/2, …; игрок 2: …".
+QString BestResponsesAtN(const GameAtN& game);
+
 // The p* labels beside the last view as one name: "p* = (n-1)/(n-3)".
 QString PStarAccessibleName(const GameState& state);
 

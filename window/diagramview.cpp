@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/diagramview.h"
 
+#include "analysis/texts.h"
 #include "graphs/rationaltext.h"
 #include "window/controltexts.h"
+#include "window/diagramdescriptions.h"
 #include "window/exporter.h"
 
 #include <QAction>
@@ -26,6 +28,14 @@ QString Values(const ExactInterval& interval)
         return RationalQString(interval.low);
     return QStringLiteral("[") + RationalQString(interval.low) + QStringLiteral("; ") + RationalQString(interval.high)
         + QStringLiteral("]");
+}
+
+// "2" for a single payoff, "от 0 до 2" over a set.
+QString Payoff(const ExactInterval& interval)
+{
+    if (interval.low == interval.high)
+        return RationalQString(interval.low);
+    return DiagramView::tr("от %1 до %2").arg(RationalQString(interval.low), RationalQString(interval.high));
 }
 
 } // namespace
@@ -54,25 +64,65 @@ DiagramLegend DiagramView::Legend()
 void DiagramView::SetGame(const GameAtN& game)
 {
     game_ = game;
+    UpdateDescription();
     update();
 }
 
 void DiagramView::SetCheckMark(std::optional<CheckMark> mark)
 {
     marks_.check = std::move(mark);
+    UpdateDescription();
     update();
 }
 
 void DiagramView::SetEquilibriaHidden(bool hidden)
 {
     marks_.hideEquilibria = hidden;
+    UpdateDescription();
     update();
 }
 
 void DiagramView::SetHint(const QString& hint)
 {
+    hint_ = hint;
     setToolTip(ToolTipText(hint));
-    setAccessibleDescription(hint);
+    UpdateDescription();
+}
+
+void DiagramView::SetCheckVerdict(const QString& verdict)
+{
+    verdict_ = verdict;
+    UpdateDescription();
+}
+
+QString DiagramView::Description() const
+{
+    QString text = tr("Наилучшие ответы при n = %1. %2").arg(RationalQString(game_.n), BestResponsesAtN(game_));
+    if (!marks_.hideEquilibria) {
+        const std::vector<std::string> pieces = PieceTextsAtN(game_);
+        QStringList equilibria;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const ExactPiece& piece = game_.pieces[i];
+            equilibria << tr("%1, выигрыши %2 и %3")
+                              .arg(QString::fromStdString(pieces[i]), Payoff(piece.u1), Payoff(piece.u2));
+        }
+        text += QLatin1Char(' ')
+            + (equilibria.isEmpty() ? tr("Равновесий нет.")
+                                    : tr("Равновесия: %1.").arg(equilibria.join(QStringLiteral("; "))));
+    }
+    if (marks_.check) {
+        const CheckMark& mark = *marks_.check;
+        text += QLatin1Char(' ')
+            + tr("Проверенный профиль p = %1, q = %2. %3")
+                  .arg(RationalQString(mark.p), RationalQString(mark.q), verdict_)
+                  .trimmed();
+    }
+    return hint_.isEmpty() ? text : text + QLatin1Char('\n') + hint_;
+}
+
+void DiagramView::UpdateDescription()
+{
+    setAccessibleDescription(Description());
 }
 
 QImage DiagramView::Image(qreal minimumRatio) const
@@ -123,13 +173,8 @@ QString DiagramView::ToolTipAt(QPointF point) const
                       RationalQString(mark.u2));
     } else if (index) {
         const ExactPiece& piece = game_.pieces[*index];
-        const auto payoff = [](const ExactInterval& interval) {
-            if (interval.low == interval.high)
-                return RationalQString(interval.low);
-            return tr("от %1 до %2").arg(RationalQString(interval.low), RationalQString(interval.high));
-        };
         text = tr("Равновесие: p = %1, q = %2\nвыигрыш игрока 1: %3\nвыигрыш игрока 2: %4")
-                   .arg(Values(piece.p), Values(piece.q), payoff(piece.u1), payoff(piece.u2));
+                   .arg(Values(piece.p), Values(piece.q), Payoff(piece.u1), Payoff(piece.u2));
     }
     // Inside the square, a player indifferent everywhere is named, as the
     // shading alone does not say whose it is.
@@ -151,8 +196,10 @@ void DiagramView::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     DrawResponseDiagram(painter, QRectF(rect()), game_, Legend(), marks_);
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Dark on the diagram's light ground: well over 3:1.
+        painter.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -47,6 +47,13 @@ public:
     // What hovering at `point` shows: the equilibrium there, or the hint.
     [[nodiscard]] QString ToolTipAt(QPointF point) const;
     void SetHint(const QString& hint);
+    // The checked profile's verdict, as the check says it, for the
+    // description while its mark is shown.
+    void SetCheckVerdict(const QString& verdict);
+    // What a screen reader hears, rewritten whenever the diagram changes:
+    // n, both best responses, the equilibria with their payoffs unless
+    // hidden, the checked profile with its verdict, then the hint.
+    [[nodiscard]] QString Description() const;
 
     // The legend's words, in the user's language.
     static DiagramLegend Legend();
@@ -59,10 +66,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void UpdateDescription();
+
     WindowServices services_;
     GameAtN game_;
     QString caption_;
     DiagramMarks marks_;
+    QString hint_;
+    QString verdict_;
 };
 
 } // namespace nash2x2

@@ -6,6 +6,7 @@
 #include "analysis/exercise.h"
 #include "analysis/texts.h"
 #include "graphs/rationaltext.h"
+#include "window/accessibility.h"
 #include "window/checkpanel.h"
 #include "window/controltexts.h"
 #include "window/derivationtext.h"
@@ -15,7 +16,9 @@
 #include "window/report.h"
 #include "window/translations.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -57,8 +60,9 @@ constexpr int NErrorDelay = 600; // ms
 
 // Dark enough for 4.5:1 against the window's ground, and still red.
 const QColor ErrorColor(0xB0, 0x00, 0x00);
-// The ground of a payoff field that does not read, under the usual text.
-const QColor BadFieldColor(0xFF, 0xE0, 0xE0);
+// The ground of a payoff field that does not read, under the usual text:
+// 3.2:1 against a good field's white, and black text on it 6.6:1.
+const QColor BadFieldColor(0xE3, 0x6C, 0x6C);
 
 const QSize PreferredMinimum(720, 560);
 
@@ -181,6 +185,45 @@ QString ShellWord(const std::string& word)
     return QString::fromStdString(quoted + "'");
 }
 
+// A field that does not read says why in its description, before its usual
+// explanation; a screen reader speaks the change when the field has the
+// focus. Qt's accessibility bridge has no state for an invalid entry.
+void MarkInvalid(QWidget* field, const QString& message)
+{
+    const char* const HintProperty = "nash2x2Hint";
+    if (!field->property(HintProperty).isValid())
+        field->setProperty(HintProperty, field->accessibleDescription());
+    const QString hint = field->property(HintProperty).toString();
+    if (message.isEmpty() && !field->property("invalid").toBool())
+        return; // a description an announcement holds stays
+    field->setProperty("invalid", !message.isEmpty());
+    field->setAccessibleDescription(message.isEmpty() ? hint : message + QLatin1Char('\n') + hint);
+}
+
+// While an exercise hides the equilibria, the empty table and derivation
+// leave the tab order, and come back to it after.
+void KeepOutOfTabOrder(QWidget* control, bool out)
+{
+    const char* const PolicyProperty = "nash2x2FocusPolicy";
+    if (out && !control->property(PolicyProperty).isValid()) {
+        control->setProperty(PolicyProperty, static_cast<int>(control->focusPolicy()));
+        control->setFocusPolicy(Qt::NoFocus);
+    } else if (!out && control->property(PolicyProperty).isValid()) {
+        control->setFocusPolicy(static_cast<Qt::FocusPolicy>(control->property(PolicyProperty).toInt()));
+        control->setProperty(PolicyProperty, QVariant());
+    }
+}
+
+// A message shown in a label tied to its field: the label is the field's
+// second label (labelled-by on the accessibility bus), so its ampersands are
+// doubled lest they make a mnemonic.
+void ShowMessage(QLabel* label, QWidget* field, const QString& message, const QString& name)
+{
+    label->setBuddy(message.isEmpty() ? nullptr : field);
+    label->setText(QString(message).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    label->setAccessibleName(message.isEmpty() ? name : message);
+}
+
 QString Quoted(const QString& text)
 {
     constexpr int Longest = 40;
@@ -257,7 +300,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     payoffError_->setPalette(errorPalette);
     payoffError_->setWordWrap(true);
     payoffError_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    payoffError_->setAccessibleName(tr("Ошибка в выигрышах"));
+    ShowMessage(payoffError_, payoffFields_[0], {}, tr("Ошибка в выигрышах"));
     payoffError_->hide();
 
     auto* equilibriaLabel = new QLabel(tr("&Равновесия при этом n"), this);
@@ -292,6 +335,11 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     // At the smallest size three lines, which scroll.
     derivationText_->setMinimumHeight(3 * derivationText_->fontMetrics().lineSpacing()
         + 2 * (derivationText_->frameWidth() + static_cast<int>(derivationText_->document()->documentMargin())));
+    // Neither shows the focus by itself beyond a text cursor or a faint
+    // cell: a dark frame while focused, 3:1 and more against the window.
+    for (QWidget* control : {static_cast<QWidget*>(equilibriaTable_), static_cast<QWidget*>(derivationText_)})
+        control->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid #1a1a1a; }")
+                                   .arg(QString::fromLatin1(control->metaObject()->className())));
 
     SetHint(nField_, tr("Значение n"),
         tr("n — параметр игры: целое число, десятичная дробь (с точкой или запятой) или дробь вида 7/3. Стрелки "
@@ -348,11 +396,16 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     connect(nErrorTimer_, &QTimer::timeout, this, &ExploreWindow::ShowNErrorNow);
     connect(slider_, &QSlider::valueChanged, this, &ExploreWindow::OnSliderMoved);
     connect(rangeMap_, &RangeMap::RangeChosen, this, &ExploreWindow::OnRangeChosen);
+    connect(checkPanel_, &CheckPanel::markChanged, this, [this](const std::optional<CheckMark>& mark) {
+        diagram_->SetCheckVerdict(mark ? checkPanel_->Verdict() : QString());
+    });
     connect(checkPanel_, &CheckPanel::markChanged, diagram_, &DiagramView::SetCheckMark);
     connect(checkPanel_, &CheckPanel::exerciseRequested, this, [this] { StartExercise(); });
     connect(checkPanel_, &CheckPanel::exerciseChanged, this, &ExploreWindow::OnExerciseChanged);
+    connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] { solutionAsked_ = true; });
     nField_->installEventFilter(this);
     slider_->installEventFilter(this);
+    equilibriaTable_->installEventFilter(this);
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(copy, &QShortcut::activated, this, &ExploreWindow::CopyLine);
     // Saving the worked solution at this n, from the diagram's menu or
@@ -515,6 +568,8 @@ void ExploreWindow::SetAnswersHidden(bool hidden)
     diagram_->SetHint(DiagramHint());
     saveLatex_->setEnabled(!hidden);
     diagram_->SetEquilibriaHidden(hidden);
+    KeepOutOfTabOrder(equilibriaTable_, hidden);
+    KeepOutOfTabOrder(derivationText_, hidden);
     Show();
 }
 
@@ -532,6 +587,7 @@ void ExploreWindow::StartExercise(std::optional<std::uint64_t> seed)
     SetGame(StudiedGame(exercise.payoffs), exercise.n);
     checkPanel_->StartExercise();
     startingExercise_ = false;
+    Announce(this, tr("Новое упражнение: %1. %2").arg(GameCaption(game_, n_), checkPanel_->Count()));
 }
 
 void ExploreWindow::OnExerciseChanged(bool inExercise)
@@ -543,8 +599,30 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     rangeMap_->setEnabled(!inExercise);
     for (QLineEdit* field : payoffFields_)
         field->setReadOnly(inExercise);
-    if (inExercise != answersHidden_ && !startingExercise_)
+    if (inExercise != answersHidden_ && !startingExercise_) {
         SetAnswersHidden(inExercise);
+        if (!inExercise && solutionAsked_)
+            Announce(this, tr("Решение: %1").arg(ChangeSummary()));
+    }
+    solutionAsked_ = false;
+}
+
+QString ExploreWindow::ChangeSummary() const
+{
+    const std::size_t range = atN_.rangeIndex;
+    const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->RangeText(range));
+    if (answersHidden_)
+        return at + QLatin1Char('.');
+    QStringList pieces;
+    for (const std::string& piece : PieceTextsAtN(atN_))
+        pieces << QString::fromStdString(piece);
+    return tr("%1: %2; %3. Равновесия: %4.")
+        .arg(at, rangeMap_->Summary(range), rangeMap_->TypeText(range), pieces.join(QStringLiteral(", ")));
+}
+
+void ExploreWindow::AnnounceChange()
+{
+    Announce(this, ChangeSummary());
 }
 
 void ExploreWindow::OnNEdited(const QString& text)
@@ -563,6 +641,7 @@ void ExploreWindow::OnNEdited(const QString& text)
     }
     n_ = n;
     Show();
+    nErrorTimer_->start(); // the summary is said after the same pause
 }
 
 void ExploreWindow::ShowNErrorNow()
@@ -571,6 +650,7 @@ void ExploreWindow::ShowNErrorNow()
     const QString text = nField_->text();
     try {
         ParseN(text.toStdString(), DecimalSeparator());
+        AnnounceChange();
     } catch (const NValueError& error) {
         // A zero denominator is named as in a payoff.
         ShowError((error.Reason() == NValueError::Kind::DividesByZero
@@ -583,8 +663,10 @@ void ExploreWindow::ShowNErrorNow()
 
 void ExploreWindow::OnSliderMoved(int value)
 {
-    if (!InExercise())
-        SetN(NOfSlider(value));
+    if (InExercise())
+        return;
+    SetN(NOfSlider(value));
+    AnnounceChange();
 }
 
 void ExploreWindow::OnRangeChosen(std::size_t index)
@@ -595,8 +677,10 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
     if (index >= analysis.Ranges().size() || index == atN_.rangeIndex)
         return;
     const Rational n = analysis.PointIn(index);
-    if (IsAcceptedN(n))
-        SetN(n);
+    if (!IsAcceptedN(n))
+        return;
+    SetN(n);
+    AnnounceChange();
 }
 
 QString ExploreWindow::DiagramHint() const
@@ -620,6 +704,7 @@ void ExploreWindow::StepN(int step)
     if (InExercise())
         return; // the exercise's n stays
     SetN(nash2x2::StepN(n_, step)); // stops where --n would no longer take n back
+    AnnounceChange();
 }
 
 void ExploreWindow::JumpToBreakpoint(int direction)
@@ -636,8 +721,10 @@ void ExploreWindow::JumpToBreakpoint(int direction)
         if (direction < 0 && breakpoint < n_ && (!next || breakpoint > *next))
             next = breakpoint;
     }
-    if (next)
-        SetN(*next);
+    if (!next)
+        return;
+    SetN(*next);
+    AnnounceChange();
 }
 
 void ExploreWindow::ShowPayoffs()
@@ -647,10 +734,11 @@ void ExploreWindow::ShowPayoffs()
     for (std::size_t i = 0; i < payoffFields_.size(); ++i) {
         payoffFields_[i]->setText(QString::fromStdString(AffineText(payoffs[i])));
         payoffFields_[i]->setPalette(normal);
-        payoffFields_[i]->setProperty("invalid", false);
     }
-    payoffError_->clear();
+    ShowMessage(payoffError_, payoffFields_[0], {}, tr("Ошибка в выигрышах"));
     payoffError_->hide();
+    for (QLineEdit* field : payoffFields_)
+        MarkInvalid(field, {});
 }
 
 void ExploreWindow::ApplyPayoffs()
@@ -659,6 +747,7 @@ void ExploreWindow::ApplyPayoffs()
         return;
     AffinePayoffs payoffs;
     QStringList messages;
+    QLineEdit* firstBad = nullptr;
     QPalette normal = nField_->palette();
     QPalette bad = normal;
     bad.setColor(QPalette::Base, BadFieldColor);
@@ -684,23 +773,32 @@ void ExploreWindow::ApplyPayoffs()
                 break;
             }
             messages << PayoffName(i) + QStringLiteral(" — ") + why.arg(Quoted(text));
+            if (!firstBad)
+                firstBad = field;
         }
+        MarkInvalid(field, good ? QString() : messages.back());
         field->setPalette(good ? normal : bad);
-        field->setProperty("invalid", !good);
     }
     if (!messages.isEmpty()) {
         messages << tr("Показана последняя игра, в которой все выигрыши верны.");
-        payoffError_->setText(messages.join(QLatin1Char('\n')));
+        const QString message = messages.join(QLatin1Char('\n'));
+        ShowMessage(payoffError_, firstBad, message, tr("Ошибка в выигрышах"));
         payoffError_->show();
+        // A field that does not read says so itself when it has the focus.
+        auto* focus = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!focus || !focus->property("invalid").toBool()
+            || std::find(payoffFields_.begin(), payoffFields_.end(), focus) == payoffFields_.end())
+            Announce(this, message);
         return;
     }
-    payoffError_->clear();
+    ShowMessage(payoffError_, payoffFields_[0], {}, tr("Ошибка в выигрышах"));
     payoffError_->hide();
     if (payoffs == game_.Payoffs())
         return; // unchanged: a seven-payoff game keeps its own forms
     game_ = StudiedGame(std::move(payoffs));
     FitSlider();
     Show(); // at the same n
+    AnnounceChange();
 }
 
 void ExploreWindow::ShowField()
@@ -712,7 +810,10 @@ void ExploreWindow::ShowField()
 
 void ExploreWindow::ShowError(const QString& message)
 {
-    nError_->setText(message);
+    ShowMessage(nError_, nField_, message, tr("Ошибка в значении n"));
+    MarkInvalid(nField_, message);
+    if (!message.isEmpty() && !nField_->hasFocus())
+        Announce(this, message);
 }
 
 void ExploreWindow::Show()
@@ -722,6 +823,9 @@ void ExploreWindow::Show()
         const QSignalBlocker blocker(slider_);
         slider_->setValue(SliderValueOf(n_));
     }
+    // The slider's accessible value is n, which may change within a step.
+    QAccessibleValueChangeEvent valueChanged(slider_, n_.get_d());
+    QAccessible::updateAccessibility(&valueChanged);
     rangeMap_->SetN(atN_);
     if (answersHidden_) {
         GameAtN unmarked = atN_;
@@ -816,6 +920,22 @@ void ExploreWindow::closeEvent(QCloseEvent* event)
 
 bool ExploreWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == equilibriaTable_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
+        // The table's current cell says it is focused as long as it is
+        // current: it stops being current when the focus leaves the table,
+        // and is again when it comes back.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        QItemSelectionModel* selection = equilibriaTable_->selectionModel();
+        if (event->type() == QEvent::FocusOut) {
+            tableRow_ = equilibriaTable_->currentRow();
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        } else if (tableRow_ >= 0 && tableRow_ < equilibriaTable_->rowCount()) {
+            selection->setCurrentIndex(equilibriaTable_->model()->index(tableRow_, 0), QItemSelectionModel::NoUpdate);
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)

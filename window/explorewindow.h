@@ -130,6 +130,10 @@ private:
     [[nodiscard]] bool InExercise() const;
     // What the diagram shows, with the answers shown or hidden.
     [[nodiscard]] QString DiagramHint() const;
+    // n, its range and, unless hidden, its equilibria and the game's type
+    // there, in a line; AnnounceChange says it where the user is.
+    [[nodiscard]] QString ChangeSummary() const;
+    void AnnounceChange();
 
     WindowServices services_; // for saving the report and the LaTeX document
     StudiedGame game_; // analysed once per game; each n only evaluates it
@@ -138,9 +142,11 @@ private:
     Rational sliderOrigin_; // a whole number
     Rational sliderScale_ = 1; // a whole number, at least 1
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
+    int tableRow_ = -1; // the table's current row when the focus left it
     bool answersHidden_ = false;
     bool startingExercise_ = false; // between hiding the answers and the new exercise's start
     bool fitted_ = false; // placed on the screen at the first show
+    bool solutionAsked_ = false; // "Показать решение" clicked: the exercise's end says the solution
 
     QLineEdit* nField_ = nullptr;
     QLabel* nError_ = nullptr;

@@ -5,6 +5,7 @@
 #include "window/controltexts.h"
 #include "window/gametypetext.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,6 +34,10 @@ constexpr QRgb ZoneColor = 0xFFF2F2F2u;
 constexpr QRgb CurrentZoneColor = 0xFFD6E6FAu;
 constexpr QRgb EdgeColor = 0xFF8A8A8Au;
 constexpr QRgb MarkerColor = 0xFF1A1A1Au;
+// The current range's outline and the focus frame: 3:1 and more against the
+// cells and the window's ground.
+constexpr QRgb CurrentEdgeColor = 0xFF1F4E8Cu;
+constexpr QRgb FocusColor = 0xFF1A1A1Au;
 
 constexpr int Margin = 8;
 constexpr int AxisTop = 2;
@@ -119,14 +124,48 @@ void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const 
         breakpoints_.push_back(Fraction(breakpoint));
     current_ = std::min(current_, ranges_.empty() ? 0 : ranges_.size() - 1);
     UpdateDescription();
+    // The ranges, their texts and their number may all have changed.
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
     update();
 }
 
 void RangeMap::SetN(const GameAtN& game)
 {
     nAt_ = Fraction(game.n);
+    const bool moved = current_ != game.rangeIndex;
     current_ = game.rangeIndex;
+    if (moved)
+        TellCurrent();
     update();
+}
+
+void RangeMap::TellCurrent()
+{
+    if (current_ >= ranges_.size())
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(static_cast<int>(current_));
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(static_cast<int>(current_));
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void RangeMap::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // After the strip's own focus event, which Qt sends once this returns:
+    // the current range is the focused item.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                TellCurrent();
+        },
+        Qt::QueuedConnection);
 }
 
 void RangeMap::SetHint(const QString& hint)
@@ -286,8 +325,15 @@ void RangeMap::mousePressEvent(QMouseEvent* event)
 
 void RangeMap::keyPressEvent(QKeyEvent* event)
 {
-    // Left and Right go to the neighbouring range.
+    // Left and Right go to the neighbouring range, Home and End to the
+    // first and the last.
     if (event->modifiers() == Qt::NoModifier && !ranges_.empty()) {
+        if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+            const std::size_t index = event->key() == Qt::Key_Home ? 0 : ranges_.size() - 1;
+            if (index != current_)
+                emit RangeChosen(index);
+            return;
+        }
         if (event->key() == Qt::Key_Left && current_ > 0) {
             emit RangeChosen(current_ - 1);
             return;
@@ -329,6 +375,13 @@ void RangeMap::paintEvent(QPaintEvent* /*event*/)
         painter.drawLine(QPointF(x(range.high), axis.bottom()), QPointF(cell.right() - 1, cell.top()));
         painter.setBrush(fill);
         painter.drawRect(cell.adjusted(1, 0, -1, 0));
+    }
+    // The current range is told by more than its lighter blue: a dark
+    // outline around its cell.
+    if (current_ < ranges_.size()) {
+        painter.setPen(QPen(QColor::fromRgba(CurrentEdgeColor), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(CellRect(current_).adjusted(2, 1, -2, -1));
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(text, 1));
@@ -394,9 +447,9 @@ void RangeMap::paintEvent(QPaintEvent* /*event*/)
     painter.drawLine(QPointF(xN, axis.top()), QPointF(xN, axis.bottom()));
 
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setPen(QPen(QColor::fromRgba(FocusColor), 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -22,8 +22,10 @@ namespace nash2x2 {
 // breakpoints lie, and a fan joins each cell to its stretch of the axis.
 // A breakpoint beyond the span sits at the axis' end. A value inside a
 // range where the type differs (a difference vanishes there while the
-// equilibria keep their form) is ringed on the axis and written under it. A click on a cell,
-// or Left and Right, ask for a value of n inside a range.
+// equilibria keep their form) is ringed on the axis and written under it.
+// A click on a cell, Left and Right, or Home and End ask for a value of n
+// inside a range. A screen reader reads it as a list with an item for each
+// range, the current one selected.
 class RangeMap : public QWidget {
     Q_OBJECT
 
@@ -82,6 +84,7 @@ protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     [[nodiscard]] QFont TypePointFont() const;
@@ -96,6 +99,9 @@ private:
     };
 
     void UpdateDescription();
+    // Tells a screen reader which range is current: selected, and the
+    // focused item while the strip has the focus.
+    void TellCurrent();
     [[nodiscard]] QRectF Axis() const;
     [[nodiscard]] qreal Fraction(const Rational& n) const;
     [[nodiscard]] int Line() const;

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Uses the window as a screen reader does: presses "Расчет", expects the focus
+# Uses the main window as a screen reader does: presses "Расчет", expects the focus
 # on the listing with its text, shows player 1's view and reads the diagram's
 # description, and hears that description change.
 import sys

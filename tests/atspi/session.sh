@@ -29,12 +29,33 @@ rm -f "$displayfd"
 pids+=($!)
 sleep 0.5
 
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
-    "$program" &
-pids+=($!)
-# No window manager runs here to give the new window the keyboard, as a
-# desktop does: hand it over directly.
-DISPLAY=":$display" timeout 15 xdotool search --sync --name '^Form1$' windowfocus --sync >/dev/null ||
-    { echo "skipped: the window did not get the keyboard"; exit 77; }
+# Starts the program with the given arguments and gives the keyboard to its
+# window titled $1. No window manager runs here to do it, as a desktop does:
+# it is handed over directly.
+start() {
+    local title=$1
+    shift
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 \
+        "$program" "$@" &
+    pids+=($!)
+    DISPLAY=":$display" timeout 15 xdotool search --sync --name "^$title\$" windowfocus --sync >/dev/null ||
+        { echo "skipped: the window did not get the keyboard"; exit 77; }
+}
+stop() {
+    kill "${pids[-1]}" 2>/dev/null
+    wait "${pids[-1]}" 2>/dev/null
+    unset 'pids[-1]'
+}
 
-/usr/bin/python3 "$here/client.py"
+start Form1
+/usr/bin/python3 "$here/client.py" || exit 1
+stop
+
+# The explorer on matching pennies at n = 3, in both languages, used from
+# the keyboard.
+explored=(--explore --n 3 1 -1 -1 1 -1 1 1)
+start 'Исследование игры' "${explored[@]}"
+/usr/bin/python3 "$here/explore.py" ru ":$display" || exit 1
+stop
+start 'Exploring the game' --lang en "${explored[@]}"
+/usr/bin/python3 "$here/explore.py" en ":$display"

@@ -163,7 +163,9 @@ TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
             .toStdString());
 
     const QPoint away = geometry.ToPoint(0.1, 0.9).toPoint(); // no equilibrium there
-    EXPECT_EQ(testsupport::ToolTipWords(testsupport::Hover(diagram, away).text), diagram->accessibleDescription());
+    // The hint, which the description ends with after what the diagram shows.
+    EXPECT_TRUE(diagram->accessibleDescription().endsWith(
+        QLatin1Char('\n') + testsupport::ToolTipWords(testsupport::Hover(diagram, away).text)));
 }
 
 std::vector<QString> Texts(std::initializer_list<const char*> texts)

@@ -502,8 +502,13 @@ TEST_F(ExploreWindowTest, AccessibleInReadingOrder)
         QWidget* control = Find<QWidget>(name);
         EXPECT_FALSE(control->accessibleName().isEmpty()) << name;
         EXPECT_FALSE(control->accessibleDescription().isEmpty()) << name;
-        // The same words, read and shown.
-        EXPECT_EQ(testsupport::ToolTipWords(control->toolTip()), control->accessibleDescription()) << name;
+        // The same words, read and shown; the diagram first says what it
+        // shows.
+        const QString words = testsupport::ToolTipWords(control->toolTip());
+        if (QString::fromLatin1(name) == QStringLiteral("exploreDiagram"))
+            EXPECT_TRUE(control->accessibleDescription().endsWith(QLatin1Char('\n') + words)) << name;
+        else
+            EXPECT_EQ(words, control->accessibleDescription()) << name;
         EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << name;
         if (previous) {
             QWidget* next = previous->nextInFocusChain();
