@@ -29,10 +29,13 @@ struct TikzWords {
     std::string payoffs; // over the table of payoffs
     // %1 p, %2 S11, %3 q, %4 S21.
     std::string notation;
-    // A range's heading: %1 the range, %2 the n its picture and payoffs are taken at.
-    std::string rangeAt;
-    // A range of a single n: %1 the range.
-    std::string rangePoint;
+    // A range's heading: %1 the range.
+    std::string range;
+    // Over the list of a range's equilibria, written in n: %1 n.
+    std::string rangeEquilibria;
+    // Over the picture and payoffs of a range of more than one n, which are
+    // those at one n of it: %1 n, %2 that n ("n=2").
+    std::string sample;
     // The heading of one n: %1 the value, %2 its range.
     std::string atValue;
     // The legend.
@@ -47,15 +50,14 @@ struct TikzWords {
     std::string interval;
 };
 
-// The whole document: without n one picture and table per range of n, each
-// at GameAnalysis::PointIn; with n the one at n.
+// The whole document: without n, for each range of n its equilibria in n,
+// then one picture and table at GameAnalysis::PointIn, marked as an
+// example; with n the one at n. Numbers and formulas are LaTeX math
+// (graphs/latexmath.h) and break where they would leave the text block.
 std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words);
 
 // `text` for LaTeX's text mode: every character that LaTeX reads as a
 // command written as itself.
 std::string LatexText(const std::string& text);
-
-// A rational in math mode: "3/4", "-2".
-std::string LatexRational(const Rational& value);
 
 } // namespace nash2x2
