@@ -130,6 +130,7 @@ std::string RangeFormula(const NRange& range)
 // cells wrap, each in a box of a share of the line's width.
 constexpr std::size_t PayoffCellSpan = 26;
 constexpr std::size_t EquilibriumRowSpan = 40;
+constexpr std::size_t HeaderSpan = 60; // words are narrower than formulas
 // A label of q* or p* longer than this stands under the picture instead of
 // at its axis, where it would push the picture out of the text block.
 constexpr std::size_t LabelSpan = 12;
@@ -375,6 +376,7 @@ std::string EquilibriumTable(const GameAtN& game, const TikzWords& words)
     }
     std::string out = "\\begin{tabular}{lll}\n\\hline\n";
     rows.insert(rows.begin(), {LatexText(words.equilibrium), LatexText(words.payoffOne), LatexText(words.payoffTwo)});
+    wrap = wrap || LatexSpan(rows.front()[0] + rows.front()[1] + rows.front()[2]) > HeaderSpan;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [profile, one, two] = rows[i];
         if (wrap)
