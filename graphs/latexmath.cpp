@@ -126,7 +126,8 @@ std::size_t LatexSpan(const std::string& formula)
             if (name == "in" || name == "le" || name == "ge" || name == "infty")
                 ++span;
             i = end > i + 1 ? end - 1 : end;
-        } else if (c != '{' && c != '}' && c != ' ' && c != '^' && c != '_') {
+        } else if (c != '{' && c != '}' && c != ' ' && c != '^' && c != '_'
+            && (static_cast<unsigned char>(c) & 0xC0U) != 0x80U) { // a UTF-8 character counts once
             ++span;
         }
     }

@@ -411,17 +411,24 @@ std::string EquilibriaInN(const GameAnalysis& analysis, const NRange& range, con
     return out + "\\end{itemize}\n";
 }
 
-// One picture with its table and heading, ready to be pasted; `before`
-// goes between the heading and the picture.
-std::string Block(const std::string& heading, const std::string& before, const GameAtN& game, const TikzWords& words)
+// One picture with its table and heading, ready to be pasted; `inN` goes
+// between the heading and the picture, and `sample`, the line that says
+// at which n the picture is drawn, stays on the picture's page.
+std::string Block(const std::string& heading, const std::string& inN, const std::string& sample, const GameAtN& game,
+    const TikzWords& words)
 {
     std::string out = "% begin\n";
     out += ColourDefinitions();
     // Ragged right: a line of long numbers has no stretch to be justified with.
     out += "{\\raggedright\n";
     out += "\\subsection*{" + heading + "}\n";
-    out += before;
-    out += "\\begin{center}\n" + Picture(game, words) + "\\end{center}\n";
+    out += inN;
+    const std::string picture = "\\begin{center}\n" + Picture(game, words) + "\\end{center}\n";
+    if (sample.empty())
+        out += picture;
+    else
+        out += "\\noindent\\begin{minipage}{\\linewidth}\\raggedright\n" + sample + "\n" + picture
+            + "\\end{minipage}\n";
     out += LongLabels(game);
     out += "\\begin{center}\n" + EquilibriumTable(game, words) + "\\end{center}\n";
     return out + "\\par}\n% end\n\n";
@@ -493,18 +500,18 @@ std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>&
     const std::vector<NRange>& ranges = analysis.Ranges();
     if (n) {
         const GameAtN atN = game.At(*n);
-        out += Block(
-            Fill(words.atValue, {Math(ValueFormula(*n)), Math(RangeFormula(ranges[atN.rangeIndex]))}), "", atN, words);
+        out += Block(Fill(words.atValue, {Math(ValueFormula(*n)), Math(RangeFormula(ranges[atN.rangeIndex]))}), "", "",
+            atN, words);
     } else {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const NRange& range = ranges[i];
             const Rational point = analysis.PointIn(i);
             const bool single = range.low && range.high && *range.low == *range.high;
             // At a single n the table below is the range's answer itself.
-            const std::string before = single ? std::string()
-                                              : EquilibriaInN(analysis, range, words) + "\\noindent "
-                    + Fill(words.sample, {Math("n"), Math(ValueFormula(point))}) + "\\par\\nopagebreak\n";
-            out += Block(Fill(words.range, {Math(RangeFormula(range))}), before, game.At(point), words);
+            const std::string inN = single ? std::string() : EquilibriaInN(analysis, range, words);
+            const std::string sample
+                = single ? std::string() : Fill(words.sample, {Math("n"), Math(ValueFormula(point))});
+            out += Block(Fill(words.range, {Math(RangeFormula(range))}), inN, sample, game.At(point), words);
         }
     }
     return out + "\\end{document}\n";
