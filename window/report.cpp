@@ -377,42 +377,210 @@ RangesReport MakeRangesReport(const StudiedGame& game, QDate date)
     return report;
 }
 
-void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport& report)
+namespace {
+
+// The all-ranges report's diagrams: the explorer's diagram drawn at a size
+// whose smallest text (DiagramGeometry's font, 11 px up to 440 px) comes
+// out at RangeTextSize points on paper, without its legend, which the page
+// shows once for all of them.
+constexpr qreal RangeTextSize = 7.5;
+constexpr qreal RangeSmallestSide = 150; // points: the least side a diagram takes
+constexpr qreal RangeLargestSide = 220;
+
+// The part of a diagram drawn at `drawnSide` that the page shows: all of it
+// below its legend's row.
+QRectF ShownPart(qreal drawnSide, const GameAtN& game)
+{
+    const QRectF bounds(0, 0, drawnSide, drawnSide);
+    const qreal cut = DiagramGeometry(bounds, game).LegendBox().bottom() + 1;
+    return bounds.adjusted(0, cut, 0, 0);
+}
+
+// Where each diagram of the report stands: its page, caption and square.
+struct RangesLayout {
+    std::size_t columns = 2;
+    qreal side = 0; // the diagram's width on the page
+    qreal drawnSide = 0; // the size it is drawn at before scaling
+    qreal height = 0; // the part shown, on the page
+    std::size_t firstRows = 0; // rows on the first page
+    std::size_t rowsPerPage = 0; // rows on each further page
+    int pages = 1;
+    qreal firstTop = 0;
+    qreal captionHeight = 16; // the longest caption's, wrapped
+    static constexpr qreal Gap = 14;
+
+    [[nodiscard]] qreal Cell() const { return captionHeight + height + Gap; }
+    [[nodiscard]] qreal Left() const
+    {
+        const auto across = static_cast<qreal>(columns);
+        return PageMargin + (TextWidth - (across * side + (across - 1) * Gap)) / 2;
+    }
+    [[nodiscard]] int PageOf(std::size_t index) const
+    {
+        const std::size_t row = index / columns;
+        return row < firstRows ? 0 : 1 + static_cast<int>((row - firstRows) / rowsPerPage);
+    }
+    // The caption's box; the square lies under it.
+    [[nodiscard]] QRectF Caption(std::size_t index) const
+    {
+        const std::size_t row = index / columns;
+        const qreal top = row < firstRows ? firstTop + static_cast<qreal>(row) * Cell()
+                                          : RangesTop() + static_cast<qreal>((row - firstRows) % rowsPerPage) * Cell();
+        return {Left() + static_cast<qreal>(index % columns) * (side + Gap), top, side, captionHeight};
+    }
+    // The top of the grid on a further page, under the legend.
+    static qreal RangesTop() { return PageMargin + 24; }
+};
+
+// A diagram's caption: as large as fits on one line down to 7 pt, then
+// wrapped, anywhere when a number is longer than the line.
+constexpr int CaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
+
+QFont CaptionFont(const QString& caption, qreal width)
+{
+    return PageFont(FittingSize({caption}, width, 10, 7));
+}
+
+qreal CaptionHeight(const QString& caption, qreal width)
+{
+    return QFontMetricsF(CaptionFont(caption, width))
+               .boundingRect(QRectF(0, 0, width, 1e6), CaptionFlags, caption)
+               .height()
+        + 2;
+}
+
+// The largest diagrams that keep the report on as few pages as diagrams of
+// the least side allow, all their text at least RangeTextSize.
+RangesLayout LayOutRanges(const RangesReport& report, qreal y)
+{
+    const std::size_t count = report.diagrams.size();
+    RangesLayout layout;
+    layout.columns = count <= 4 ? 2 : 3;
+    layout.firstTop = y;
+    const std::size_t rows = (count + layout.columns - 1) / layout.columns;
+    const auto across = static_cast<qreal>(layout.columns);
+    const qreal widest = std::min(RangeLargestSide, (TextWidth - (across - 1) * RangesLayout::Gap) / across);
+    // The game whose q* label is widest sets the part each diagram shows.
+    const auto fit = [&](qreal side) {
+        RangesLayout at = layout;
+        at.side = side;
+        at.drawnSide = side * 11 / RangeTextSize;
+        qreal shown = at.drawnSide;
+        for (const RangeDiagram& diagram : report.diagrams)
+            shown = std::min(shown, ShownPart(at.drawnSide, diagram.game).height());
+        at.height = side * shown / at.drawnSide;
+        at.captionHeight = 16;
+        for (const RangeDiagram& diagram : report.diagrams)
+            at.captionHeight = std::max(at.captionHeight, CaptionHeight(diagram.caption, side));
+        const auto fitting = [&](qreal room) { return static_cast<std::size_t>(std::max(0.0, room / at.Cell())); };
+        at.firstRows = std::min(rows, fitting(PageBottom - y + RangesLayout::Gap));
+        at.rowsPerPage = std::max<std::size_t>(1, fitting(PageBottom - RangesLayout::RangesTop() + RangesLayout::Gap));
+        at.pages = 1 + static_cast<int>((rows - at.firstRows + at.rowsPerPage - 1) / at.rowsPerPage);
+        return at;
+    };
+    const int fewest = fit(std::min(widest, RangeSmallestSide)).pages;
+    for (qreal side = widest;; side -= 2) {
+        const RangesLayout at = fit(side);
+        if (at.pages <= fewest || side <= RangeSmallestSide)
+            return at;
+    }
+}
+
+// The legend of all the diagrams, on one line at `y`.
+void PaintRangesLegend(QPainter& painter, qreal y, const DiagramLegend& legend)
+{
+    const QFont font = PageFont(9);
+    const QFontMetricsF metrics(font);
+    constexpr qreal swatch = 18;
+    constexpr qreal height = 14;
+    const qreal middle = y + height / 2;
+    qreal x = PageMargin;
+    const auto entry = [&](const QString& label, QRgb colour, qreal width) {
+        painter.setPen(QPen(QColor::fromRgba(colour), width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x + width / 2, middle), QPointF(x + swatch - width / 2, middle));
+        x += swatch + 5;
+        painter.setPen(QColor::fromRgba(DiagramTextColor));
+        painter.setFont(font);
+        const qreal advance = metrics.horizontalAdvance(label);
+        painter.drawText(QRectF(x, y, advance + 1, height), Qt::AlignLeft | Qt::AlignVCenter, label);
+        x += advance + 16;
+    };
+    entry(legend.playerOne, PlayerOneColor, 2.4);
+    entry(legend.playerTwo, PlayerTwoColor, 1.5);
+    entry(legend.equilibria, EquilibriumColor, 6);
+    painter.setPen(Qt::black);
+}
+
+// The report's pages, painted when a painter is given; returns how many.
+int LayOutRangesReport(QPainter* painter, const RangesReport& report, int paintedPage)
+{
+    QPainter* first = paintedPage == 0 ? painter : nullptr;
+    const qreal left = PageMargin;
+    qreal y = PageMargin + 56; // below the header
+    if (first) {
+        PaintHeader(*first, report.date,
+            QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
+        first->setPen(Qt::black);
+    }
+    y += WrappedText(first, y, report.caption, PageFont(11, true)) + 8;
+
+    if (first) {
+        PaintHeading(*first, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
+        PaintTable(*first, QPointF(left, y + 20), PayoffCells(report.payoffs));
+        PaintHeading(*first, y + 94, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
+        PaintListing(*first, left, y + 114, report.listing);
+    }
+    y += 114
+        + static_cast<qreal>(report.listing.size())
+            * (QFontMetricsF(PageFont(FittingSize(report.listing, TextWidth, 10))).height() + 2);
+    y += 8;
+    for (const QString& line : report.roots)
+        y += WrappedText(first, y, line, PageFont(9)) + 2;
+    y += 8;
+
+    // One diagram per range, up to three across, on as many pages as their
+    // text at its least size needs.
+    const RangesLayout layout = LayOutRanges(report, y + 22);
+    if (painter && (first || paintedPage < layout.pages))
+        PaintRangesLegend(*painter, first ? y : PageMargin, report.legend);
+    for (std::size_t i = 0; painter && i < report.diagrams.size(); ++i) {
+        if (layout.PageOf(i) != paintedPage)
+            continue;
+        const QRectF caption = layout.Caption(i);
+        const QString& text = report.diagrams[i].caption;
+        painter->setPen(Qt::black);
+        painter->setFont(CaptionFont(text, caption.width()));
+        painter->drawText(caption, CaptionFlags, text);
+        const QRectF square(caption.left(), caption.bottom(), layout.side, layout.height);
+        const QRectF shown = ShownPart(layout.drawnSide, report.diagrams[i].game);
+        const qreal scale = layout.side / layout.drawnSide;
+        painter->save();
+        painter->setClipRect(square);
+        painter->translate(square.topLeft());
+        painter->scale(scale, scale);
+        painter->translate(0, -shown.top());
+        // Without words: the legend's row is cut off, and no hidden text may
+        // stay in the page's text.
+        DrawResponseDiagram(
+            *painter, QRectF(0, 0, layout.drawnSide, layout.drawnSide), report.diagrams[i].game, DiagramLegend{});
+        painter->restore();
+        FrameSquare(*painter, square);
+    }
+    return layout.pages;
+}
+
+} // namespace
+
+int RangesReportPageCount(const RangesReport& report)
+{
+    return LayOutRangesReport(nullptr, report, -1);
+}
+
+void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport& report, int index)
 {
     painter.save();
     ScaleToPage(painter, page);
-    const qreal left = PageMargin;
-    qreal y = PaintHeader(painter, report.date,
-        QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
-    painter.setPen(Qt::black);
-    y += WrappedText(&painter, y, report.caption, PageFont(11, true)) + 8;
-
-    y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
-    y = PaintTable(painter, QPointF(left, y), PayoffCells(report.payoffs)) + 14;
-
-    y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
-    y = PaintListing(painter, left, y, report.listing);
-    y += 8;
-    for (const QString& line : report.roots)
-        y += WrappedText(&painter, y, line, PageFont(9)) + 2;
-    y += 8;
-
-    // One diagram per range, up to three across; each is the explorer's
-    // large diagram drawn at a fixed size and scaled down to its square, so
-    // its text keeps its proportions.
-    const std::size_t count = report.diagrams.size();
-    const Grid grid(count, count <= 4 ? 2 : 3, y);
-    constexpr qreal drawnSide = 460;
-    for (std::size_t i = 0; i < count; ++i) {
-        PaintGridCaption(painter, grid, i, report.diagrams[i].caption);
-        const QRectF square = grid.Square(i);
-        painter.save();
-        painter.translate(square.topLeft());
-        painter.scale(square.width() / drawnSide, square.height() / drawnSide);
-        DrawResponseDiagram(painter, QRectF(0, 0, drawnSide, drawnSide), report.diagrams[i].game, report.legend);
-        painter.restore();
-        FrameSquare(painter, square);
-    }
+    LayOutRangesReport(&painter, report, index);
     painter.restore();
 }
 
