@@ -81,6 +81,22 @@ def check_pages(name, path, pages):
         failures.append(f"{name}: not A4:\n{info}")
 
 
+def diagram_text_heights(path):
+    """The heights of the words from the all-ranges report's legend on, on
+    every page: the texts of its diagrams and their captions."""
+    layout = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True).stdout
+    heights = []
+    for number, page in enumerate(re.findall(r"<page .*?</page>", layout, re.S)):
+        words = [(float(y0), float(y1), word) for y0, y1, word in
+                 re.findall(r'<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>', page)]
+        # The legend over the diagrams opens with the first "ответ" of page 1.
+        legend = next((y0 for y0, _, word in words if word == "ответ"), None) if number == 0 else 0
+        if legend is None:
+            return []
+        heights += [(y1 - y0, word) for y0, y1, word in words if y0 >= legend - 1]
+    return heights
+
+
 def pdf_text(path):
     return blanks(subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True).stdout)
 
@@ -172,6 +188,30 @@ with tempfile.TemporaryDirectory() as scratch:
         if -1 in places:
             failures.append(f"ranges: the ranges' captions missing or out of order at {places}:\n{text}")
         check_pages("ranges", pdf, (1,))
+
+    # The diagrams' texts readable on paper: no word under 7 pt high on A4,
+    # for a game of five ranges on one page, one of seven ranges on two, and
+    # one with 60-digit coefficients.
+    big = "123456789012345678901234567890123456789012345678901234567890"
+    readable_cases = [
+        ("five ranges", hawk_dove, (1,)),
+        ("seven ranges", ["n-1", "n-3", "0", "0", "0", "n-4", "n-2", "0"], (2,)),
+        ("sixty digits", [big + "n+1", "-" + big + "n+7", "3n-" + big, "0", "0", big + "n", "n/2", big + "/7"],
+         (1, 2)),
+    ]
+    for name, payoffs, pages in readable_cases:
+        pdf = os.path.join(scratch, "readable.pdf")
+        status, out, err = run(["--report", pdf, "--", *payoffs])
+        if status != 0 or out or err:
+            failures.append(f"{name}: status {status}, output {out!r}, errors {err!r}")
+            continue
+        heights = diagram_text_heights(pdf)
+        if len(heights) < 10:
+            failures.append(f"{name}: the diagrams' texts not found: {heights}")
+        small = [(round(height, 2), word) for height, word in heights if height < 7]
+        if small:
+            failures.append(f"{name}: texts under 7 pt on the diagrams: {small[:10]}")
+        check_pages(name, pdf, pages)
 
     # Numbers by the page's language: an English page writes a point, a
     # Russian one the locale's separator.
