@@ -17,6 +17,8 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <functional>
@@ -108,14 +110,43 @@ qreal PaintLine(
     return y + height;
 }
 
+// Text broken into lines `width` wide at its top left `at`, between words
+// and, where a word (a long number) is wider than the line, inside it; its
+// height, painted when a painter is given.
+qreal TextBlock(QPainter* painter, QPointF at, const QString& text, const QFont& font, qreal width,
+    Qt::Alignment alignment = Qt::AlignLeft)
+{
+    QTextLayout layout(text, font);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (painter)
+        layout.draw(painter, at);
+    return height;
+}
+
 // The listing, every line whole on one line as the listing keeps them: a
 // long listing takes a smaller size rather than wrap. Returns the y below.
 qreal PaintListing(QPainter& painter, qreal left, qreal y, const QStringList& listing)
 {
     const QFont font = PageFont(FittingSize(listing, TextWidth, 10));
+    const QFontMetricsF metrics(font);
     painter.setFont(font);
-    const qreal lineHeight = QFontMetricsF(font).height() + 2;
+    const qreal lineHeight = metrics.height() + 2;
     for (const QString& line : listing) {
+        // A line too long even at the least size wraps rather than leave the page.
+        if (metrics.horizontalAdvance(line) > TextWidth) {
+            y += TextBlock(&painter, QPointF(left, y + 1), line, font, TextWidth) + 2;
+            continue;
+        }
         painter.drawText(QRectF(left, y, TextWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += lineHeight;
     }
@@ -125,14 +156,18 @@ qreal PaintListing(QPainter& painter, qreal left, qreal y, const QStringList& li
 // Text broken into lines at `width`; its height, painted when a painter is given.
 qreal WrappedText(QPainter* painter, qreal y, const QString& text, const QFont& font, qreal width = TextWidth)
 {
+    return TextBlock(painter, QPointF(PageMargin, y), text, font, width);
+}
+
+qreal ListingHeight(const QStringList& listing)
+{
+    const QFont font = PageFont(FittingSize(listing, TextWidth, 10));
     const QFontMetricsF metrics(font);
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-    if (painter) {
-        painter->setFont(font);
-        painter->drawText(
-            QRectF(PageMargin, y, width, box.height() + 1), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    }
-    return box.height();
+    qreal height = 0;
+    for (const QString& line : listing)
+        height += metrics.horizontalAdvance(line) > TextWidth ? TextBlock(nullptr, {}, line, font, TextWidth) + 2
+                                                              : metrics.height() + 2;
+    return height;
 }
 
 using Cells = std::array<std::array<QString, 3>, 3>;
@@ -145,33 +180,43 @@ Cells PayoffCells(const std::array<QString, 4>& cells)
         {QStringLiteral("S12"), cells[2], cells[3]}}};
 }
 
-// Draws a 3x3 table with its top-left at `top`, at most `width` wide (its
-// text smaller when it would not fit); returns the y below it.
-qreal PaintTable(QPainter& painter, QPointF top, const Cells& cells, qreal width = TextWidth)
+// Draws a 3x3 table with its top-left at `top`, at most `width` wide: its
+// text smaller when it would not fit, down to 7 pt, and then each cell
+// wrapped, rows as tall as their tallest cell. Returns the y below it;
+// measures only when no painter is given.
+qreal PaintTable(QPainter* painter, QPointF top, const Cells& cells, qreal width = TextWidth)
 {
     constexpr qreal nameWidth = 40;
+    constexpr qreal padding = 8;
     QStringList values;
     for (const auto& row : cells)
         for (const QString& cell : row)
             values << cell;
-    const int size = FittingSize(values, (width - nameWidth) / 2 - 16, 10);
+    const int size = FittingSize(values, (width - nameWidth) / 2 - 2 * padding, 10, 7);
     const QFont font = PageFont(size);
-    painter.setFont(font);
     const QFontMetricsF metrics(font);
     qreal valueWidth = 60;
     for (const QString& value : values)
-        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(value) + 16);
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(value) + 2 * padding);
     valueWidth = std::min(valueWidth, (width - nameWidth) / 2);
     const qreal widths[3] = {nameWidth, valueWidth, valueWidth};
-    const qreal rowHeight = 20;
+    const qreal lineHeight = metrics.height();
     qreal y = top.y();
+    if (painter)
+        painter->setFont(font);
     for (std::size_t row = 0; row < 3; ++row) {
+        qreal rowHeight = 20;
+        for (std::size_t column = 0; column < 3; ++column)
+            rowHeight = std::max(rowHeight,
+                TextBlock(nullptr, {}, cells[row][column], font, widths[column] - 2 * padding) + 20 - lineHeight);
         qreal x = top.x();
-        for (std::size_t column = 0; column < 3; ++column) {
+        for (std::size_t column = 0; painter && column < 3; ++column) {
             const QRectF cell(x, y, widths[column], rowHeight);
             if (row > 0 && column > 0)
-                painter.drawRect(cell);
-            painter.drawText(cell, Qt::AlignCenter, cells[row][column]);
+                painter->drawRect(cell);
+            const qreal textHeight = TextBlock(nullptr, {}, cells[row][column], font, widths[column] - 2 * padding);
+            TextBlock(painter, QPointF(x + padding, y + (rowHeight - textHeight) / 2), cells[row][column], font,
+                widths[column] - 2 * padding, Qt::AlignHCenter);
             x += widths[column];
         }
         y += rowHeight;
@@ -326,7 +371,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
     const GameState& state = report.game.State();
     const auto number = [](std::int32_t value) { return QString::number(value); };
-    y = PaintTable(painter, QPointF(left, y),
+    y = PaintTable(&painter, QPointF(left, y),
             PayoffCells({PairText(number(state.A11), number(state.B11)), PairText(number(state.A12), number(state.B12)),
                 PairText(number(state.A21), number(state.B21)), PairText(number(state.A22), QStringLiteral("n"))}))
         + 14;
@@ -524,15 +569,14 @@ int LayOutRangesReport(QPainter* painter, const RangesReport& report, int painte
     }
     y += WrappedText(first, y, report.caption, PageFont(11, true)) + 8;
 
-    if (first) {
+    if (first)
         PaintHeading(*first, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
-        PaintTable(*first, QPointF(left, y + 20), PayoffCells(report.payoffs));
-        PaintHeading(*first, y + 94, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
-        PaintListing(*first, left, y + 114, report.listing);
+    y = PaintTable(first, QPointF(left, y + 20), PayoffCells(report.payoffs)) + 14;
+    if (first) {
+        PaintHeading(*first, y, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
+        PaintListing(*first, left, y + 20, report.listing);
     }
-    y += 114
-        + static_cast<qreal>(report.listing.size())
-            * (QFontMetricsF(PageFont(FittingSize(report.listing, TextWidth, 10))).height() + 2);
+    y += 20 + ListingHeight(report.listing);
     y += 8;
     for (const QString& line : report.roots)
         y += WrappedText(first, y, line, PageFont(9)) + 2;
@@ -611,51 +655,73 @@ ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date)
 
 namespace {
 
-// The worked solution's layout, measured and, when a painter is given,
-// painted: page 1 holds the game, its equilibria and the diagram, then the
-// derivation as far as it fits; the rest of it goes on page 2, at a
-// smaller size when the whole would not fit two pages. Returns the pages.
-int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage)
+// Where the next thing goes on the pages of a report: a thing that does not
+// fit under what stands on a page starts the next one. Only the page being
+// painted has a painter.
+struct PageFlow {
+    QPainter* painter = nullptr;
+    int paintedPage = -1;
+    int page = 0;
+    qreal y = PageMargin;
+
+    [[nodiscard]] QPainter* Target() const { return page == paintedPage ? painter : nullptr; }
+    // Makes room for `height`: a new page when it would pass the bottom.
+    void Need(qreal height)
+    {
+        if (y + height > PageBottom && y > PageMargin) {
+            ++page;
+            y = PageMargin;
+            if (QPainter* target = Target())
+                target->setPen(Qt::black);
+        }
+    }
+};
+
+// The worked solution's layout with the derivation at `derivationSize`,
+// measured and, when a painter is given, painted: page 1 holds the game,
+// its equilibria and the diagram, then the derivation; whatever does not fit
+// a page goes on the next. Returns the pages.
+int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage, int derivationSize)
 {
-    QPainter* first = paintedPage == 0 ? painter : nullptr;
-    QPainter* second = paintedPage == 1 ? painter : nullptr;
+    PageFlow flow{painter, paintedPage};
     const qreal left = PageMargin;
-    qreal y = PageMargin + 56; // below the header
-    if (first) {
+    if (QPainter* first = flow.Target()) {
         PaintHeader(
             *first, report.date, QCoreApplication::translate("Report", "Решение игры 2×2 при n = %1").arg(report.n));
         first->setPen(Qt::black);
     }
-    y += WrappedText(first, y, report.caption, PageFont(11, true)) + 4;
-    y += WrappedText(first, y, report.type, PageFont(10)) + 10;
+    flow.y = PageMargin + 56; // below the header
+    flow.y += WrappedText(flow.Target(), flow.y, report.caption, PageFont(11, true)) + 4;
+    flow.y += WrappedText(flow.Target(), flow.y, report.type, PageFont(10)) + 10;
 
     // The payoffs at n, and beside them as expressions in n.
     const bool expressions = !report.expressions[0].isEmpty();
     const qreal tableWidth = expressions ? (TextWidth - 20) / 2 : TextWidth;
-    if (first) {
-        const QString atN
-            = QCoreApplication::translate("Report", "Выигрыши при n = %1 (игрок 1; игрок 2)").arg(report.n);
-        PaintLine(*first, y, atN, 10, left, tableWidth);
-        PaintTable(*first, QPointF(left, y + 18), PayoffCells(report.payoffsAtN), tableWidth);
-        if (expressions) {
-            const qreal x = left + tableWidth + 20;
-            PaintLine(
-                *first, y, QCoreApplication::translate("Report", "Выигрыши как выражения от n"), 10, x, tableWidth);
-            PaintTable(*first, QPointF(x, y + 18), PayoffCells(report.expressions), tableWidth);
-        }
-    }
-    y += 18 + 60 + 14;
+    const QString atN = QCoreApplication::translate("Report", "Выигрыши при n = %1 (игрок 1; игрок 2)").arg(report.n);
+    const QString inN = QCoreApplication::translate("Report", "Выигрыши как выражения от n");
+    // Each title wraps under the long numbers of an n it names.
+    const QFont titleFont = PageFont(10);
+    const qreal titleHeight = std::max(TextBlock(nullptr, {}, atN, titleFont, tableWidth),
+        expressions ? TextBlock(nullptr, {}, inN, titleFont, tableWidth) : 0.0);
+    const qreal tablesHeight = std::max(PaintTable(nullptr, {}, PayoffCells(report.payoffsAtN), tableWidth),
+        expressions ? PaintTable(nullptr, {}, PayoffCells(report.expressions), tableWidth) : 0.0);
+    flow.Need(titleHeight + 4 + tablesHeight);
+    TextBlock(flow.Target(), QPointF(left, flow.y), atN, titleFont, tableWidth);
+    if (expressions)
+        TextBlock(flow.Target(), QPointF(left + tableWidth + 20, flow.y), inN, titleFont, tableWidth);
+    flow.y += titleHeight + 4;
+    PaintTable(flow.Target(), QPointF(left, flow.y), PayoffCells(report.payoffsAtN), tableWidth);
+    if (expressions)
+        PaintTable(flow.Target(), QPointF(left + tableWidth + 20, flow.y), PayoffCells(report.expressions), tableWidth);
+    flow.y += tablesHeight + 14;
 
     // Each equilibrium with both payoffs.
-    if (first)
-        PaintHeading(*first, y, QCoreApplication::translate("Report", "Равновесия по Нэшу при n = %1").arg(report.n));
-    y += 20;
     const std::array<QString, 3> header = {QCoreApplication::translate("Report", "Равновесие"),
         QCoreApplication::translate("Report", "Выигрыш игрока 1"),
         QCoreApplication::translate("Report", "Выигрыш игрока 2")};
     int size = 10;
     std::array<qreal, 3> widths{};
-    for (; size > 5; --size) {
+    for (; size > 7; --size) {
         const QFontMetricsF metrics(PageFont(size));
         const QFontMetricsF bold(PageFont(size, true));
         widths = {};
@@ -669,88 +735,94 @@ int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage)
         if (widths[0] + widths[1] + widths[2] <= TextWidth)
             break;
     }
-    // The first column takes what is left, so the table spans the page.
-    widths[0] = std::max(widths[0], TextWidth - widths[1] - widths[2]);
-    const QFont tableFont = PageFont(size);
-    const qreal rowHeight = QFontMetricsF(tableFont).height() + 6;
-    const auto paintRow = [&](const std::array<QString, 3>& cells, bool bold) {
-        if (first) {
-            first->setFont(PageFont(size, bold));
-            qreal x = left;
-            for (std::size_t column = 0; column < 3; ++column) {
-                const QRectF cell(x, y, widths[column], rowHeight);
-                first->drawRect(cell);
-                first->drawText(cell.adjusted(6, 0, -6, 0),
-                    (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cells[column]);
-                x += widths[column];
-            }
-        }
-        y += rowHeight;
+    // Payoffs too long for the page wrap in a quarter of it each; the first
+    // column takes what is left, so the table spans the page.
+    for (std::size_t column = 1; column < 3; ++column)
+        widths[column] = std::min(widths[column], TextWidth / 4);
+    widths[0] = TextWidth - widths[1] - widths[2];
+    const auto rowHeight = [&](const std::array<QString, 3>& cells, bool bold) {
+        qreal height = 0;
+        for (std::size_t column = 0; column < 3; ++column)
+            height = std::max(
+                height, TextBlock(nullptr, {}, cells[column], PageFont(size, bold), widths[column] - 12) + 6);
+        return height;
     };
+    const auto paintRow = [&](const std::array<QString, 3>& cells, bool bold) {
+        const qreal height = rowHeight(cells, bold);
+        flow.Need(height);
+        qreal x = left;
+        for (std::size_t column = 0; flow.Target() && column < 3; ++column) {
+            flow.Target()->drawRect(QRectF(x, flow.y, widths[column], height));
+            TextBlock(flow.Target(), QPointF(x + 6, flow.y + 3), cells[column], PageFont(size, bold),
+                widths[column] - 12, column == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
+            x += widths[column];
+        }
+        flow.y += height;
+    };
+    // The heading stays with the table's first rows.
+    flow.Need(20 + rowHeight(header, true)
+        + (report.equilibria.empty() ? 0
+                                     : rowHeight({report.equilibria[0].equilibrium, report.equilibria[0].playerOne,
+                                                     report.equilibria[0].playerTwo},
+                                         false)));
+    if (QPainter* target = flow.Target())
+        PaintHeading(
+            *target, flow.y, QCoreApplication::translate("Report", "Равновесия по Нэшу при n = %1").arg(report.n));
+    flow.y += 20;
     paintRow(header, true);
     for (const EquilibriumRow& row : report.equilibria)
         paintRow({row.equilibrium, row.playerOne, row.playerTwo}, false);
-    y += 4;
-    if (first)
-        PaintLine(*first, y, report.line, 9);
-    y += QFontMetricsF(PageFont(9)).height() + 12;
+    flow.y += 4;
+    const qreal lineHeight = WrappedText(nullptr, 0, report.line, PageFont(9));
+    flow.Need(lineHeight);
+    flow.y += WrappedText(flow.Target(), flow.y, report.line, PageFont(9)) + 12;
 
-    // The large diagram, every equilibrium marked.
-    const qreal diagramHeight = std::clamp(PageBottom - y - 120, 220.0, 330.0);
-    if (first)
-        DrawResponseDiagram(*first, QRectF(left, y, TextWidth, diagramHeight), report.game, report.legend);
-    y += diagramHeight + 12;
-
-    // The derivation, line by line: what does not fit page 1 goes on page 2.
-    const QStringList lines = report.derivation.split(QLatin1Char('\n'));
-    const qreal pageOneTop = y;
-    int pages = 1;
-    for (int derivationSize = 10; derivationSize >= 5; --derivationSize) {
-        const QFont font = PageFont(derivationSize);
-        const qreal blank = QFontMetricsF(font).height() / 2;
-        const auto height
-            = [&](const QString& line) { return line.isEmpty() ? blank : WrappedText(nullptr, 0, line, font); };
-        // A dry run first: does the whole fit on two pages at this size?
-        qreal at = pageOneTop + 20;
-        int page = 0;
-        bool fits = true;
-        for (const QString& line : lines) {
-            const qreal h = height(line);
-            if (at + h > PageBottom) {
-                if (page == 1) {
-                    fits = false;
-                    break;
-                }
-                page = 1;
-                at = PageMargin;
-            }
-            at += h;
-        }
-        if (!fits && derivationSize > 5)
-            continue;
-        // Then the real run.
-        at = pageOneTop;
-        page = 0;
-        QPainter* target = first;
-        if (target)
-            PaintHeading(*target, at, QCoreApplication::translate("Report", "Вывод"));
-        at += 20;
-        for (const QString& line : lines) {
-            const qreal h = height(line);
-            if (at + h > PageBottom && page == 0) {
-                page = 1;
-                at = PageMargin;
-                target = second;
-                if (target)
-                    target->setPen(Qt::black);
-            }
-            WrappedText(line.isEmpty() ? nullptr : target, at, line, font);
-            at += h;
-        }
-        pages = page + 1;
-        break;
+    // The large diagram, every equilibrium marked; on the next page when
+    // fewer than 220 points are left.
+    flow.Need(220);
+    const qreal diagramHeight = std::clamp(PageBottom - flow.y - 120, 220.0, 330.0);
+    if (QPainter* target = flow.Target()) {
+        // Nothing of it leaves the text block, whatever the length of its labels.
+        target->save();
+        target->setClipRect(QRectF(left, flow.y, TextWidth, diagramHeight));
+        DrawResponseDiagram(*target, QRectF(left, flow.y, TextWidth, diagramHeight), report.game, report.legend);
+        target->restore();
     }
-    return pages;
+    flow.y += diagramHeight + 12;
+
+    // The derivation, line by line, its heading with its first line.
+    const QStringList lines = report.derivation.split(QLatin1Char('\n'));
+    const QFont font = PageFont(derivationSize);
+    const qreal blank = QFontMetricsF(font).height() / 2;
+    const auto height
+        = [&](const QString& line) { return line.isEmpty() ? blank : WrappedText(nullptr, 0, line, font); };
+    flow.Need(20 + (lines.isEmpty() ? 0 : height(lines.front())));
+    if (QPainter* target = flow.Target())
+        PaintHeading(*target, flow.y, QCoreApplication::translate("Report", "Вывод"));
+    flow.y += 20;
+    for (const QString& line : lines) {
+        const qreal h = height(line);
+        flow.Need(h);
+        if (!line.isEmpty())
+            WrappedText(flow.Target(), flow.y, line, font);
+        flow.y += h;
+    }
+    return flow.page + 1;
+}
+
+// The derivation's size: the largest from 10 down to 7 points at which the
+// solution takes at most two pages, else 7.
+int DerivationSize(const ReportAtN& report)
+{
+    int size = 10;
+    while (size > 7 && LayOutReportAtN(nullptr, report, -1, size) > 2)
+        --size;
+    return size;
+}
+
+int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage)
+{
+    return LayOutReportAtN(painter, report, paintedPage, DerivationSize(report));
 }
 
 } // namespace

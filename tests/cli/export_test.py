@@ -29,6 +29,8 @@ GAMES = {
     "initial": ["10", "20", "0", "0", "10", "19", "15"],
     "b12-above": ["3", "0", "1", "2", "0", "-4", "2"],
 }
+BIG = "123456789012345678901234567890123456789012345678901234567890"
+SIXTY_DIGITS = [BIG + "n+1", "-" + BIG + "n+7", "3n-" + BIG, "0", "0", BIG + "n", "n/2", BIG + "/7"]
 SVG = "{http://www.w3.org/2000/svg}"
 
 
@@ -95,6 +97,26 @@ def diagram_text_heights(path):
             return []
         heights += [(y1 - y0, word) for y0, y1, word in words if y0 >= legend - 1]
     return heights
+
+
+def words_outside_text_block(path):
+    """The words of a report at one n that leave the A4 page's text block
+    (48 pt margins), its diagram left out: from its legend's first word
+    "ответ" down to the heading "Вывод", the diagram's own labels are the
+    diagram's to place."""
+    layout = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True).stdout
+    outside = []
+    for number, page in enumerate(re.findall(r"<page .*?</page>", layout, re.S)):
+        words = [(float(x0), float(y0), float(x1), float(y1), word) for x0, y0, x1, y1, word in re.findall(
+            r'<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>', page)]
+        legend = next((y0 for _, y0, _, _, word in words if word == "ответ"), None)
+        end = next((y0 for _, y0, _, _, word in words if word == "Вывод"), 842)
+        for x0, y0, x1, y1, word in words:
+            if legend is not None and legend - 1 <= y0 < end:
+                continue
+            if x0 < 47 or x1 > 595 - 47 or y0 < 47 or y1 > 842 - 47:
+                outside.append((number + 1, round(x0), round(y0), round(x1), round(y1), word[:40]))
+    return outside
 
 
 def pdf_text(path):
@@ -168,6 +190,20 @@ with tempfile.TemporaryDirectory() as scratch:
                 failures.append(f"{name}: {row!r} not in the PDF's text:\n{text}")
         check_pages(name, pdf, (1, 2))
 
+    # Payoffs with 60-digit coefficients: their tables, the equilibria's
+    # table, the line and the derivation wrap inside the text block.
+    for n in ("3", "-7/3"):
+        pdf = os.path.join(scratch, "long.pdf")
+        status, out, err = run(["--report", pdf, "--n", n, "--", *SIXTY_DIGITS])
+        if status != 0 or out or err:
+            failures.append(f"60 digits at {n}: status {status}, output {out!r}, errors {err!r}")
+            continue
+        outside = words_outside_text_block(pdf)
+        if outside:
+            failures.append(f"60 digits at {n}: words outside the text block: {outside[:8]}")
+        if BIG[:30] not in pdf_text(pdf).replace(" ", ""):
+            failures.append(f"60 digits at {n}: the payoffs' digits are not in the PDF's text")
+
     # Eight payoffs over all n: the listing by ranges, one diagram per range.
     status, listing, _ = run(hawk_dove)
     pdf = os.path.join(scratch, "ranges.pdf")
@@ -192,12 +228,10 @@ with tempfile.TemporaryDirectory() as scratch:
     # The diagrams' texts readable on paper: no word under 7 pt high on A4,
     # for a game of five ranges on one page, one of seven ranges on two, and
     # one with 60-digit coefficients.
-    big = "123456789012345678901234567890123456789012345678901234567890"
     readable_cases = [
         ("five ranges", hawk_dove, (1,)),
         ("seven ranges", ["n-1", "n-3", "0", "0", "0", "n-4", "n-2", "0"], (2,)),
-        ("sixty digits", [big + "n+1", "-" + big + "n+7", "3n-" + big, "0", "0", big + "n", "n/2", big + "/7"],
-         (1, 2)),
+        ("sixty digits", SIXTY_DIGITS, (1, 2)),
     ]
     for name, payoffs, pages in readable_cases:
         pdf = os.path.join(scratch, "readable.pdf")
