@@ -382,7 +382,7 @@ std::string EquilibriumTable(const GameAtN& game, const TikzWords& words)
         if (wrap)
             out += Wrapped(profile, "0.42") + " & " + Wrapped(one, "0.22") + " & " + Wrapped(two, "0.22");
         else
-            out += profile + " & " + one + " & " + two;
+            Append(out, {profile, " & ", one, " & ", two});
         out += i == 0 ? " \\\\\n\\hline\n" : " \\\\\n";
     }
     return out + "\\hline\n\\end{tabular}\n";

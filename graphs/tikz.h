@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A game as a LaTeX document: the payoffs, then for each range of n (or for
-// one n) the best-response diagram as a TikZ picture, drawn with the same
-// steps, points and colours as the explorer's diagram (DrawResponseDiagram),
-// and a table of the equilibria with both players' payoffs. Each picture and
-// its table stand between the comment lines "% begin" and "% end", colours
-// included, so that they can be pasted into another document that loads
-// tikz.
+// A game as a LaTeX document: the payoffs, then for each range of n its
+// equilibria as formulas in n and, marked as an example, the best-response
+// diagram at one n of it as a TikZ picture, drawn with the same steps,
+// points and colours as the explorer's diagram (DrawResponseDiagram), and a
+// table of the equilibria there with both players' payoffs (or all of that
+// at the one n asked for). Each block stands between the comment lines
+// "% begin" and "% end", colours included, so that it can be pasted into
+// another document that loads tikz.
 //
 // The document needs only the article class, tikz and xcolor, and for
 // Russian fontenc (T2A), inputenc and babel: it compiles with pdflatex.

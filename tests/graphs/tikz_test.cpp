@@ -5,6 +5,7 @@
 #include "graphs/tikz.h"
 
 #include "analysis/affine.h"
+#include "graphs/latexmath.h"
 #include "tests/analysis/definition.h"
 #include "tests/support/game.h"
 #include "tests/support/randomgames.h"
@@ -608,6 +609,32 @@ TEST(TikzDocument, HawkDoveAtThreeHasItsMixedEquilibrium)
         blocks[0].find("$p=\\frac{3}{4}$, $q=\\frac{3}{4}$ & $\\frac{3}{8}$ & $\\frac{3}{8}$ \\\\"), std::string::npos)
         << blocks[0];
     EXPECT_NE(blocks[0].find("in range $0<n<4$"), std::string::npos) << blocks[0];
+}
+
+// The forms a teacher writes, and long numbers in groups that may break.
+TEST(LatexMath, WritesValuesAsATeacherDoes)
+{
+    const Q half(1, 2);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {LatexRational(Q(-3, 4)), "-\\frac{3}{4}"},
+        {LatexRational(Q(7)), "7"},
+        {LatexRational(Q(12345)), "12345"},
+        {LatexRational(Q(-1234567)), "-1\\allowbreak\\,234\\allowbreak\\,567"},
+        {LatexRational(Q("1234567890123/7")),
+            "1\\allowbreak\\,234\\allowbreak\\,567\\allowbreak\\,890\\allowbreak\\,123/\\allowbreak 7"},
+        {LatexAffine({half, -2}), "\\frac{n}{2}-2"},
+        {LatexAffine({Q(-3, 2), half}), "-\\frac{3n}{2}+\\frac{1}{2}"},
+        {LatexAffine({-1, 0}), "-n"},
+        {LatexAffine({0, 0}), "0"},
+        {LatexRatio(*MakeRatio({1, 0}, {0, 4})), "\\frac{n}{4}"},
+        {LatexRatio(*MakeRatio({0, 2}, {3, 2})), "\\frac{2}{3n+2}"},
+        {LatexRatio(*MakeRatio({-1, 0}, {3, 2})), "-\\frac{n}{3n+2}"},
+        {LatexRatio(*MakeRatio({-1, 3}, {2, 1})), "\\frac{-n+3}{2n+1}"},
+        {LatexRatio(*MakeRatio({0, 3}, {0, -4})), "-\\frac{3}{4}"},
+        {LatexRatio(*MakeRatio({1, -1}, {0, 1})), "n-1"},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(written, expected);
 }
 
 TEST(LatexText, EscapesWhatLatexReads)
