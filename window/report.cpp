@@ -585,7 +585,8 @@ int LayOutRangesReport(QPainter* painter, const RangesReport& report, int painte
     // One diagram per range, up to three across, on as many pages as their
     // text at its least size needs.
     const RangesLayout layout = LayOutRanges(report, y + 22);
-    if (painter && (first || paintedPage < layout.pages))
+    // The legend over the diagrams of each page that has some.
+    if (painter && (first ? layout.firstRows > 0 : paintedPage < layout.pages))
         PaintRangesLegend(*painter, first ? y : PageMargin, report.legend);
     for (std::size_t i = 0; painter && i < report.diagrams.size(); ++i) {
         if (layout.PageOf(i) != paintedPage)

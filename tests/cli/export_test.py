@@ -88,13 +88,16 @@ def diagram_text_heights(path):
     every page: the texts of its diagrams and their captions."""
     layout = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True).stdout
     heights = []
-    for number, page in enumerate(re.findall(r"<page .*?</page>", layout, re.S)):
+    found = False
+    for page in re.findall(r"<page .*?</page>", layout, re.S):
         words = [(float(y0), float(y1), word) for y0, y1, word in
                  re.findall(r'<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>', page)]
-        # The legend over the diagrams opens with the first "ответ" of page 1.
-        legend = next((y0 for y0, _, word in words if word == "ответ"), None) if number == 0 else 0
+        # The legend over the diagrams opens with the first "ответ"; the
+        # pages after it hold diagrams only.
+        legend = 0 if found else next((y0 for y0, _, word in words if word == "ответ"), None)
         if legend is None:
-            return []
+            continue
+        found = True
         heights += [(y1 - y0, word) for y0, y1, word in words if y0 >= legend - 1]
     return heights
 
