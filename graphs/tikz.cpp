@@ -5,6 +5,7 @@
 #include "analysis/equilibria.h"
 #include "analysis/gameanalysis.h"
 #include "graphs/diagrams.h"
+#include "graphs/latexmath.h"
 #include "graphs/responsediagram.h"
 
 #include <QColor>
@@ -125,13 +126,19 @@ std::string RangeFormula(const NRange& range)
     return low + "n" + (range.highClosed ? "\\le " : "<") + LatexRational(*range.high);
 }
 
-// A rational as a built-up fraction, for the diagram's labels.
-std::string LatexFraction(const Rational& value)
+// Cells longer than this many characters (LatexSpan) make a table whose
+// cells wrap, each in a box of a share of the line's width.
+constexpr std::size_t PayoffCellSpan = 26;
+constexpr std::size_t EquilibriumRowSpan = 40;
+constexpr std::size_t HeaderSpan = 60; // words are narrower than formulas
+// A label of q* or p* longer than this stands under the picture instead of
+// at its axis, where it would push the picture out of the text block.
+constexpr std::size_t LabelSpan = 12;
+
+// `text` in a box `share` of the line wide, its lines ragged right.
+std::string Wrapped(const std::string& text, std::string_view share)
 {
-    if (value.get_den() == 1)
-        return value.get_num().get_str();
-    const mpz_class numerator = abs(value.get_num());
-    return (value < 0 ? "-\\frac{" : "\\frac{") + numerator.get_str() + "}{" + value.get_den().get_str() + "}";
+    return "\\parbox[t]{" + std::string(share) + "\\linewidth}{\\raggedright " + text + "}";
 }
 
 std::string ValueFormula(const Rational& n)
@@ -139,12 +146,18 @@ std::string ValueFormula(const Rational& n)
     return "n=" + LatexRational(n);
 }
 
-// One coordinate of a piece: "p=3/4" or "p\in[0;\,1/2]".
+// One coordinate of a piece, its ends written already: "p=\frac{3}{4}" or
+// "p\in[0;\,\frac{1}{2}]".
+std::string PieceCoordinate(std::string_view letter, const std::string& low, const std::string& high)
+{
+    if (low == high)
+        return std::string(letter) + "=" + low;
+    return std::string(letter) + "\\in[" + low + ";\\," + high + "]";
+}
+
 std::string PieceCoordinate(std::string_view letter, const ExactInterval& interval)
 {
-    if (interval.low == interval.high)
-        return std::string(letter) + "=" + LatexRational(interval.low);
-    return std::string(letter) + "\\in[" + LatexRational(interval.low) + ";\\," + LatexRational(interval.high) + "]";
+    return PieceCoordinate(letter, LatexRational(interval.low), LatexRational(interval.high));
 }
 
 std::string PayoffCell(const ExactInterval& payoff, const TikzWords& words)
@@ -157,8 +170,15 @@ std::string PayoffCell(const ExactInterval& payoff, const TikzWords& words)
 std::string PayoffTable(const StudiedGame& game, const TikzWords& words)
 {
     const AffinePayoffs& payoffs = game.Payoffs();
-    const auto cell = [&payoffs](std::size_t first) {
-        return Math("(" + AffineText(payoffs[first]) + ",\\ " + AffineText(payoffs[first + 1]) + ")");
+    std::array<std::string, 4> cells;
+    bool wrap = false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = "(" + LatexAffine(payoffs[2 * i]) + ",\\ " + LatexAffine(payoffs[2 * i + 1]) + ")";
+        wrap = wrap || LatexSpan(cells[i]) > PayoffCellSpan;
+    }
+    const auto cell = [&](std::size_t first) {
+        const std::string formula = Math(cells[first / 2]);
+        return wrap ? Wrapped(formula, "0.4") : formula;
     };
     std::string out = Fill(words.payoffs, {}) + "\n\n";
     out += "\\begin{center}\n\\begin{tabular}{c|cc}\n";
@@ -246,8 +266,21 @@ std::string Node(std::string_view place, std::string_view anchor, const std::str
     return node;
 }
 
+// q* or p* as its label writes it, and whether that is too long to stand
+// at its axis.
+std::string StarLabel(std::string_view star, const Rational& value)
+{
+    return std::string(star) + "=" + LatexRational(value);
+}
+
+bool LabelTooLong(const std::string& label)
+{
+    return LatexSpan(label) > LabelSpan;
+}
+
 // The square's open sides and the guides at q* and p*, dashed and light,
-// the axes with their ticks and labels.
+// the axes with their ticks and labels: q* and p* with their values when
+// those are short, else only their names.
 std::string Axes(const GameAtN& game)
 {
     const std::optional<Rational> qStar = InsideOrNone(game.qStar);
@@ -271,12 +304,32 @@ std::string Axes(const GameAtN& game)
     out += Node("([xshift=-6pt]0,0)", "east", "$0$");
     out += Node("([xshift=-6pt]0,1)", "east", "$1$");
     out += Node("([yshift=2pt]0,1)", "south", "$q$");
-    if (qStar)
-        out += Node("([xshift=6pt]" + Point(1, *qStar).substr(1), "west", Math("q^*=" + LatexFraction(*qStar)));
-    if (pStar)
+    if (qStar) {
+        const std::string label = StarLabel("q^*", *qStar);
+        out += Node("([xshift=6pt]" + Point(1, *qStar).substr(1), "west", Math(LabelTooLong(label) ? "q^*" : label));
+    }
+    if (pStar) {
+        const std::string label = StarLabel("p^*", *pStar);
         out += Node("([yshift=-" + std::string(SecondRow) + "]" + Point(*pStar, 0).substr(1), "north",
-            Math("p^*=" + LatexFraction(*pStar)));
+            Math(LabelTooLong(label) ? "p^*" : label));
+    }
     return out;
+}
+
+// The labels too long for the picture, as a paragraph under it; empty
+// when there are none.
+std::string LongLabels(const GameAtN& game)
+{
+    std::string out;
+    for (const auto& [star, value] : {std::pair{std::string_view("q^*"), InsideOrNone(game.qStar)},
+             std::pair{std::string_view("p^*"), InsideOrNone(game.pStar)}}) {
+        if (!value)
+            continue;
+        const std::string label = StarLabel(star, *value);
+        if (LabelTooLong(label))
+            out += (out.empty() ? "" : ", ") + Math(label);
+    }
+    return out.empty() ? out : "\\noindent " + out + "\n\n";
 }
 
 std::string Legend(const TikzWords& words)
@@ -314,25 +367,71 @@ std::string Picture(const GameAtN& game, const TikzWords& words)
 
 std::string EquilibriumTable(const GameAtN& game, const TikzWords& words)
 {
-    std::string out = "\\begin{tabular}{lll}\n\\hline\n";
-    out += LatexText(words.equilibrium) + " & " + LatexText(words.payoffOne) + " & " + LatexText(words.payoffTwo)
-        + " \\\\\n\\hline\n";
+    std::vector<std::array<std::string, 3>> rows;
+    bool wrap = false;
     for (const ExactPiece& piece : game.pieces) {
-        out += Math(PieceCoordinate("p", piece.p)) + ", " + Math(PieceCoordinate("q", piece.q)) + " & "
-            + PayoffCell(piece.u1, words) + " & " + PayoffCell(piece.u2, words) + " \\\\\n";
+        rows.push_back({Math(PieceCoordinate("p", piece.p)) + ", " + Math(PieceCoordinate("q", piece.q)),
+            PayoffCell(piece.u1, words), PayoffCell(piece.u2, words)});
+        wrap = wrap || LatexSpan(rows.back()[0] + rows.back()[1] + rows.back()[2]) > EquilibriumRowSpan;
+    }
+    std::string out = "\\begin{tabular}{lll}\n\\hline\n";
+    rows.insert(rows.begin(), {LatexText(words.equilibrium), LatexText(words.payoffOne), LatexText(words.payoffTwo)});
+    wrap = wrap || LatexSpan(rows.front()[0] + rows.front()[1] + rows.front()[2]) > HeaderSpan;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [profile, one, two] = rows[i];
+        if (wrap)
+            out += Wrapped(profile, "0.42") + " & " + Wrapped(one, "0.22") + " & " + Wrapped(two, "0.22");
+        else
+            Append(out, {profile, " & ", one, " & ", two});
+        out += i == 0 ? " \\\\\n\\hline\n" : " \\\\\n";
     }
     return out + "\\hline\n\\end{tabular}\n";
 }
 
-// One picture with its table and heading, ready to be pasted.
-std::string Block(const std::string& heading, const GameAtN& game, const TikzWords& words)
+// An end of a piece in n: 0, 1, or q* or p* as a ratio in n.
+std::string EndInN(End end, const std::optional<Ratio>& root)
+{
+    if (end == End::Zero)
+        return "0";
+    if (end == End::One || !root)
+        return "1";
+    return LatexRatio(*root);
+}
+
+// The range's equilibria for every n in it, one piece an item.
+std::string EquilibriaInN(const GameAnalysis& analysis, const NRange& range, const TikzWords& words)
+{
+    const std::optional<Ratio>& p = analysis.PStar();
+    const std::optional<Ratio>& q = analysis.QStar();
+    std::string out = "\\noindent " + Fill(words.rangeEquilibria, {Math("n")}) + "\n\\begin{itemize}\n";
+    for (const Piece& piece : range.pieces) {
+        out += "\\item " + Math(PieceCoordinate("p", EndInN(piece.p.low, p), EndInN(piece.p.high, p))) + ", "
+            + Math(PieceCoordinate("q", EndInN(piece.q.low, q), EndInN(piece.q.high, q))) + "\n";
+    }
+    return out + "\\end{itemize}\n";
+}
+
+// One picture with its table and heading, ready to be pasted; `inN` goes
+// between the heading and the picture, and `sample`, the line that says
+// at which n the picture is drawn, stays on the picture's page.
+std::string Block(const std::string& heading, const std::string& inN, const std::string& sample, const GameAtN& game,
+    const TikzWords& words)
 {
     std::string out = "% begin\n";
     out += ColourDefinitions();
+    // Ragged right: a line of long numbers has no stretch to be justified with.
+    out += "{\\raggedright\n";
     out += "\\subsection*{" + heading + "}\n";
-    out += "\\begin{center}\n" + Picture(game, words) + "\\end{center}\n";
+    out += inN;
+    const std::string picture = "\\begin{center}\n" + Picture(game, words) + "\\end{center}\n";
+    if (sample.empty())
+        out += picture;
+    else
+        out += "\\noindent\\begin{minipage}{\\linewidth}\\raggedright\n" + sample + "\n" + picture
+            + "\\end{minipage}\n";
+    out += LongLabels(game);
     out += "\\begin{center}\n" + EquilibriumTable(game, words) + "\\end{center}\n";
-    return out + "% end\n\n";
+    return out + "\\par}\n% end\n\n";
 }
 
 } // namespace
@@ -384,11 +483,6 @@ std::string LatexText(const std::string& text)
     return out;
 }
 
-std::string LatexRational(const Rational& value)
-{
-    return RationalText(value);
-}
-
 std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words)
 {
     const bool russian = words.language == TikzLanguage::Russian;
@@ -406,17 +500,18 @@ std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>&
     const std::vector<NRange>& ranges = analysis.Ranges();
     if (n) {
         const GameAtN atN = game.At(*n);
-        out += Block(
-            Fill(words.atValue, {Math(ValueFormula(*n)), Math(RangeFormula(ranges[atN.rangeIndex]))}), atN, words);
+        out += Block(Fill(words.atValue, {Math(ValueFormula(*n)), Math(RangeFormula(ranges[atN.rangeIndex]))}), "", "",
+            atN, words);
     } else {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const NRange& range = ranges[i];
             const Rational point = analysis.PointIn(i);
             const bool single = range.low && range.high && *range.low == *range.high;
-            const std::string heading = single
-                ? Fill(words.rangePoint, {Math(RangeFormula(range))})
-                : Fill(words.rangeAt, {Math(RangeFormula(range)), Math(ValueFormula(point))});
-            out += Block(heading, game.At(point), words);
+            // At a single n the table below is the range's answer itself.
+            const std::string inN = single ? std::string() : EquilibriaInN(analysis, range, words);
+            const std::string sample
+                = single ? std::string() : Fill(words.sample, {Math("n"), Math(ValueFormula(point))});
+            out += Block(Fill(words.range, {Math(RangeFormula(range))}), inN, sample, game.At(point), words);
         }
     }
     return out + "\\end{document}\n";

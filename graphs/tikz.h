@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A game as a LaTeX document: the payoffs, then for each range of n (or for
-// one n) the best-response diagram as a TikZ picture, drawn with the same
-// steps, points and colours as the explorer's diagram (DrawResponseDiagram),
-// and a table of the equilibria with both players' payoffs. Each picture and
-// its table stand between the comment lines "% begin" and "% end", colours
-// included, so that they can be pasted into another document that loads
-// tikz.
+// A game as a LaTeX document: the payoffs, then for each range of n its
+// equilibria as formulas in n and, marked as an example, the best-response
+// diagram at one n of it as a TikZ picture, drawn with the same steps,
+// points and colours as the explorer's diagram (DrawResponseDiagram), and a
+// table of the equilibria there with both players' payoffs (or all of that
+// at the one n asked for). Each block stands between the comment lines
+// "% begin" and "% end", colours included, so that it can be pasted into
+// another document that loads tikz.
 //
 // The document needs only the article class, tikz and xcolor, and for
 // Russian fontenc (T2A), inputenc and babel: it compiles with pdflatex.
@@ -29,10 +30,13 @@ struct TikzWords {
     std::string payoffs; // over the table of payoffs
     // %1 p, %2 S11, %3 q, %4 S21.
     std::string notation;
-    // A range's heading: %1 the range, %2 the n its picture and payoffs are taken at.
-    std::string rangeAt;
-    // A range of a single n: %1 the range.
-    std::string rangePoint;
+    // A range's heading: %1 the range.
+    std::string range;
+    // Over the list of a range's equilibria, written in n: %1 n.
+    std::string rangeEquilibria;
+    // Over the picture and payoffs of a range of more than one n, which are
+    // those at one n of it: %1 n, %2 that n ("n=2").
+    std::string sample;
     // The heading of one n: %1 the value, %2 its range.
     std::string atValue;
     // The legend.
@@ -47,15 +51,14 @@ struct TikzWords {
     std::string interval;
 };
 
-// The whole document: without n one picture and table per range of n, each
-// at GameAnalysis::PointIn; with n the one at n.
+// The whole document: without n, for each range of n its equilibria in n,
+// then one picture and table at GameAnalysis::PointIn, marked as an
+// example; with n the one at n. Numbers and formulas are LaTeX math
+// (graphs/latexmath.h) and break where they would leave the text block.
 std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words);
 
 // `text` for LaTeX's text mode: every character that LaTeX reads as a
 // command written as itself.
 std::string LatexText(const std::string& text);
-
-// A rational in math mode: "3/4", "-2".
-std::string LatexRational(const Rational& value);
 
 } // namespace nash2x2

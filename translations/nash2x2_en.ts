@@ -598,10 +598,6 @@ cannot be read or written.
         <translation>%1 is the probability with which player 1 plays %2; %3 the probability with which player 2 plays %4.</translation>
     </message>
     <message>
-        <source>Диапазон %1 (рисунок и выигрыши при %2)</source>
-        <translation>Range %1 (diagram and payoffs at %2)</translation>
-    </message>
-    <message>
         <source>Диапазон %1</source>
         <translation>Range %1</translation>
     </message>
@@ -640,6 +636,14 @@ cannot be read or written.
     <message>
         <source>Сохранить для LaTeX</source>
         <translation>Save for LaTeX</translation>
+    </message>
+    <message>
+        <source>Равновесия при каждом %1 этого диапазона:</source>
+        <translation>The equilibria for every %1 of this range:</translation>
+    </message>
+    <message>
+        <source>Для примера рисунок и выигрыши при одном %1 из диапазона, %2:</source>
+        <translation>For example, the diagram and payoffs at one %1 of the range, %2:</translation>
     </message>
 </context>
 <context>

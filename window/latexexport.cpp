@@ -34,8 +34,10 @@ TikzWords LatexWords()
     words.notation = Word(QT_TRANSLATE_NOOP("LatexExport",
         "%1 — вероятность, с которой игрок 1 выбирает %2; %3 — вероятность, с которой игрок 2 "
         "выбирает %4."));
-    words.rangeAt = Word(QT_TRANSLATE_NOOP("LatexExport", "Диапазон %1 (рисунок и выигрыши при %2)"));
-    words.rangePoint = Word(QT_TRANSLATE_NOOP("LatexExport", "Диапазон %1"));
+    words.range = Word(QT_TRANSLATE_NOOP("LatexExport", "Диапазон %1"));
+    words.rangeEquilibria = Word(QT_TRANSLATE_NOOP("LatexExport", "Равновесия при каждом %1 этого диапазона:"));
+    words.sample
+        = Word(QT_TRANSLATE_NOOP("LatexExport", "Для примера рисунок и выигрыши при одном %1 из диапазона, %2:"));
     words.atValue = Word(QT_TRANSLATE_NOOP("LatexExport", "При %1 (диапазон %2)"));
     words.playerOne = Word(QT_TRANSLATE_NOOP("LatexExport", "наилучший ответ игрока 1 %1"));
     words.playerTwo = Word(QT_TRANSLATE_NOOP("LatexExport", "наилучший ответ игрока 2 %1"));

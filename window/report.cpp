@@ -17,6 +17,8 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <functional>
@@ -108,14 +110,43 @@ qreal PaintLine(
     return y + height;
 }
 
+// Text broken into lines `width` wide at its top left `at`, between words
+// and, where a word (a long number) is wider than the line, inside it; its
+// height, painted when a painter is given.
+qreal TextBlock(QPainter* painter, QPointF at, const QString& text, const QFont& font, qreal width,
+    Qt::Alignment alignment = Qt::AlignLeft)
+{
+    QTextLayout layout(text, font);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    if (painter)
+        layout.draw(painter, at);
+    return height;
+}
+
 // The listing, every line whole on one line as the listing keeps them: a
 // long listing takes a smaller size rather than wrap. Returns the y below.
 qreal PaintListing(QPainter& painter, qreal left, qreal y, const QStringList& listing)
 {
     const QFont font = PageFont(FittingSize(listing, TextWidth, 10));
+    const QFontMetricsF metrics(font);
     painter.setFont(font);
-    const qreal lineHeight = QFontMetricsF(font).height() + 2;
+    const qreal lineHeight = metrics.height() + 2;
     for (const QString& line : listing) {
+        // A line too long even at the least size wraps rather than leave the page.
+        if (metrics.horizontalAdvance(line) > TextWidth) {
+            y += TextBlock(&painter, QPointF(left, y + 1), line, font, TextWidth) + 2;
+            continue;
+        }
         painter.drawText(QRectF(left, y, TextWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += lineHeight;
     }
@@ -125,14 +156,18 @@ qreal PaintListing(QPainter& painter, qreal left, qreal y, const QStringList& li
 // Text broken into lines at `width`; its height, painted when a painter is given.
 qreal WrappedText(QPainter* painter, qreal y, const QString& text, const QFont& font, qreal width = TextWidth)
 {
+    return TextBlock(painter, QPointF(PageMargin, y), text, font, width);
+}
+
+qreal ListingHeight(const QStringList& listing)
+{
+    const QFont font = PageFont(FittingSize(listing, TextWidth, 10));
     const QFontMetricsF metrics(font);
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text);
-    if (painter) {
-        painter->setFont(font);
-        painter->drawText(
-            QRectF(PageMargin, y, width, box.height() + 1), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    }
-    return box.height();
+    qreal height = 0;
+    for (const QString& line : listing)
+        height += metrics.horizontalAdvance(line) > TextWidth ? TextBlock(nullptr, {}, line, font, TextWidth) + 2
+                                                              : metrics.height() + 2;
+    return height;
 }
 
 using Cells = std::array<std::array<QString, 3>, 3>;
@@ -145,33 +180,43 @@ Cells PayoffCells(const std::array<QString, 4>& cells)
         {QStringLiteral("S12"), cells[2], cells[3]}}};
 }
 
-// Draws a 3x3 table with its top-left at `top`, at most `width` wide (its
-// text smaller when it would not fit); returns the y below it.
-qreal PaintTable(QPainter& painter, QPointF top, const Cells& cells, qreal width = TextWidth)
+// Draws a 3x3 table with its top-left at `top`, at most `width` wide: its
+// text smaller when it would not fit, down to 7 pt, and then each cell
+// wrapped, rows as tall as their tallest cell. Returns the y below it;
+// measures only when no painter is given.
+qreal PaintTable(QPainter* painter, QPointF top, const Cells& cells, qreal width = TextWidth)
 {
     constexpr qreal nameWidth = 40;
+    constexpr qreal padding = 8;
     QStringList values;
     for (const auto& row : cells)
         for (const QString& cell : row)
             values << cell;
-    const int size = FittingSize(values, (width - nameWidth) / 2 - 16, 10);
+    const int size = FittingSize(values, (width - nameWidth) / 2 - 2 * padding, 10, 7);
     const QFont font = PageFont(size);
-    painter.setFont(font);
     const QFontMetricsF metrics(font);
     qreal valueWidth = 60;
     for (const QString& value : values)
-        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(value) + 16);
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(value) + 2 * padding);
     valueWidth = std::min(valueWidth, (width - nameWidth) / 2);
     const qreal widths[3] = {nameWidth, valueWidth, valueWidth};
-    const qreal rowHeight = 20;
+    const qreal lineHeight = metrics.height();
     qreal y = top.y();
+    if (painter)
+        painter->setFont(font);
     for (std::size_t row = 0; row < 3; ++row) {
+        qreal rowHeight = 20;
+        for (std::size_t column = 0; column < 3; ++column)
+            rowHeight = std::max(rowHeight,
+                TextBlock(nullptr, {}, cells[row][column], font, widths[column] - 2 * padding) + 20 - lineHeight);
         qreal x = top.x();
-        for (std::size_t column = 0; column < 3; ++column) {
+        for (std::size_t column = 0; painter && column < 3; ++column) {
             const QRectF cell(x, y, widths[column], rowHeight);
             if (row > 0 && column > 0)
-                painter.drawRect(cell);
-            painter.drawText(cell, Qt::AlignCenter, cells[row][column]);
+                painter->drawRect(cell);
+            const qreal textHeight = TextBlock(nullptr, {}, cells[row][column], font, widths[column] - 2 * padding);
+            TextBlock(painter, QPointF(x + padding, y + (rowHeight - textHeight) / 2), cells[row][column], font,
+                widths[column] - 2 * padding, Qt::AlignHCenter);
             x += widths[column];
         }
         y += rowHeight;
@@ -326,7 +371,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
     const GameState& state = report.game.State();
     const auto number = [](std::int32_t value) { return QString::number(value); };
-    y = PaintTable(painter, QPointF(left, y),
+    y = PaintTable(&painter, QPointF(left, y),
             PayoffCells({PairText(number(state.A11), number(state.B11)), PairText(number(state.A12), number(state.B12)),
                 PairText(number(state.A21), number(state.B21)), PairText(number(state.A22), QStringLiteral("n"))}))
         + 14;
@@ -377,42 +422,210 @@ RangesReport MakeRangesReport(const StudiedGame& game, QDate date)
     return report;
 }
 
-void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport& report)
+namespace {
+
+// The all-ranges report's diagrams: the explorer's diagram drawn at a size
+// whose smallest text (DiagramGeometry's font, 11 px up to 440 px) comes
+// out at RangeTextSize points on paper, without its legend, which the page
+// shows once for all of them.
+constexpr qreal RangeTextSize = 7.5;
+constexpr qreal RangeSmallestSide = 150; // points: the least side a diagram takes
+constexpr qreal RangeLargestSide = 220;
+
+// The part of a diagram drawn at `drawnSide` that the page shows: all of it
+// below its legend's row.
+QRectF ShownPart(qreal drawnSide, const GameAtN& game)
+{
+    const QRectF bounds(0, 0, drawnSide, drawnSide);
+    const qreal cut = DiagramGeometry(bounds, game).LegendBox().bottom() + 1;
+    return bounds.adjusted(0, cut, 0, 0);
+}
+
+// Where each diagram of the report stands: its page, caption and square.
+struct RangesLayout {
+    std::size_t columns = 2;
+    qreal side = 0; // the diagram's width on the page
+    qreal drawnSide = 0; // the size it is drawn at before scaling
+    qreal height = 0; // the part shown, on the page
+    std::size_t firstRows = 0; // rows on the first page
+    std::size_t rowsPerPage = 0; // rows on each further page
+    int pages = 1;
+    qreal firstTop = 0;
+    qreal captionHeight = 16; // the longest caption's, wrapped
+    static constexpr qreal Gap = 14;
+
+    [[nodiscard]] qreal Cell() const { return captionHeight + height + Gap; }
+    [[nodiscard]] qreal Left() const
+    {
+        const auto across = static_cast<qreal>(columns);
+        return PageMargin + (TextWidth - (across * side + (across - 1) * Gap)) / 2;
+    }
+    [[nodiscard]] int PageOf(std::size_t index) const
+    {
+        const std::size_t row = index / columns;
+        return row < firstRows ? 0 : 1 + static_cast<int>((row - firstRows) / rowsPerPage);
+    }
+    // The caption's box; the square lies under it.
+    [[nodiscard]] QRectF Caption(std::size_t index) const
+    {
+        const std::size_t row = index / columns;
+        const qreal top = row < firstRows ? firstTop + static_cast<qreal>(row) * Cell()
+                                          : RangesTop() + static_cast<qreal>((row - firstRows) % rowsPerPage) * Cell();
+        return {Left() + static_cast<qreal>(index % columns) * (side + Gap), top, side, captionHeight};
+    }
+    // The top of the grid on a further page, under the legend.
+    static qreal RangesTop() { return PageMargin + 24; }
+};
+
+// A diagram's caption: as large as fits on one line down to 7 pt, then
+// wrapped, anywhere when a number is longer than the line.
+constexpr int CaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
+
+QFont CaptionFont(const QString& caption, qreal width)
+{
+    return PageFont(FittingSize({caption}, width, 10, 7));
+}
+
+qreal CaptionHeight(const QString& caption, qreal width)
+{
+    return QFontMetricsF(CaptionFont(caption, width))
+               .boundingRect(QRectF(0, 0, width, 1e6), CaptionFlags, caption)
+               .height()
+        + 2;
+}
+
+// The largest diagrams that keep the report on as few pages as diagrams of
+// the least side allow, all their text at least RangeTextSize.
+RangesLayout LayOutRanges(const RangesReport& report, qreal y)
+{
+    const std::size_t count = report.diagrams.size();
+    RangesLayout layout;
+    layout.columns = count <= 4 ? 2 : 3;
+    layout.firstTop = y;
+    const std::size_t rows = (count + layout.columns - 1) / layout.columns;
+    const auto across = static_cast<qreal>(layout.columns);
+    const qreal widest = std::min(RangeLargestSide, (TextWidth - (across - 1) * RangesLayout::Gap) / across);
+    // The game whose q* label is widest sets the part each diagram shows.
+    const auto fit = [&](qreal side) {
+        RangesLayout at = layout;
+        at.side = side;
+        at.drawnSide = side * 11 / RangeTextSize;
+        qreal shown = at.drawnSide;
+        for (const RangeDiagram& diagram : report.diagrams)
+            shown = std::min(shown, ShownPart(at.drawnSide, diagram.game).height());
+        at.height = side * shown / at.drawnSide;
+        at.captionHeight = 16;
+        for (const RangeDiagram& diagram : report.diagrams)
+            at.captionHeight = std::max(at.captionHeight, CaptionHeight(diagram.caption, side));
+        const auto fitting = [&](qreal room) { return static_cast<std::size_t>(std::max(0.0, room / at.Cell())); };
+        at.firstRows = std::min(rows, fitting(PageBottom - y + RangesLayout::Gap));
+        at.rowsPerPage = std::max<std::size_t>(1, fitting(PageBottom - RangesLayout::RangesTop() + RangesLayout::Gap));
+        at.pages = 1 + static_cast<int>((rows - at.firstRows + at.rowsPerPage - 1) / at.rowsPerPage);
+        return at;
+    };
+    const int fewest = fit(std::min(widest, RangeSmallestSide)).pages;
+    for (qreal side = widest;; side -= 2) {
+        const RangesLayout at = fit(side);
+        if (at.pages <= fewest || side <= RangeSmallestSide)
+            return at;
+    }
+}
+
+// The legend of all the diagrams, on one line at `y`.
+void PaintRangesLegend(QPainter& painter, qreal y, const DiagramLegend& legend)
+{
+    const QFont font = PageFont(9);
+    const QFontMetricsF metrics(font);
+    constexpr qreal swatch = 18;
+    constexpr qreal height = 14;
+    const qreal middle = y + height / 2;
+    qreal x = PageMargin;
+    const auto entry = [&](const QString& label, QRgb colour, qreal width) {
+        painter.setPen(QPen(QColor::fromRgba(colour), width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x + width / 2, middle), QPointF(x + swatch - width / 2, middle));
+        x += swatch + 5;
+        painter.setPen(QColor::fromRgba(DiagramTextColor));
+        painter.setFont(font);
+        const qreal advance = metrics.horizontalAdvance(label);
+        painter.drawText(QRectF(x, y, advance + 1, height), Qt::AlignLeft | Qt::AlignVCenter, label);
+        x += advance + 16;
+    };
+    entry(legend.playerOne, PlayerOneColor, 2.4);
+    entry(legend.playerTwo, PlayerTwoColor, 1.5);
+    entry(legend.equilibria, EquilibriumColor, 6);
+    painter.setPen(Qt::black);
+}
+
+// The report's pages, painted when a painter is given; returns how many.
+int LayOutRangesReport(QPainter* painter, const RangesReport& report, int paintedPage)
+{
+    QPainter* first = paintedPage == 0 ? painter : nullptr;
+    const qreal left = PageMargin;
+    qreal y = PageMargin + 56; // below the header
+    if (first) {
+        PaintHeader(*first, report.date,
+            QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
+        first->setPen(Qt::black);
+    }
+    y += WrappedText(first, y, report.caption, PageFont(11, true)) + 8;
+
+    if (first)
+        PaintHeading(*first, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
+    y = PaintTable(first, QPointF(left, y + 20), PayoffCells(report.payoffs)) + 14;
+    if (first) {
+        PaintHeading(*first, y, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
+        PaintListing(*first, left, y + 20, report.listing);
+    }
+    y += 20 + ListingHeight(report.listing);
+    y += 8;
+    for (const QString& line : report.roots)
+        y += WrappedText(first, y, line, PageFont(9)) + 2;
+    y += 8;
+
+    // One diagram per range, up to three across, on as many pages as their
+    // text at its least size needs.
+    const RangesLayout layout = LayOutRanges(report, y + 22);
+    // The legend over the diagrams of each page that has some.
+    if (painter && (first ? layout.firstRows > 0 : paintedPage < layout.pages))
+        PaintRangesLegend(*painter, first ? y : PageMargin, report.legend);
+    for (std::size_t i = 0; painter && i < report.diagrams.size(); ++i) {
+        if (layout.PageOf(i) != paintedPage)
+            continue;
+        const QRectF caption = layout.Caption(i);
+        const QString& text = report.diagrams[i].caption;
+        painter->setPen(Qt::black);
+        painter->setFont(CaptionFont(text, caption.width()));
+        painter->drawText(caption, CaptionFlags, text);
+        const QRectF square(caption.left(), caption.bottom(), layout.side, layout.height);
+        const QRectF shown = ShownPart(layout.drawnSide, report.diagrams[i].game);
+        const qreal scale = layout.side / layout.drawnSide;
+        painter->save();
+        painter->setClipRect(square);
+        painter->translate(square.topLeft());
+        painter->scale(scale, scale);
+        painter->translate(0, -shown.top());
+        // Without words: the legend's row is cut off, and no hidden text may
+        // stay in the page's text.
+        DrawResponseDiagram(
+            *painter, QRectF(0, 0, layout.drawnSide, layout.drawnSide), report.diagrams[i].game, DiagramLegend{});
+        painter->restore();
+        FrameSquare(*painter, square);
+    }
+    return layout.pages;
+}
+
+} // namespace
+
+int RangesReportPageCount(const RangesReport& report)
+{
+    return LayOutRangesReport(nullptr, report, -1);
+}
+
+void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport& report, int index)
 {
     painter.save();
     ScaleToPage(painter, page);
-    const qreal left = PageMargin;
-    qreal y = PaintHeader(painter, report.date,
-        QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
-    painter.setPen(Qt::black);
-    y += WrappedText(&painter, y, report.caption, PageFont(11, true)) + 8;
-
-    y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
-    y = PaintTable(painter, QPointF(left, y), PayoffCells(report.payoffs)) + 14;
-
-    y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Равновесия по Нэшу по диапазонам n"));
-    y = PaintListing(painter, left, y, report.listing);
-    y += 8;
-    for (const QString& line : report.roots)
-        y += WrappedText(&painter, y, line, PageFont(9)) + 2;
-    y += 8;
-
-    // One diagram per range, up to three across; each is the explorer's
-    // large diagram drawn at a fixed size and scaled down to its square, so
-    // its text keeps its proportions.
-    const std::size_t count = report.diagrams.size();
-    const Grid grid(count, count <= 4 ? 2 : 3, y);
-    constexpr qreal drawnSide = 460;
-    for (std::size_t i = 0; i < count; ++i) {
-        PaintGridCaption(painter, grid, i, report.diagrams[i].caption);
-        const QRectF square = grid.Square(i);
-        painter.save();
-        painter.translate(square.topLeft());
-        painter.scale(square.width() / drawnSide, square.height() / drawnSide);
-        DrawResponseDiagram(painter, QRectF(0, 0, drawnSide, drawnSide), report.diagrams[i].game, report.legend);
-        painter.restore();
-        FrameSquare(painter, square);
-    }
+    LayOutRangesReport(&painter, report, index);
     painter.restore();
 }
 
@@ -443,51 +656,73 @@ ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date)
 
 namespace {
 
-// The worked solution's layout, measured and, when a painter is given,
-// painted: page 1 holds the game, its equilibria and the diagram, then the
-// derivation as far as it fits; the rest of it goes on page 2, at a
-// smaller size when the whole would not fit two pages. Returns the pages.
-int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage)
+// Where the next thing goes on the pages of a report: a thing that does not
+// fit under what stands on a page starts the next one. Only the page being
+// painted has a painter.
+struct PageFlow {
+    QPainter* painter = nullptr;
+    int paintedPage = -1;
+    int page = 0;
+    qreal y = PageMargin;
+
+    [[nodiscard]] QPainter* Target() const { return page == paintedPage ? painter : nullptr; }
+    // Makes room for `height`: a new page when it would pass the bottom.
+    void Need(qreal height)
+    {
+        if (y + height > PageBottom && y > PageMargin) {
+            ++page;
+            y = PageMargin;
+            if (QPainter* target = Target())
+                target->setPen(Qt::black);
+        }
+    }
+};
+
+// The worked solution's layout with the derivation at `derivationSize`,
+// measured and, when a painter is given, painted: page 1 holds the game,
+// its equilibria and the diagram, then the derivation; whatever does not fit
+// a page goes on the next. Returns the pages.
+int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage, int derivationSize)
 {
-    QPainter* first = paintedPage == 0 ? painter : nullptr;
-    QPainter* second = paintedPage == 1 ? painter : nullptr;
+    PageFlow flow{painter, paintedPage};
     const qreal left = PageMargin;
-    qreal y = PageMargin + 56; // below the header
-    if (first) {
+    if (QPainter* first = flow.Target()) {
         PaintHeader(
             *first, report.date, QCoreApplication::translate("Report", "Решение игры 2×2 при n = %1").arg(report.n));
         first->setPen(Qt::black);
     }
-    y += WrappedText(first, y, report.caption, PageFont(11, true)) + 4;
-    y += WrappedText(first, y, report.type, PageFont(10)) + 10;
+    flow.y = PageMargin + 56; // below the header
+    flow.y += WrappedText(flow.Target(), flow.y, report.caption, PageFont(11, true)) + 4;
+    flow.y += WrappedText(flow.Target(), flow.y, report.type, PageFont(10)) + 10;
 
     // The payoffs at n, and beside them as expressions in n.
     const bool expressions = !report.expressions[0].isEmpty();
     const qreal tableWidth = expressions ? (TextWidth - 20) / 2 : TextWidth;
-    if (first) {
-        const QString atN
-            = QCoreApplication::translate("Report", "Выигрыши при n = %1 (игрок 1; игрок 2)").arg(report.n);
-        PaintLine(*first, y, atN, 10, left, tableWidth);
-        PaintTable(*first, QPointF(left, y + 18), PayoffCells(report.payoffsAtN), tableWidth);
-        if (expressions) {
-            const qreal x = left + tableWidth + 20;
-            PaintLine(
-                *first, y, QCoreApplication::translate("Report", "Выигрыши как выражения от n"), 10, x, tableWidth);
-            PaintTable(*first, QPointF(x, y + 18), PayoffCells(report.expressions), tableWidth);
-        }
-    }
-    y += 18 + 60 + 14;
+    const QString atN = QCoreApplication::translate("Report", "Выигрыши при n = %1 (игрок 1; игрок 2)").arg(report.n);
+    const QString inN = QCoreApplication::translate("Report", "Выигрыши как выражения от n");
+    // Each title wraps under the long numbers of an n it names.
+    const QFont titleFont = PageFont(10);
+    const qreal titleHeight = std::max(TextBlock(nullptr, {}, atN, titleFont, tableWidth),
+        expressions ? TextBlock(nullptr, {}, inN, titleFont, tableWidth) : 0.0);
+    const qreal tablesHeight = std::max(PaintTable(nullptr, {}, PayoffCells(report.payoffsAtN), tableWidth),
+        expressions ? PaintTable(nullptr, {}, PayoffCells(report.expressions), tableWidth) : 0.0);
+    flow.Need(titleHeight + 4 + tablesHeight);
+    TextBlock(flow.Target(), QPointF(left, flow.y), atN, titleFont, tableWidth);
+    if (expressions)
+        TextBlock(flow.Target(), QPointF(left + tableWidth + 20, flow.y), inN, titleFont, tableWidth);
+    flow.y += titleHeight + 4;
+    PaintTable(flow.Target(), QPointF(left, flow.y), PayoffCells(report.payoffsAtN), tableWidth);
+    if (expressions)
+        PaintTable(flow.Target(), QPointF(left + tableWidth + 20, flow.y), PayoffCells(report.expressions), tableWidth);
+    flow.y += tablesHeight + 14;
 
     // Each equilibrium with both payoffs.
-    if (first)
-        PaintHeading(*first, y, QCoreApplication::translate("Report", "Равновесия по Нэшу при n = %1").arg(report.n));
-    y += 20;
     const std::array<QString, 3> header = {QCoreApplication::translate("Report", "Равновесие"),
         QCoreApplication::translate("Report", "Выигрыш игрока 1"),
         QCoreApplication::translate("Report", "Выигрыш игрока 2")};
     int size = 10;
     std::array<qreal, 3> widths{};
-    for (; size > 5; --size) {
+    for (; size > 7; --size) {
         const QFontMetricsF metrics(PageFont(size));
         const QFontMetricsF bold(PageFont(size, true));
         widths = {};
@@ -501,88 +736,94 @@ int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage)
         if (widths[0] + widths[1] + widths[2] <= TextWidth)
             break;
     }
-    // The first column takes what is left, so the table spans the page.
-    widths[0] = std::max(widths[0], TextWidth - widths[1] - widths[2]);
-    const QFont tableFont = PageFont(size);
-    const qreal rowHeight = QFontMetricsF(tableFont).height() + 6;
-    const auto paintRow = [&](const std::array<QString, 3>& cells, bool bold) {
-        if (first) {
-            first->setFont(PageFont(size, bold));
-            qreal x = left;
-            for (std::size_t column = 0; column < 3; ++column) {
-                const QRectF cell(x, y, widths[column], rowHeight);
-                first->drawRect(cell);
-                first->drawText(cell.adjusted(6, 0, -6, 0),
-                    (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, cells[column]);
-                x += widths[column];
-            }
-        }
-        y += rowHeight;
+    // Payoffs too long for the page wrap in a quarter of it each; the first
+    // column takes what is left, so the table spans the page.
+    for (std::size_t column = 1; column < 3; ++column)
+        widths[column] = std::min(widths[column], TextWidth / 4);
+    widths[0] = TextWidth - widths[1] - widths[2];
+    const auto rowHeight = [&](const std::array<QString, 3>& cells, bool bold) {
+        qreal height = 0;
+        for (std::size_t column = 0; column < 3; ++column)
+            height = std::max(
+                height, TextBlock(nullptr, {}, cells[column], PageFont(size, bold), widths[column] - 12) + 6);
+        return height;
     };
+    const auto paintRow = [&](const std::array<QString, 3>& cells, bool bold) {
+        const qreal height = rowHeight(cells, bold);
+        flow.Need(height);
+        qreal x = left;
+        for (std::size_t column = 0; flow.Target() && column < 3; ++column) {
+            flow.Target()->drawRect(QRectF(x, flow.y, widths[column], height));
+            TextBlock(flow.Target(), QPointF(x + 6, flow.y + 3), cells[column], PageFont(size, bold),
+                widths[column] - 12, column == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
+            x += widths[column];
+        }
+        flow.y += height;
+    };
+    // The heading stays with the table's first rows.
+    flow.Need(20 + rowHeight(header, true)
+        + (report.equilibria.empty() ? 0
+                                     : rowHeight({report.equilibria[0].equilibrium, report.equilibria[0].playerOne,
+                                                     report.equilibria[0].playerTwo},
+                                         false)));
+    if (QPainter* target = flow.Target())
+        PaintHeading(
+            *target, flow.y, QCoreApplication::translate("Report", "Равновесия по Нэшу при n = %1").arg(report.n));
+    flow.y += 20;
     paintRow(header, true);
     for (const EquilibriumRow& row : report.equilibria)
         paintRow({row.equilibrium, row.playerOne, row.playerTwo}, false);
-    y += 4;
-    if (first)
-        PaintLine(*first, y, report.line, 9);
-    y += QFontMetricsF(PageFont(9)).height() + 12;
+    flow.y += 4;
+    const qreal lineHeight = WrappedText(nullptr, 0, report.line, PageFont(9));
+    flow.Need(lineHeight);
+    flow.y += WrappedText(flow.Target(), flow.y, report.line, PageFont(9)) + 12;
 
-    // The large diagram, every equilibrium marked.
-    const qreal diagramHeight = std::clamp(PageBottom - y - 120, 220.0, 330.0);
-    if (first)
-        DrawResponseDiagram(*first, QRectF(left, y, TextWidth, diagramHeight), report.game, report.legend);
-    y += diagramHeight + 12;
-
-    // The derivation, line by line: what does not fit page 1 goes on page 2.
-    const QStringList lines = report.derivation.split(QLatin1Char('\n'));
-    const qreal pageOneTop = y;
-    int pages = 1;
-    for (int derivationSize = 10; derivationSize >= 5; --derivationSize) {
-        const QFont font = PageFont(derivationSize);
-        const qreal blank = QFontMetricsF(font).height() / 2;
-        const auto height
-            = [&](const QString& line) { return line.isEmpty() ? blank : WrappedText(nullptr, 0, line, font); };
-        // A dry run first: does the whole fit on two pages at this size?
-        qreal at = pageOneTop + 20;
-        int page = 0;
-        bool fits = true;
-        for (const QString& line : lines) {
-            const qreal h = height(line);
-            if (at + h > PageBottom) {
-                if (page == 1) {
-                    fits = false;
-                    break;
-                }
-                page = 1;
-                at = PageMargin;
-            }
-            at += h;
-        }
-        if (!fits && derivationSize > 5)
-            continue;
-        // Then the real run.
-        at = pageOneTop;
-        page = 0;
-        QPainter* target = first;
-        if (target)
-            PaintHeading(*target, at, QCoreApplication::translate("Report", "Вывод"));
-        at += 20;
-        for (const QString& line : lines) {
-            const qreal h = height(line);
-            if (at + h > PageBottom && page == 0) {
-                page = 1;
-                at = PageMargin;
-                target = second;
-                if (target)
-                    target->setPen(Qt::black);
-            }
-            WrappedText(line.isEmpty() ? nullptr : target, at, line, font);
-            at += h;
-        }
-        pages = page + 1;
-        break;
+    // The large diagram, every equilibrium marked; on the next page when
+    // fewer than 220 points are left.
+    flow.Need(220);
+    const qreal diagramHeight = std::clamp(PageBottom - flow.y - 120, 220.0, 330.0);
+    if (QPainter* target = flow.Target()) {
+        // Nothing of it leaves the text block, whatever the length of its labels.
+        target->save();
+        target->setClipRect(QRectF(left, flow.y, TextWidth, diagramHeight));
+        DrawResponseDiagram(*target, QRectF(left, flow.y, TextWidth, diagramHeight), report.game, report.legend);
+        target->restore();
     }
-    return pages;
+    flow.y += diagramHeight + 12;
+
+    // The derivation, line by line, its heading with its first line.
+    const QStringList lines = report.derivation.split(QLatin1Char('\n'));
+    const QFont font = PageFont(derivationSize);
+    const qreal blank = QFontMetricsF(font).height() / 2;
+    const auto height
+        = [&](const QString& line) { return line.isEmpty() ? blank : WrappedText(nullptr, 0, line, font); };
+    flow.Need(20 + (lines.isEmpty() ? 0 : height(lines.front())));
+    if (QPainter* target = flow.Target())
+        PaintHeading(*target, flow.y, QCoreApplication::translate("Report", "Вывод"));
+    flow.y += 20;
+    for (const QString& line : lines) {
+        const qreal h = height(line);
+        flow.Need(h);
+        if (!line.isEmpty())
+            WrappedText(flow.Target(), flow.y, line, font);
+        flow.y += h;
+    }
+    return flow.page + 1;
+}
+
+// The derivation's size: the largest from 10 down to 7 points at which the
+// solution takes at most two pages, else 7.
+int DerivationSize(const ReportAtN& report)
+{
+    int size = 10;
+    while (size > 7 && LayOutReportAtN(nullptr, report, -1, size) > 2)
+        --size;
+    return size;
+}
+
+int LayOutReportAtN(QPainter* painter, const ReportAtN& report, int paintedPage)
+{
+    return LayOutReportAtN(painter, report, paintedPage, DerivationSize(report));
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 //   date, the payoffs with n, the listing as the window shows it, q* and
 //   p*(n), and the four small diagrams, each under what it shows. The same
 //   page goes to the PDF, to the printer and to `--report`.
-// - RangesReport: a game of eight payoffs in n on one page: the payoffs, the
-//   listing by ranges, q* and p* in n, and one small diagram per range.
+// - RangesReport: a game of eight payoffs in n: the payoffs, the listing by
+//   ranges, q* and p* in n, and one small diagram per range under one
+//   legend, on further pages when the diagrams need them.
 // - ReportAtN: any game at one n, a worked solution on one page (two when
 //   the derivation needs them): the payoffs at n, each equilibrium with both
 //   payoffs, the derivation and the large diagram.
@@ -82,7 +83,11 @@ struct RangesReport {
 // The report of any game over all n: every range of GameAnalysis::Ranges()
 // listed and drawn at GameAnalysis::PointIn.
 RangesReport MakeRangesReport(const StudiedGame& game, QDate date);
-void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport& report);
+// How many pages it takes: the diagrams' text is never smaller than 7.5 pt
+// on paper, and the diagrams as large as the fewest pages allow.
+int RangesReportPageCount(const RangesReport& report);
+// Paints page `index` (from 0) into `page`, as PaintReport does.
+void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport& report, int index);
 
 // An equilibrium at n with each player's expected payoff, as the explorer
 // writes them: "3/8", or "от -1/2 до 3" over a set.

@@ -533,7 +533,9 @@ QString SaveReportPdf(const QString& path, const Report& report)
 QString SaveReportPdf(const QString& path, const RangesReport& report)
 {
     return SavePagesPdf(
-        path, 1, [&report](QPainter& painter, const QRectF& page, int) { PaintRangesReport(painter, page, report); });
+        path, RangesReportPageCount(report), [&report](QPainter& painter, const QRectF& page, int index) {
+            PaintRangesReport(painter, page, report, index);
+        });
 }
 
 QString SaveReportAtNPdf(const QString& path, const ReportAtN& report)

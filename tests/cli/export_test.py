@@ -29,6 +29,8 @@ GAMES = {
     "initial": ["10", "20", "0", "0", "10", "19", "15"],
     "b12-above": ["3", "0", "1", "2", "0", "-4", "2"],
 }
+BIG = "123456789012345678901234567890123456789012345678901234567890"
+SIXTY_DIGITS = [BIG + "n+1", "-" + BIG + "n+7", "3n-" + BIG, "0", "0", BIG + "n", "n/2", BIG + "/7"]
 SVG = "{http://www.w3.org/2000/svg}"
 
 
@@ -79,6 +81,45 @@ def check_pages(name, path, pages):
         failures.append(f"{name}: not {pages} pages:\n{info}")
     if "(A4)" not in info:
         failures.append(f"{name}: not A4:\n{info}")
+
+
+def diagram_text_heights(path):
+    """The heights of the words from the all-ranges report's legend on, on
+    every page: the texts of its diagrams and their captions."""
+    layout = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True).stdout
+    heights = []
+    found = False
+    for page in re.findall(r"<page .*?</page>", layout, re.S):
+        words = [(float(y0), float(y1), word) for y0, y1, word in
+                 re.findall(r'<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>', page)]
+        # The legend over the diagrams opens with the first "ответ"; the
+        # pages after it hold diagrams only.
+        legend = 0 if found else next((y0 for y0, _, word in words if word == "ответ"), None)
+        if legend is None:
+            continue
+        found = True
+        heights += [(y1 - y0, word) for y0, y1, word in words if y0 >= legend - 1]
+    return heights
+
+
+def words_outside_text_block(path):
+    """The words of a report at one n that leave the A4 page's text block
+    (48 pt margins), its diagram left out: from its legend's first word
+    "ответ" down to the heading "Вывод", the diagram's own labels are the
+    diagram's to place."""
+    layout = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True).stdout
+    outside = []
+    for number, page in enumerate(re.findall(r"<page .*?</page>", layout, re.S)):
+        words = [(float(x0), float(y0), float(x1), float(y1), word) for x0, y0, x1, y1, word in re.findall(
+            r'<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" yMax="([^"]*)">([^<]*)</word>', page)]
+        legend = next((y0 for _, y0, _, _, word in words if word == "ответ"), None)
+        end = next((y0 for _, y0, _, _, word in words if word == "Вывод"), 842)
+        for x0, y0, x1, y1, word in words:
+            if legend is not None and legend - 1 <= y0 < end:
+                continue
+            if x0 < 47 or x1 > 595 - 47 or y0 < 47 or y1 > 842 - 47:
+                outside.append((number + 1, round(x0), round(y0), round(x1), round(y1), word[:40]))
+    return outside
 
 
 def pdf_text(path):
@@ -152,6 +193,20 @@ with tempfile.TemporaryDirectory() as scratch:
                 failures.append(f"{name}: {row!r} not in the PDF's text:\n{text}")
         check_pages(name, pdf, (1, 2))
 
+    # Payoffs with 60-digit coefficients: their tables, the equilibria's
+    # table, the line and the derivation wrap inside the text block.
+    for n in ("3", "-7/3"):
+        pdf = os.path.join(scratch, "long.pdf")
+        status, out, err = run(["--report", pdf, "--n", n, "--", *SIXTY_DIGITS])
+        if status != 0 or out or err:
+            failures.append(f"60 digits at {n}: status {status}, output {out!r}, errors {err!r}")
+            continue
+        outside = words_outside_text_block(pdf)
+        if outside:
+            failures.append(f"60 digits at {n}: words outside the text block: {outside[:8]}")
+        if BIG[:30] not in pdf_text(pdf).replace(" ", ""):
+            failures.append(f"60 digits at {n}: the payoffs' digits are not in the PDF's text")
+
     # Eight payoffs over all n: the listing by ranges, one diagram per range.
     status, listing, _ = run(hawk_dove)
     pdf = os.path.join(scratch, "ranges.pdf")
@@ -172,6 +227,28 @@ with tempfile.TemporaryDirectory() as scratch:
         if -1 in places:
             failures.append(f"ranges: the ranges' captions missing or out of order at {places}:\n{text}")
         check_pages("ranges", pdf, (1,))
+
+    # The diagrams' texts readable on paper: no word under 7 pt high on A4,
+    # for a game of five ranges on one page, one of seven ranges on two, and
+    # one with 60-digit coefficients.
+    readable_cases = [
+        ("five ranges", hawk_dove, (1,)),
+        ("seven ranges", ["n-1", "n-3", "0", "0", "0", "n-4", "n-2", "0"], (2,)),
+        ("sixty digits", SIXTY_DIGITS, (1, 2)),
+    ]
+    for name, payoffs, pages in readable_cases:
+        pdf = os.path.join(scratch, "readable.pdf")
+        status, out, err = run(["--report", pdf, "--", *payoffs])
+        if status != 0 or out or err:
+            failures.append(f"{name}: status {status}, output {out!r}, errors {err!r}")
+            continue
+        heights = diagram_text_heights(pdf)
+        if len(heights) < 10:
+            failures.append(f"{name}: the diagrams' texts not found: {heights}")
+        small = [(round(height, 2), word) for height, word in heights if height < 7]
+        if small:
+            failures.append(f"{name}: texts under 7 pt on the diagrams: {small[:10]}")
+        check_pages(name, pdf, pages)
 
     # Numbers by the page's language: an English page writes a point, a
     # Russian one the locale's separator.

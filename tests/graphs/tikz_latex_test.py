@@ -3,8 +3,10 @@
 """The LaTeX documents compiled with pdflatex: for a few games, in Russian
 and in English, with and without n, and with words full of LaTeX's own
 characters, each document must compile, and its PDF's text must hold the
-equilibria worked out by hand. The blocks between "% begin" and "% end" must
-compile again when pasted into another document.
+equilibria worked out by hand, and pdflatex must report no box more than
+10 pt wider than the text block, even for payoffs with 60-digit
+coefficients. The blocks between "% begin" and "% end" must compile again
+when pasted into another document.
 
     tikz_latex_test.py TIKZ_WRITE
 
@@ -19,9 +21,12 @@ import tempfile
 
 HAWK_DOVE = ["(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"]
 PENNIES = ["1", "-1", "-1", "1", "-1", "1", "1"]
+BIG = "123456789012345678901234567890123456789012345678901234567890"
+SIXTY_DIGITS = [BIG + "n+1", "-" + BIG + "n+7", "3n-" + BIG, "0", "0", BIG + "n", "n/2", BIG + "/7"]
 
 # name, words, n ("-" for none), payoffs, texts the PDF must hold (blanks
-# ignored). Hawk–Dove at n = 3: the mixed equilibrium p = q = 3/4 pays each
+# ignored; a fraction "a/b" is set built up, so its text is "ab" or "ba").
+# Hawk–Dove at n = 3: the mixed equilibrium p = q = 3/4 pays each
 # player 3/8, the pure ones pay 3 and 0. Without n its ranges meet at 0 and
 # 4; between them, at n = 2, q* = p* = 1/2. Matching pennies at n = 0 mixes
 # at p = 1/3, q = 1/2 with payoffs 0 and 1/3.
@@ -34,7 +39,29 @@ CASES = [
     ("pennies-en", "en", "-", PENNIES, ["n<1", "n=1", "n>1"]),
     ("pennies-odd", "odd", "-", PENNIES, ["n<1", "n=1"]),
     ("hawkdove-odd-at-3", "odd", "3", HAWK_DOVE, ["p=3/4", "3/8"]),
+    # The first range ends where A11 - A21 = 123…890 n + 1 is 0: a fraction
+    # too long to be built up.
+    ("sixty-digits-ru", "ru", "-", SIXTY_DIGITS, ["n<−1/" + BIG]),
+    ("sixty-digits-en-at-3", "en", "3", SIXTY_DIGITS, ["n=3", BIG]),
 ]
+
+# The widest box pdflatex may report past the text block, in points.
+OVERFULL_LIMIT = 10.0
+
+
+def holds(text, wanted):
+    """Whether the PDF's text holds `wanted`, its fractions set built up."""
+    match = re.fullmatch(r"(.*?)(\d+)/(\d+)(.*)", wanted)
+    if not match or len(match[2]) + len(match[3]) > 24:
+        return wanted in text
+    before, top, bottom, after = match.groups()
+    return before + top + bottom + after in text or before + bottom + top + after in text
+
+
+def overfull(folder, name):
+    """The widths of the overfull boxes in folder/name.log."""
+    with open(os.path.join(folder, name + ".log"), encoding="latin-1") as file:
+        return [float(width) for width in re.findall(r"Overfull \\[hv]box \(([0-9.]+)pt too", file.read())]
 
 
 def compile_tex(folder, name):
@@ -77,8 +104,12 @@ def main():
                 document = file.read()
             try:
                 text = compile_tex(folder, name)
+                # The odd words are one long line each, which nothing breaks.
+                widest = max(overfull(folder, name), default=0.0)
+                if mode != "odd" and widest > OVERFULL_LIMIT:
+                    failures.append(f"{name}: a box {widest} pt wider than the text block")
                 for wanted in expected:
-                    if wanted not in text:
+                    if not holds(text, wanted):
                         failures.append(f"{name}: the PDF does not hold {wanted!r}: {text[:2000]}")
                 with open(os.path.join(folder, name + "-pasted.tex"), "w", encoding="utf-8") as file:
                     file.write(pasted(document))

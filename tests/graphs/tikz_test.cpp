@@ -5,6 +5,7 @@
 #include "graphs/tikz.h"
 
 #include "analysis/affine.h"
+#include "graphs/latexmath.h"
 #include "tests/analysis/definition.h"
 #include "tests/support/game.h"
 #include "tests/support/randomgames.h"
@@ -36,8 +37,9 @@ TikzWords PlainWords()
     words.title = "Title";
     words.payoffs = "Payoffs";
     words.notation = "%1 plays %2, %3 plays %4.";
-    words.rangeAt = "Range %1 sampled at %2";
-    words.rangePoint = "Range %1";
+    words.range = "Range %1";
+    words.rangeEquilibria = "Equilibria for every %1:";
+    words.sample = "Sampled at one %1, %2:";
     words.atValue = "At %1 in range %2";
     words.playerOne = "one %1";
     words.playerTwo = "two %1";
@@ -89,6 +91,10 @@ std::vector<TestGame> Games()
     games.push_back(
         EightPayoffs("PlayerOneIndifferent", {{{0, 2}, {1, 0}, {0, 2}, {0, 1}, {0, 2}, {-1, 3}, {0, 2}, {0, 0}}}));
     games.push_back(SevenPayoffs("Pennies", testsupport::Game({1, -1, -1, 1, -1, 1, 1})));
+    // Coefficients of 60 digits: every number the document writes is long.
+    const Q big("123456789012345678901234567890123456789012345678901234567890");
+    games.push_back(EightPayoffs(
+        "SixtyDigits", {{{big, 1}, {-big, 7}, {3, -big}, {0, 0}, {0, 0}, {big, 0}, {half, 0}, {0, Q(big / 7)}}}));
     int index = 0;
     for (const GameState& state : testsupport::RandomGames(20240611, {testsupport::Scale::Small}, 1))
         games.push_back(SevenPayoffs("Random" + std::to_string(index++), state));
@@ -147,6 +153,34 @@ Q Exact(const std::string& text)
     return value;
 }
 
+// `text` without every `part`.
+std::string Without(std::string text, const std::string& part)
+{
+    for (std::size_t at; (at = text.find(part)) != std::string::npos;)
+        text.erase(at, part.size());
+    return text;
+}
+
+// A number as the document writes it in math: "3", "-\frac{3}{4}", digits
+// in groups with breaks between them, or a long fraction on the line "a/b".
+Q LatexNumber(const std::string& formula)
+{
+    std::string text = Without(Without(Without(formula, "\\allowbreak"), "\\,"), " ");
+    bool negative = false;
+    if (text.rfind("-\\frac", 0) == 0) {
+        negative = true;
+        text.erase(0, 1);
+    }
+    if (text.rfind("\\frac{", 0) == 0) {
+        const std::size_t middle = text.find("}{");
+        EXPECT_NE(middle, std::string::npos) << formula;
+        EXPECT_EQ(text.back(), '}') << formula;
+        text = text.substr(6, middle - 6) + "/" + text.substr(middle + 2, text.size() - middle - 3);
+    }
+    const Q value = Exact(text);
+    return negative ? Q(-value) : value;
+}
+
 // A TikZ decimal ("0.3333", "-1", "1") as an exact rational.
 Q Decimal(const std::string& text)
 {
@@ -186,15 +220,15 @@ std::pair<Q, Q> Coordinate(const std::string& formula, char letter)
 {
     EXPECT_EQ(formula.front(), letter) << formula;
     if (formula.compare(1, 1, "=") == 0) {
-        const Q value = Exact(formula.substr(2));
+        const Q value = LatexNumber(formula.substr(2));
         return {value, value};
     }
     const std::string open = "\\in[";
     const std::string separator = ";\\,";
     EXPECT_EQ(formula.compare(1, open.size(), open), 0) << formula;
     const std::size_t middle = formula.find(separator);
-    return {Exact(formula.substr(1 + open.size(), middle - 1 - open.size())),
-        Exact(formula.substr(middle + separator.size(), formula.size() - middle - separator.size() - 1))};
+    return {LatexNumber(formula.substr(1 + open.size(), middle - 1 - open.size())),
+        LatexNumber(formula.substr(middle + separator.size(), formula.size() - middle - separator.size() - 1))};
 }
 
 struct Row {
@@ -206,7 +240,7 @@ std::pair<Q, Q> PayoffCell(const std::string& cell)
 {
     const std::vector<std::string> formulas = Formulas(cell);
     EXPECT_TRUE(formulas.size() == 1 || formulas.size() == 2) << cell;
-    return {Exact(formulas.front()), Exact(formulas.back())};
+    return {LatexNumber(formulas.front()), LatexNumber(formulas.back())};
 }
 
 std::vector<Row> TableRows(const std::string& block)
@@ -234,30 +268,127 @@ std::vector<Row> TableRows(const std::string& block)
     return rows;
 }
 
-// The n a block's picture and table are taken at, from its heading.
+// The n a block's picture and table are taken at: from the line that marks
+// them as a sample of their range, else from the heading.
 Q HeadingN(const std::string& block)
 {
     const std::vector<std::string> lines = Lines(block);
-    const auto found = std::find_if(
-        lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("\\subsection*{", 0) == 0; });
+    const auto sample = std::find_if(lines.begin(), lines.end(),
+        [](const std::string& line) { return line.find("Sampled at one") != std::string::npos; });
+    const auto found
+        = sample != lines.end() ? sample : std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+              return line.rfind("\\subsection*{", 0) == 0;
+          });
     EXPECT_NE(found, lines.end()) << block;
     const std::string heading = found == lines.end() ? std::string() : *found;
     const std::vector<std::string> formulas = Formulas(heading);
-    std::string formula = heading.find("sampled at") != std::string::npos ? formulas.at(1) : formulas.at(0);
+    std::string formula = sample != lines.end() ? formulas.at(1) : formulas.at(0);
     EXPECT_EQ(formula.rfind("n=", 0), 0u) << heading;
-    return Exact(formula.substr(2));
-}
-
-std::string Fraction(const Q& value)
-{
-    if (value.get_den() == 1)
-        return value.get_num().get_str();
-    return "\\frac{" + value.get_num().get_str() + "}{" + value.get_den().get_str() + "}";
+    return LatexNumber(formula.substr(2));
 }
 
 Q Abs(const Q& value)
 {
     return value < 0 ? Q(-value) : value;
+}
+
+// An affine expression with whole coefficients as the document writes it in
+// math ("n", "-3n+2", "12\,345n-1"), at n.
+Q AffineAt(const std::string& formula, const Q& n)
+{
+    const std::string text = Without(Without(Without(formula, "\\allowbreak"), "\\,"), " ");
+    Q sum = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        int sign = 1;
+        if (text[at] == '+' || text[at] == '-')
+            sign = text[at++] == '-' ? -1 : 1;
+        std::size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        Q term = end > at ? Exact(text.substr(at, end - at)) : Q(1);
+        if (end < text.size() && text[end] == 'n') {
+            term *= n;
+            ++end;
+        }
+        EXPECT_GT(end, at) << formula;
+        if (end == at)
+            break;
+        sum += sign * term;
+        at = end;
+    }
+    return sum;
+}
+
+// An end of a piece in n ("0", "\frac{n}{4}", "-\frac{n}{3n+2}", or a long
+// "(…)/(…)" on the line) at n.
+Q EndAt(const std::string& formula, const Q& n)
+{
+    std::string text = Without(Without(formula, "\\allowbreak"), " ");
+    Q sign = 1;
+    if (text.rfind("-\\frac", 0) == 0) {
+        sign = -1;
+        text.erase(0, 1);
+    }
+    std::string top = text;
+    std::string bottom = "1";
+    if (text.rfind("\\frac{", 0) == 0) {
+        const std::size_t middle = text.find("}{");
+        top = text.substr(6, middle - 6);
+        bottom = text.substr(middle + 2, text.size() - middle - 3);
+    } else if (const std::size_t slash = text.find(")/("); slash != std::string::npos) {
+        top = text.substr(1, slash - 1);
+        bottom = text.substr(slash + 3, text.size() - slash - 4);
+    } else if (const std::size_t over = text.find('/'); over != std::string::npos) {
+        top = Without(Without(text.substr(0, over), "("), ")");
+        bottom = Without(Without(text.substr(over + 1), "("), ")");
+    }
+    return sign * AffineAt(top, n) / AffineAt(bottom, n);
+}
+
+// "p=…" or "p\in[…;\,…]" in n, at n.
+std::pair<Q, Q> CoordinateAt(const std::string& formula, char letter, const Q& n)
+{
+    EXPECT_EQ(formula.front(), letter) << formula;
+    if (formula.compare(1, 1, "=") == 0) {
+        const Q value = EndAt(formula.substr(2), n);
+        return {value, value};
+    }
+    const std::string open = "\\in[";
+    const std::size_t middle = formula.find(";\\,");
+    return {EndAt(formula.substr(1 + open.size(), middle - 1 - open.size()), n),
+        EndAt(formula.substr(middle + 3, formula.size() - middle - 4), n)};
+}
+
+// The items of a block's list of its range's equilibria in n.
+std::vector<std::pair<std::string, std::string>> EquilibriaInN(const std::string& block)
+{
+    std::vector<std::pair<std::string, std::string>> items;
+    for (const std::string& line : Lines(block)) {
+        if (line.rfind("\\item ", 0) != 0)
+            continue;
+        const std::vector<std::string> formulas = Formulas(line);
+        EXPECT_EQ(formulas.size(), 2u) << line;
+        if (formulas.size() == 2)
+            items.emplace_back(formulas[0], formulas[1]);
+    }
+    return items;
+}
+
+// Values of n inside a range, its ends left out: near each end and far out
+// where it is unbounded.
+std::vector<Q> PointsInside(const NRange& range)
+{
+    if (range.low && range.high) {
+        const Q width = *range.high - *range.low;
+        if (width == 0)
+            return {*range.low};
+        return {Q(*range.low + width / 1000), Q(*range.low + width / 3), Q(*range.high - width / 1000)};
+    }
+    if (!range.low && !range.high)
+        return {-1000, Q(-1, 3), 0, 7, 1000};
+    const Q end = range.low ? *range.low : *range.high;
+    const Q away = range.low ? 1 : -1;
+    return {Q(end + away / 1000), Q(end + away), Q(end + away * 1000000)};
 }
 
 // Player 1's gain from S11 over S12 against q, and player 2's from S21 over
@@ -366,13 +497,13 @@ void CheckBlock(const std::string& block, const Values& v)
     const auto inside = [](const std::optional<Q>& x) { return x && *x > 0 && *x < 1; };
     const std::optional<Q> qStar = testmodel::QIndifference(v);
     const std::optional<Q> pStar = testmodel::PIndifference(v);
-    EXPECT_EQ(block.find("$q^*=") != std::string::npos, inside(qStar));
-    EXPECT_EQ(block.find("$p^*=") != std::string::npos, inside(pStar));
-    if (inside(qStar)) {
-        EXPECT_NE(block.find("$q^*=" + Fraction(*qStar) + "$"), std::string::npos);
-    }
-    if (inside(pStar)) {
-        EXPECT_NE(block.find("$p^*=" + Fraction(*pStar) + "$"), std::string::npos);
+    for (const auto& [name, star] : {std::pair{std::string("$q^*="), qStar}, std::pair{std::string("$p^*="), pStar}}) {
+        const std::size_t at = block.find(name);
+        EXPECT_EQ(at != std::string::npos, inside(star)) << name;
+        if (at != std::string::npos && inside(star)) {
+            const std::size_t end = block.find('$', at + 1);
+            EXPECT_EQ(LatexNumber(block.substr(at + name.size(), end - at - name.size())), *star) << name;
+        }
     }
 }
 
@@ -403,6 +534,57 @@ TEST_P(TikzGameTest, OneBlockPerRangeEachTrueToTheDefinition)
     }
 }
 
+// Each range's equilibria, written in n, are at every n of the range the
+// game's equilibria by the definition, all of them and nothing else.
+TEST_P(TikzGameTest, EquilibriaInNHoldThroughTheirRange)
+{
+    const TestGame& c = GetParam();
+    const std::vector<std::string> blocks = Blocks(TikzDocument(c.game, std::nullopt, PlainWords()));
+    const std::vector<NRange>& ranges = c.game.Analysis().Ranges();
+    ASSERT_EQ(blocks.size(), ranges.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto items = EquilibriaInN(blocks[i]);
+        const bool single = ranges[i].low && ranges[i].high && *ranges[i].low == *ranges[i].high;
+        EXPECT_EQ(items.empty(), single) << "a range of more than one n lists its equilibria in n";
+        for (const Q& n : PointsInside(ranges[i])) {
+            if (single)
+                break;
+            SCOPED_TRACE("n = " + n.get_str());
+            const Values v = c.values(n);
+            std::vector<Set> sets;
+            for (const auto& [p, q] : items) {
+                const auto [pLow, pHigh] = CoordinateAt(p, 'p', n);
+                const auto [qLow, qHigh] = CoordinateAt(q, 'q', n);
+                sets.push_back({pLow, pHigh, qLow, qHigh});
+                EXPECT_LE(pLow, pHigh) << p;
+                EXPECT_LE(qLow, qHigh) << q;
+                for (const Q& x : {pLow, pHigh, Q((pLow + pHigh) / 2)})
+                    for (const Q& y : {qLow, qHigh, Q((qLow + qHigh) / 2)})
+                        EXPECT_TRUE(testmodel::IsEquilibrium(v, x, y)) << p << ", " << q << " at " << x << ", " << y;
+            }
+            for (const auto& [p, q] : testmodel::GridEquilibria(v)) {
+                EXPECT_TRUE(std::any_of(sets.begin(), sets.end(), [&](const Set& set) { return set.Holds(p, q); }))
+                    << "(" << p << ", " << q << ") is not listed";
+            }
+        }
+    }
+}
+
+TEST(TikzDocument, HawkDoveMixesAtAQuarterOfN)
+{
+    const TestGame hawkDove = Games().front();
+    const std::vector<std::string> blocks = Blocks(TikzDocument(hawkDove.game, std::nullopt, PlainWords()));
+    ASSERT_EQ(blocks.size(), 5u); // n<0, n=0, 0<n<4, n=4, n>4
+    const auto items = EquilibriaInN(blocks[2]);
+    ASSERT_EQ(items.size(), 3u);
+    // By the definition, each player mixes where the other is indifferent:
+    // q (n/2 - 2) + (1 - q) n = q 0 + (1 - q) n/2, so q = n/4, and so p.
+    for (const Q& n : {Q(1, 7), Q(2), Q(39, 10)}) {
+        EXPECT_EQ(CoordinateAt(items[2].first, 'p', n), std::pair(Q(n / 4), Q(n / 4)));
+        EXPECT_EQ(CoordinateAt(items[2].second, 'q', n), std::pair(Q(n / 4), Q(n / 4)));
+    }
+}
+
 TEST_P(TikzGameTest, OneBlockAtN)
 {
     const TestGame& c = GetParam();
@@ -423,8 +605,36 @@ TEST(TikzDocument, HawkDoveAtThreeHasItsMixedEquilibrium)
     const TestGame hawkDove = Games().front();
     const std::vector<std::string> blocks = Blocks(TikzDocument(hawkDove.game, Q(3), PlainWords()));
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_NE(blocks[0].find("$p=3/4$, $q=3/4$ & $3/8$ & $3/8$ \\\\"), std::string::npos) << blocks[0];
+    EXPECT_NE(
+        blocks[0].find("$p=\\frac{3}{4}$, $q=\\frac{3}{4}$ & $\\frac{3}{8}$ & $\\frac{3}{8}$ \\\\"), std::string::npos)
+        << blocks[0];
     EXPECT_NE(blocks[0].find("in range $0<n<4$"), std::string::npos) << blocks[0];
+}
+
+// The forms a teacher writes, and long numbers in groups that may break.
+TEST(LatexMath, WritesValuesAsATeacherDoes)
+{
+    const Q half(1, 2);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {LatexRational(Q(-3, 4)), "-\\frac{3}{4}"},
+        {LatexRational(Q(7)), "7"},
+        {LatexRational(Q(12345)), "12345"},
+        {LatexRational(Q(-1234567)), "-1\\allowbreak\\,234\\allowbreak\\,567"},
+        {LatexRational(Q("1234567890123/7")),
+            "1\\allowbreak\\,234\\allowbreak\\,567\\allowbreak\\,890\\allowbreak\\,123/\\allowbreak 7"},
+        {LatexAffine({half, -2}), "\\frac{n}{2}-2"},
+        {LatexAffine({Q(-3, 2), half}), "-\\frac{3n}{2}+\\frac{1}{2}"},
+        {LatexAffine({-1, 0}), "-n"},
+        {LatexAffine({0, 0}), "0"},
+        {LatexRatio(*MakeRatio({1, 0}, {0, 4})), "\\frac{n}{4}"},
+        {LatexRatio(*MakeRatio({0, 2}, {3, 2})), "\\frac{2}{3n+2}"},
+        {LatexRatio(*MakeRatio({-1, 0}, {3, 2})), "-\\frac{n}{3n+2}"},
+        {LatexRatio(*MakeRatio({-1, 3}, {2, 1})), "\\frac{-n+3}{2n+1}"},
+        {LatexRatio(*MakeRatio({0, 3}, {0, -4})), "-\\frac{3}{4}"},
+        {LatexRatio(*MakeRatio({1, -1}, {0, 1})), "n-1"},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(written, expected);
 }
 
 TEST(LatexText, EscapesWhatLatexReads)
@@ -460,8 +670,8 @@ TEST(TikzDocument, WordsCannotBreakTheDocument)
 {
     const std::string hostile = "x%y&z$w#v_u{t}s~r^q\\p<o>n|m\"l";
     TikzWords words = PlainWords();
-    for (std::string* word : {&words.title, &words.payoffs, &words.notation, &words.rangeAt, &words.rangePoint,
-             &words.atValue, &words.playerOne, &words.playerTwo, &words.equilibria, &words.equilibrium,
+    for (std::string* word : {&words.title, &words.payoffs, &words.notation, &words.range, &words.rangeEquilibria,
+             &words.sample, &words.atValue, &words.playerOne, &words.playerTwo, &words.equilibria, &words.equilibrium,
              &words.payoffOne, &words.payoffTwo, &words.interval})
         *word += " " + hostile + "}{";
     for (const TestGame& c : {Games()[0], Games()[2], Games()[4]}) {

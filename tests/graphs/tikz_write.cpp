@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     }
     nash2x2::TikzWords words = nash2x2::LatexWords();
     const std::string odd = " 100% & $5 #1 {x} ~ ^ _ \\par <a> | \"q\" --- 'x' `y`";
-    for (std::string* word : {&words.title, &words.payoffs, &words.notation, &words.rangeAt, &words.rangePoint,
-             &words.atValue, &words.playerOne, &words.playerTwo, &words.equilibria, &words.equilibrium,
+    for (std::string* word : {&words.title, &words.payoffs, &words.notation, &words.range, &words.rangeEquilibria,
+             &words.sample, &words.atValue, &words.playerOne, &words.playerTwo, &words.equilibria, &words.equilibrium,
              &words.payoffOne, &words.payoffTwo, &words.interval})
         *word += odd;
     QFile file(path);

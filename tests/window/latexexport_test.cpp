@@ -48,7 +48,7 @@ TEST(SaveTikzWithDialog, WritesTheDocumentWithItsSuffix)
     const QByteArray document = file.readAll();
     EXPECT_TRUE(document.startsWith("\\documentclass{article}\n"));
     // Matching pennies at n = 0 mixes at p = 1/3, q = 1/2.
-    EXPECT_TRUE(document.contains("$p=1/3$, $q=1/2$")) << document.toStdString();
+    EXPECT_TRUE(document.contains("$p=\\frac{1}{3}$, $q=\\frac{1}{2}$")) << document.toStdString();
     EXPECT_EQ(document.count("% begin\n"), 1);
 }
 
