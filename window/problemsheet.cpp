@@ -344,6 +344,9 @@ std::string LatexProse(const QString& text)
         case 0x221E:
             replacement = "$\\infty$";
             break;
+        case 0x211D: // the real numbers
+            replacement = "$\\mathbf{R}$";
+            break;
         case 0x2014: // em dash
             replacement = "---";
             break;
@@ -431,13 +434,15 @@ std::string SheetLatex(const ProblemSheet& sheet)
 {
     const TikzWords words = TableWords();
     std::string out = LatexHeader(words, sheet.title);
-    out += LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Фамилия и имя:"))) + " \\rule{7cm}{0.4pt}\\quad "
-        + LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Группа:"))) + " \\rule{3cm}{0.4pt}\n\n";
+    out += "\\medskip\\noindent " + LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Фамилия и имя:")))
+        + " \\rule{6.5cm}{0.4pt}\\hfill " + LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Группа:")))
+        + " \\rule{2.5cm}{0.4pt}\n\n";
     for (const SheetProblem& problem : sheet.problems) {
         out += "\\subsection*{" + LatexProse(ProblemHeading(problem)) + "}\n";
         out += TikzPayoffTable(problem.game, words);
-        out += LatexProse(TaskText(problem.game)) + "\n\n";
-        out += LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Открыть в программе: %1")).arg(QString()))
+        out += "\\noindent " + LatexProse(TaskText(problem.game)) + "\n\n";
+        out += "\\noindent "
+            + LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Открыть в программе: %1")).arg(QString()))
             + LatexCommand(ProblemCommand(problem)) + "\n\n";
     }
     return out + "\\end{document}\n";
