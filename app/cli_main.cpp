@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line's main, without Qt: one game, a batch and the errors of
 // both answer in about the time a plain C program starts. Whatever needs
-// Qt (the window, the explorer, exercises, --report, --svg, help in the
+// Qt (the window, the explorer, exercises, --report, --svg, --sheet, help in the
 // user's language) is handed to the window's program, which takes the same
 // arguments.
 #include "app/launch.h"
@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
     // --check's verdict speaks the user's language, which the window's
     // program knows; its JSON speaks none.
     if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Exercise
-        || options.run == Run::Export || options.run == Run::Help || (options.run == Run::Check && !options.json)) {
+        || options.run == Run::Export || options.run == Run::Sheet || options.run == Run::Help
+        || (options.run == Run::Check && !options.json)) {
         std::string error;
         const std::filesystem::path path = nash2x2::WindowProgramPath(NASH2X2_WINDOW_PROGRAM, error);
         if (path.empty()) {

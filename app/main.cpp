@@ -14,6 +14,7 @@
 #include "window/application.h"
 #include "window/latexexport.h"
 #include "window/mainwindow.h"
+#include "window/problemsheet.h"
 #include "window/report.h"
 #include "window/savefiles.h"
 #include "window/translations.h"
@@ -231,6 +232,44 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     return nash2x2::cli::ExitOk;
 }
 
+// --sheet: the problem sheet and its key, written through Qt's painting
+// without a display, both targets checked before either is written.
+int RunSheet(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
+{
+    std::vector<std::string> storage = ExportQtArguments(options);
+    std::vector<char*> qtArgv = {programName};
+    for (std::string& argument : storage)
+        qtArgv.push_back(argument.data());
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    startMessages.quietRuntimeFolder = true;
+    const auto application = StartApplication<QGuiApplication>(qtArgc, qtArgv.data());
+    nash2x2::Translations translations(language);
+    translations.Install();
+
+    const auto fail = [](const QString& error) {
+        nash2x2::cli::DescriptorOutput(2).Write(nash2x2::ErrorMessageText(error).toStdString() + '\n');
+        return nash2x2::cli::ExitUsage;
+    };
+    const QString sheetPath = QString::fromStdString(*options.sheet);
+    const QString keyPath = QString::fromStdString(*options.key);
+    QString refusal = nash2x2::RefusalToWrite(sheetPath);
+    if (refusal.isEmpty())
+        refusal = nash2x2::RefusalToWrite(keyPath);
+    if (refusal.isEmpty())
+        refusal = nash2x2::RefusalOfOneFileTwice({sheetPath, keyPath});
+    if (!refusal.isEmpty())
+        return fail(refusal);
+    const nash2x2::ProblemSheet sheet = nash2x2::MakeProblemSheet(
+        *options.seed, *options.count, QString::fromStdString(options.title.value_or(std::string())));
+    QString error = nash2x2::SaveProblemSheet(sheetPath, sheet);
+    if (error.isEmpty())
+        error = nash2x2::SaveAnswerKey(keyPath, sheet);
+    if (!error.isEmpty())
+        return fail(error);
+    return nash2x2::cli::ExitOk;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -241,13 +280,16 @@ int main(int argc, char* argv[])
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
     const nash2x2::Language language = nash2x2::ChosenLanguage(options.language);
     if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore
-        || options.run == nash2x2::cli::Run::Exercise || options.run == nash2x2::cli::Run::Export)
+        || options.run == nash2x2::cli::Run::Exercise || options.run == nash2x2::cli::Run::Export
+        || options.run == nash2x2::cli::Run::Sheet)
         startMessages.noDisplay = nash2x2::NoDisplayText(nash2x2::Translations(language));
     if (options.run == nash2x2::cli::Run::Window || options.run == nash2x2::cli::Run::Explore
         || options.run == nash2x2::cli::Run::Exercise)
         return RunWindow(options, language, argc > 0 ? argv[0] : nullptr);
     if (options.run == nash2x2::cli::Run::Export)
         return RunExport(options, language, argc > 0 ? argv[0] : nullptr);
+    if (options.run == nash2x2::cli::Run::Sheet)
+        return RunSheet(options, language, argc > 0 ? argv[0] : nullptr);
 
     // The separator the window's listing uses; QLocale needs no application
     // object. (The Qt-free command line decides the same without Qt.)

@@ -148,6 +148,7 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
     case Run::Window:
     case Run::Explore:
     case Run::Export:
+    case Run::Sheet:
         break;
     }
     err.Write("nash2x2: this run needs Qt's painting, which the program's main provides\n");

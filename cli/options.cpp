@@ -5,6 +5,7 @@
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
 #include "analysis/gamestate.h"
+#include "analysis/sheetseed.h"
 
 #include <algorithm>
 #include <array>
@@ -27,17 +28,35 @@ struct OptionRow {
     void (*apply)(Options& options, std::string_view value);
 };
 
-// A seed as typed: decimal digits alone, up to 2^64 - 1.
+// A seed as typed: decimal digits alone, up to 2^64 - 1, or a sheet's
+// problem code "S-k".
 std::optional<std::uint64_t> ReadSeed(std::string_view text)
 {
-    std::uint64_t seed = 0;
+    return ReadExerciseSeed(text);
+}
+
+// A sheet's number of problems: decimal digits alone, 1 to MaxSheetProblems.
+std::optional<std::size_t> ReadCount(std::string_view text)
+{
+    std::size_t count = 0;
     const char* end = text.data() + text.size();
     if (text.empty() || text.front() < '0' || text.front() > '9')
         return std::nullopt;
-    const auto [stop, failure] = std::from_chars(text.data(), end, seed);
-    if (failure != std::errc() || stop != end)
+    const auto [stop, failure] = std::from_chars(text.data(), end, count);
+    if (failure != std::errc() || stop != end || count < 1 || count > MaxSheetProblems)
         return std::nullopt;
-    return seed;
+    return count;
+}
+
+// Whether `path` ends in ".pdf" or ".tex", in any case.
+bool SheetSuffix(std::string_view path)
+{
+    if (path.size() < 5)
+        return false;
+    std::string suffix(path.substr(path.size() - 4));
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return suffix == ".pdf" || suffix == ".tex";
 }
 
 // Our options. A new one is one row here (and its text in --help).
@@ -66,6 +85,10 @@ constexpr std::array ourOptions = {
     OptionRow{
         "--svg", true, Kind::Export, [](Options& o, std::string_view value) { o.svgFolder = std::string(value); }},
     OptionRow{"--tikz", true, Kind::Export, [](Options& o, std::string_view value) { o.tikz = std::string(value); }},
+    OptionRow{"--sheet", true, Kind::Export, [](Options& o, std::string_view value) { o.sheet = std::string(value); }},
+    OptionRow{"--key", true, Kind::Export, [](Options& o, std::string_view value) { o.key = std::string(value); }},
+    OptionRow{"--count", true, Kind::Export, [](Options& o, std::string_view value) { o.count = ReadCount(value); }},
+    OptionRow{"--title", true, Kind::Export, [](Options& o, std::string_view value) { o.title = std::string(value); }},
     OptionRow{"--help", false, Kind::CommandLine, [](Options&, std::string_view) {}},
     OptionRow{"--version", false, Kind::CommandLine, [](Options&, std::string_view) {}},
 };
@@ -159,7 +182,9 @@ std::string_view UsageLine()
            "| --grade ANSWER [--json] [--n VALUE] A11 … [B22] "
            "| --grade ANSWER [--json] --exercise --seed N [--kind ranges|at-n] [--type TYPE] "
            "| --explore [--n VALUE] [A11 … A22] "
-           "| --exercise [--seed N] | [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
+           "| --exercise [--seed N|S-K] "
+           "| --sheet SHEET.pdf|.tex --key KEY.pdf|.tex --count N --seed S [--title TEXT] | [--report FILE.pdf] [--svg "
+           "DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
            "| --help | --version";
 }
 
@@ -176,6 +201,7 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     bool batch = false;
     bool explore = false;
     bool exercise = false;
+    bool seedIsCode = false;
     std::vector<std::string_view> seen;
     bool positionalOnly = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -243,8 +269,16 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 continue;
             }
             if (name == "--seed" && !ReadSeed(value)) {
-                refuse("option '--seed' takes a whole number from 0 to 18446744073709551615, not '" + std::string(value)
-                    + "'");
+                refuse("option '--seed' takes a whole number from 0 to 18446744073709551615, or a problem's code S-K, "
+                       "not '"
+                    + std::string(value) + "'");
+                continue;
+            }
+            if (name == "--seed")
+                seedIsCode = IsProblemCode(value);
+            if (name == "--count" && !ReadCount(value)) {
+                refuse("option '--count' takes a whole number from 1 to " + std::to_string(MaxSheetProblems) + ", not '"
+                    + std::string(value) + "'");
                 continue;
             }
             batch = batch || name == "--batch";
@@ -297,6 +331,27 @@ Options ParseArguments(std::span<const std::string_view> arguments)
     // The run is decided from everything given, so no order of the options
     // matters.
     const bool exporting = options.report || options.svgFolder || options.tikz;
+    if (options.sheet) {
+        if (batch || explore || exercise || exporting || options.check || options.json || options.n
+            || !options.payoffs.empty())
+            return UsageError("--sheet makes games of its own and does not go with payoffs, --json, --n, --batch, "
+                              "--check, --explore, --exercise, --report, --svg or --tikz");
+        if (!options.key)
+            return UsageError("--sheet needs --key FILE for its answer key");
+        if (!options.count)
+            return UsageError(
+                "--sheet needs --count N, the number of problems (1 to " + std::to_string(MaxSheetProblems) + ")");
+        if (!options.seed)
+            return UsageError("--sheet needs --seed S, the number its problems' codes start with");
+        if (seedIsCode)
+            return UsageError("--sheet takes a whole number as its --seed, not a problem's code");
+        if (!SheetSuffix(*options.sheet) || !SheetSuffix(*options.key))
+            return UsageError("--sheet and --key name files ending in .pdf or .tex");
+        options.run = Run::Sheet;
+        return options;
+    }
+    if (options.key || options.count || options.title)
+        return UsageError("--key, --count and --title go with --sheet only");
     if (options.check && (batch || explore || exercise || exporting))
         return UsageError("--check checks a profile of one game and does not go with --batch, --explore, --exercise, "
                           "--report, --svg or --tikz");
@@ -304,7 +359,7 @@ Options ParseArguments(std::span<const std::string_view> arguments)
         return UsageError("--exercise makes a game of its own and does not go with payoffs, --json, --n, --batch, "
                           "--explore, --report, --svg or --tikz");
     if (options.seed && !exercise)
-        return UsageError("--seed goes with --exercise only");
+        return UsageError("--seed goes with --exercise or --sheet only");
     // The explorer makes its exercises of its own kind so far; --grade
     // grades the course's kinds.
     if (options.exerciseKind || options.exerciseType)

@@ -29,6 +29,7 @@ enum class Run {
     Explore, // the window, opened on the game typed in (and n)
     Exercise, // --exercise: the explorer, opened on a game of its own making
     Export, // --report, --svg and --tikz: files written without a window or a display
+    Sheet, // --sheet: a problem sheet and its answer key, written without a window
     Game, // one game on standard output
     Check, // --check: whether a profile of one game is an equilibrium
     Batch, // games from standard input, JSON Lines on standard output
@@ -52,12 +53,19 @@ struct Options {
     // "dominance", "coordination", "anti-coordination" or "cyclic".
     std::optional<std::string> exerciseKind;
     std::optional<std::string> exerciseType;
-    std::optional<std::uint64_t> seed; // --seed: the exercise's; none for one the window draws
+    std::optional<std::uint64_t> seed; // --seed: the exercise's (or the sheet's); none for one the window draws
+    std::optional<std::string> sheet; // --sheet: the problem sheet's path (.pdf or .tex)
+    std::optional<std::string> key; // --key: the answer key's path (.pdf or .tex)
+    std::optional<std::size_t> count; // --count: how many problems the sheet has
+    std::optional<std::string> title; // --title: the sheet's title as typed
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order
     std::string error; // for UsageError: what is wrong, one line without newline
     bool showUsage = true; // whether the synopsis follows the error
 };
+
+// The most problems one sheet takes.
+inline constexpr std::size_t MaxSheetProblems = 200;
 
 // Reads the arguments after the program's name.
 Options ParseArguments(std::span<const std::string_view> arguments);

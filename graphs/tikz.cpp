@@ -485,14 +485,7 @@ std::string LatexText(const std::string& text)
 
 std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words)
 {
-    const bool russian = words.language == TikzLanguage::Russian;
-    std::string out = "\\documentclass{article}\n";
-    if (russian)
-        out += "\\usepackage[T2A]{fontenc}\n";
-    out += "\\usepackage[utf8]{inputenc}\n";
-    out += russian ? "\\usepackage[russian]{babel}\n" : "\\usepackage[english]{babel}\n";
-    out += "\\usepackage{xcolor}\n\\usepackage{tikz}\n";
-    out += "\\begin{document}\n\n";
+    std::string out = TikzPreamble(words);
     out += "\\section*{" + LatexText(words.title) + "}\n\n";
     out += PayoffTable(game, words);
 
@@ -515,6 +508,46 @@ std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>&
         }
     }
     return out + "\\end{document}\n";
+}
+
+std::string TikzPreamble(const TikzWords& words, std::string_view classOptions)
+{
+    const bool russian = words.language == TikzLanguage::Russian;
+    std::string out = "\\documentclass";
+    if (!classOptions.empty())
+        Append(out, {"[", classOptions, "]"});
+    out += "{article}\n";
+    if (russian)
+        out += "\\usepackage[T2A]{fontenc}\n";
+    out += "\\usepackage[utf8]{inputenc}\n";
+    out += russian ? "\\usepackage[russian]{babel}\n" : "\\usepackage[english]{babel}\n";
+    out += "\\usepackage{xcolor}\n\\usepackage{tikz}\n";
+    return out + "\\begin{document}\n\n";
+}
+
+std::string TikzColours()
+{
+    return ColourDefinitions();
+}
+
+std::string TikzPayoffTable(const StudiedGame& game, const TikzWords& words)
+{
+    return PayoffTable(game, words);
+}
+
+std::string TikzPicture(const GameAtN& game, const TikzWords& words)
+{
+    return Picture(game, words);
+}
+
+std::string TikzRangeFormula(const NRange& range)
+{
+    return RangeFormula(range);
+}
+
+std::string TikzFill(const std::string& pattern, std::initializer_list<std::string> formulas)
+{
+    return Fill(pattern, formulas);
 }
 
 } // namespace nash2x2

@@ -15,8 +15,10 @@
 #include "analysis/gameatn.h"
 #include "analysis/views.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nash2x2 {
 
@@ -60,5 +62,23 @@ std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>&
 // `text` for LaTeX's text mode: every character that LaTeX reads as a
 // command written as itself.
 std::string LatexText(const std::string& text);
+
+// The document's pieces, for documents of many games (the problem sheets
+// and their keys), which load what it loads.
+// The preamble up to and with \begin{document}; `classOptions` for the
+// article class ("a4paper"), none when empty.
+std::string TikzPreamble(const TikzWords& words, std::string_view classOptions = {});
+// The colours' definitions the pictures use.
+std::string TikzColours();
+// The table of payoffs in n, after words.payoffs and before words.notation
+// (nothing for an empty text).
+std::string TikzPayoffTable(const StudiedGame& game, const TikzWords& words);
+// The diagram of the game at n as a TikZ picture, as the document draws it.
+std::string TikzPicture(const GameAtN& game, const TikzWords& words);
+// A range of n as a formula for math mode: "0<n<4", "n\ge 4".
+std::string TikzRangeFormula(const NRange& range);
+// `pattern` escaped as text, with "%1" … "%9" replaced by `formulas`,
+// which are LaTeX already.
+std::string TikzFill(const std::string& pattern, std::initializer_list<std::string> formulas);
 
 } // namespace nash2x2

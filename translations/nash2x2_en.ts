@@ -18,7 +18,8 @@
   nash2x2 --grade ОТВЕТ [--json] --exercise --seed ЧИСЛО [--kind ranges|at-n]
           [--type ТИП]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
-  nash2x2 --exercise [--seed ЧИСЛО]
+  nash2x2 --exercise [--seed ЧИСЛО|S-K]
+  nash2x2 --sheet ЛИСТ --key КЛЮЧ --count N --seed ЧИСЛО [--title ТЕКСТ]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
           A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
@@ -89,8 +90,19 @@
   --exercise       открыть окно исследования с упражнением: случайная игра
                    и n, равновесия скрыты, ответ проверяется в окне
   --seed ЧИСЛО     с --exercise: одно и то же упражнение при одном ЧИСЛЕ
-                   (от 0 до 18446744073709551615)
+                   (от 0 до 18446744073709551615) или коде задачи S-K
+                   с листа задач (задача K листа с --seed S)
                      nash2x2 --exercise --seed 7
+                     nash2x2 --exercise --seed 7-3
+  --sheet ЛИСТ     записать лист задач и ключ с ответами (--key КЛЮЧ);
+                   ЛИСТ и КЛЮЧ — файлы .pdf (A4) или .tex (pdflatex).
+                   --count N — число задач, от 1 до 200; --seed ЧИСЛО —
+                   номер листа, задача K получает код ЧИСЛО-K; --title —
+                   заголовок. На листе у каждой задачи таблица выигрышей,
+                   задание и команда, открывающая её в программе; в ключе —
+                   список равновесий по диапазонам n, рисунок и вывод для
+                   каждого диапазона
+                     nash2x2 --sheet лист.pdf --key ключ.pdf --count 20 --seed 7
   --report ФАЙЛ    записать отчёт в PDF. Без --n — на одной странице A4:
                    выигрыши, список равновесий, q*, p*(n) и диаграммы;
                    с --n — решение при этом n: игра, равновесия с выигрышами,
@@ -133,7 +145,8 @@
   nash2x2 --grade ANSWER [--json] --exercise --seed NUMBER [--kind ranges|at-n]
           [--type TYPE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
-  nash2x2 --exercise [--seed NUMBER]
+  nash2x2 --exercise [--seed NUMBER|S-K]
+  nash2x2 --sheet SHEET --key KEY --count N --seed NUMBER [--title TEXT]
   nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
           A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
@@ -206,8 +219,19 @@ Options:
   --exercise       open the explorer with an exercise: a random game and n,
                    the equilibria hidden, answers checked in the window
   --seed NUMBER    with --exercise: the same exercise for the same NUMBER
-                   (from 0 to 18446744073709551615)
+                   (0 to 18446744073709551615) or for a problem&apos;s code S-K
+                   from a problem sheet (problem K of the sheet of --seed S)
                      nash2x2 --exercise --seed 7
+                     nash2x2 --exercise --seed 7-3
+  --sheet SHEET    write a problem sheet and its answer key (--key KEY);
+                   SHEET and KEY are .pdf (A4) or .tex (pdflatex) files.
+                   --count N: the number of problems, 1 to 200; --seed
+                   NUMBER: the sheet&apos;s number, problem K gets the code
+                   NUMBER-K; --title: the heading. The sheet gives each
+                   problem&apos;s payoff table, its task and the command that
+                   opens it in the program; the key gives the listing by
+                   ranges of n, and a diagram and the derivation per range
+                     nash2x2 --sheet sheet.pdf --key key.pdf --count 20 --seed 7
   --report FILE    write a PDF report. Without --n, on one A4 page: the
                    payoffs, the listing of equilibria, q*, p*(n) and the
                    diagrams; with --n, the solution at that n: the game, the
@@ -880,6 +904,61 @@ development, write
     <message>
         <source>Печать…</source>
         <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSheet</name>
+    <message>
+        <source>Найдите равновесия по Нэшу в смешанных стратегиях при каждом n: диапазоны n и равновесия в каждом из них.</source>
+        <translation>Find the Nash equilibria in mixed strategies for every n: the ranges of n and the equilibria in each of them.</translation>
+    </message>
+    <message>
+        <source>Найдите все равновесия по Нэшу в смешанных стратегиях.</source>
+        <translation>Find all Nash equilibria in mixed strategies.</translation>
+    </message>
+    <message>
+        <source>В каждой клетке таблицы — выигрыш игрока 1, затем игрока 2. p — вероятность, с которой игрок 1 выбирает S11, q — вероятность, с которой игрок 2 выбирает S21.</source>
+        <translation>Each cell of a table holds the payoff of player 1, then of player 2. p is the probability with which player 1 chooses S11, q the probability with which player 2 chooses S21.</translation>
+    </message>
+    <message>
+        <source>Задача %1</source>
+        <translation>Problem %1</translation>
+    </message>
+    <message>
+        <source>Ответы: %1</source>
+        <translation>Answers: %1</translation>
+    </message>
+    <message>
+        <source>Задача %1 (код %2)</source>
+        <translation>Problem %1 (code %2)</translation>
+    </message>
+    <message>
+        <source>Открыть в программе: %1</source>
+        <translation>Open in the program: %1</translation>
+    </message>
+    <message>
+        <source>Равновесия по Нэшу по диапазонам n</source>
+        <translation>Nash equilibria by ranges of n</translation>
+    </message>
+    <message>
+        <source>Диапазон %1: рисунок и вывод</source>
+        <translation>Range %1: diagram and derivation</translation>
+    </message>
+    <message>
+        <source>Диапазон %1: рисунок и вывод при n = %2</source>
+        <translation>Range %1: diagram and derivation at n = %2</translation>
+    </message>
+    <message>
+        <source>Фамилия и имя:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Равновесия по Нэшу в играх 2×2</source>
+        <translation>Nash equilibria in 2×2 games</translation>
     </message>
 </context>
 <context>

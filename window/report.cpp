@@ -847,4 +847,39 @@ void SaveReportAtNWithDialog(
     Exporter(services).SaveReportAtN(parent, MakeReportAtN(game, n, QDate::currentDate()));
 }
 
+QRectF ReportTextArea()
+{
+    return {PageMargin, PageMargin, TextWidth, PageBottom - PageMargin};
+}
+
+QFont ReportFont(qreal size, bool bold)
+{
+    return PageFont(size, bold);
+}
+
+int ReportFittingSize(const QStringList& lines, qreal width, int largest, int smallest)
+{
+    return FittingSize(lines, width, largest, smallest);
+}
+
+void ScaleToReportPage(QPainter& painter, const QRectF& page)
+{
+    ScaleToPage(painter, page);
+}
+
+qreal ReportWrappedText(QPainter* painter, qreal y, const QString& text, const QFont& font, qreal width)
+{
+    return WrappedText(painter, y, text, font, width);
+}
+
+qreal PaintPayoffTable(QPainter& painter, QPointF top, const std::array<QString, 4>& cells, qreal width)
+{
+    return PaintTable(&painter, top, PayoffCells(cells), width);
+}
+
+std::array<QString, 4> PayoffExpressionCells(const StudiedGame& game)
+{
+    return PayoffPairs([&](std::size_t i) { return AffineQString(game.Payoffs()[i]); });
+}
+
 } // namespace nash2x2

@@ -18,6 +18,8 @@
 #include "graphs/responsediagram.h"
 
 #include <QDate>
+#include <QFont>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -133,5 +135,25 @@ QString GameCaption(const StudiedGame& game, const Rational& n);
 
 // The same without n: "Игра (A11…B22) = (…)".
 QString GameCaption(const StudiedGame& game);
+
+// The report's page for other documents laid out as it is, on A4 in
+// points (the problem sheets and their keys), so that they keep its font,
+// margins and table.
+// The text's box on the page: A4 within the report's margins.
+QRectF ReportTextArea();
+// The report's family at `size` points.
+QFont ReportFont(qreal size, bool bold = false);
+// The largest size from `largest` down to `smallest` at which each line fits `width`.
+int ReportFittingSize(const QStringList& lines, qreal width, int largest, int smallest);
+// A4 in points scaled into `page` (device coordinates), as the report's pages are.
+void ScaleToReportPage(QPainter& painter, const QRectF& page);
+// Text from the left margin at `y`, broken into lines at `width`; its
+// height, painted when a painter is given.
+qreal ReportWrappedText(QPainter* painter, qreal y, const QString& text, const QFont& font, qreal width);
+// The payoffs' table with its top-left at `top`, at most `width` wide,
+// `cells` the four "A; B" row by row; returns the y below it.
+qreal PaintPayoffTable(QPainter& painter, QPointF top, const std::array<QString, 4>& cells, qreal width);
+// The four cells "A; B" of the game's payoffs as expressions in n.
+std::array<QString, 4> PayoffExpressionCells(const StudiedGame& game);
 
 } // namespace nash2x2

@@ -544,6 +544,11 @@ QString SaveReportAtNPdf(const QString& path, const ReportAtN& report)
         [&report](QPainter& painter, const QRectF& page, int index) { PaintReportAtN(painter, page, report, index); });
 }
 
+QString SavePdfPages(const QString& path, int pages, const PagePainter& paint)
+{
+    return SavePagesPdf(path, pages, paint);
+}
+
 namespace {
 
 // The four files of SaveViewSvgs, each with the small diagram it shows.

@@ -62,6 +62,11 @@ QString SaveReportPdf(const QString& path, const Report& report);
 QString SaveReportPdf(const QString& path, const RangesReport& report);
 QString SaveReportAtNPdf(const QString& path, const ReportAtN& report);
 
+// Any document of `pages` A4 pages as PDF, page `index` (from 0) painted by
+// `paint` into the whole page, as the reports are.
+using PagePainter = std::function<void(QPainter& painter, const QRectF& page, int index)>;
+QString SavePdfPages(const QString& path, int pages, const PagePainter& paint);
+
 // The files `--svg` writes for a game given as seven payoffs (ViewSvgNames),
 // as eight payoffs in n (RangeSvgNames: one per range, in increasing n), or
 // at one n (DiagramSvgName).

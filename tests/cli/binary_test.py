@@ -463,9 +463,9 @@ def check():
         ("--exercise with payoffs", ["--exercise", *PENNIES],
          "--exercise makes a game of its own and does not go with payoffs, --json, --n, --batch, --explore, "
          "--report, --svg or --tikz"),
-        ("--seed alone", ["--seed", "1"], "--seed goes with --exercise only"),
+        ("--seed alone", ["--seed", "1"], "--seed goes with --exercise or --sheet only"),
         ("--seed not a number", ["--exercise", "--seed", "-1"],
-         "option '--seed' takes a whole number from 0 to 18446744073709551615, not '-1'"),
+         "option '--seed' takes a whole number from 0 to 18446744073709551615, or a problem's code S-K, not '-1'"),
     ]
     for name, arguments, message in usage:
         status, out, err = run(arguments, stdin=b"1 2 3 4 5 6 7\n")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line's core without a process and without Qt: arguments,
 // fields, lines, JSON strings, and whole runs on string streams.
+#include "analysis/sheetseed.h"
 #include "cli/batch.h"
 #include "cli/check.h"
 #include "cli/commandline.h"
@@ -170,7 +171,8 @@ struct CheckExerciseCase {
 TEST(ParseArgumentsTest, CheckAndExercise)
 {
     using Case = CheckExerciseCase;
-    const std::string seedError = "option '--seed' takes a whole number from 0 to 18446744073709551615, not ";
+    const std::string seedError
+        = "option '--seed' takes a whole number from 0 to 18446744073709551615, or a problem's code S-K, not ";
     const std::string exerciseError = "--exercise makes a game of its own and does not go with payoffs, --json, --n, "
                                       "--batch, --explore, --report, --svg or --tikz";
     std::vector<Case> cases = {
@@ -189,8 +191,18 @@ TEST(ParseArgumentsTest, CheckAndExercise)
         {{"--exercise", "--seed", "-1"}, Run::UsageError, seedError + "'-1'"},
         {{"--exercise", "--seed", "1.0"}, Run::UsageError, seedError + "'1.0'"},
         {{"--exercise", "--seed="}, Run::UsageError, seedError + "''"},
-        {{"--seed", "1"}, Run::UsageError, "--seed goes with --exercise only"},
-        {{"--explore", "--seed", "1"}, Run::UsageError, "--seed goes with --exercise only"},
+        // A sheet's problem code opens the sheet's game; problems count from 1.
+        {{"--exercise", "--seed", "7-3"}, Run::Exercise, {}, {}, ProblemSeed(7, 3)},
+        {{"--exercise", "--seed=18446744073709551615-200"}, Run::Exercise, {}, {}, ProblemSeed(UINT64_MAX, 200)},
+        {{"--exercise", "--seed", "7-0"}, Run::UsageError, seedError + "'7-0'"},
+        {{"--exercise", "--seed", "7-"}, Run::UsageError, seedError + "'7-'"},
+        {{"--exercise", "--seed", "-3"}, Run::UsageError, seedError + "'-3'"},
+        {{"--exercise", "--seed", "7--3"}, Run::UsageError, seedError + "'7--3'"},
+        {{"--exercise", "--seed", "7-3-1"}, Run::UsageError, seedError + "'7-3-1'"},
+        {{"--exercise", "--seed", "7-+3"}, Run::UsageError, seedError + "'7-+3'"},
+        {{"--exercise", "--seed", "18446744073709551616-1"}, Run::UsageError, seedError + "'18446744073709551616-1'"},
+        {{"--seed", "1"}, Run::UsageError, "--seed goes with --exercise or --sheet only"},
+        {{"--explore", "--seed", "1"}, Run::UsageError, "--seed goes with --exercise or --sheet only"},
         {{"--exercise", "--exercise"}, Run::UsageError, "option '--exercise' given twice"},
         {{"--help", "--exercise", "--check", "x"}, Run::Help, {}, "x"},
     };
@@ -222,6 +234,68 @@ TEST(ParseArgumentsTest, CheckAndExercise)
             continue;
         EXPECT_EQ(options.check, c.check) << name;
         EXPECT_EQ(options.seed, c.seed) << name;
+    }
+}
+
+struct SheetCase {
+    std::vector<std::string> arguments;
+    std::string error; // empty: a sheet run
+};
+
+TEST(ParseArgumentsTest, Sheet)
+{
+    const std::vector<std::string> whole = {"--sheet", "s.pdf", "--key", "k.tex", "--count", "20", "--seed", "7"};
+    {
+        const Options options = Parse(Join(whole, {"--title", "Семинар 3", "--lang", "en"}));
+        EXPECT_EQ(options.run, Run::Sheet) << options.error;
+        EXPECT_EQ(options.sheet, "s.pdf");
+        EXPECT_EQ(options.key, "k.tex");
+        EXPECT_EQ(options.count, 20U);
+        EXPECT_EQ(options.seed, 7U);
+        EXPECT_EQ(options.title, "Семинар 3");
+        EXPECT_EQ(options.language, "en");
+    }
+    const std::string countError = "option '--count' takes a whole number from 1 to 200, not ";
+    const std::string suffixError = "--sheet and --key name files ending in .pdf or .tex";
+    const std::string aloneError = "--sheet makes games of its own and does not go with payoffs, --json, --n, "
+                                   "--batch, --check, --explore, --exercise, --report, --svg or --tikz";
+    const std::vector<SheetCase> cases = {
+        {{"--sheet=S.PDF", "--key=k.Tex", "--count=1", "--seed=0"}, ""},
+        {{"--count", "200", "--seed", "18446744073709551615", "--key", "k.pdf", "--sheet", "s.pdf"}, ""},
+        {{"--sheet", "s.pdf", "--count", "20", "--seed", "7"}, "--sheet needs --key FILE for its answer key"},
+        {{"--sheet", "s.pdf", "--key", "k.pdf", "--seed", "7"},
+            "--sheet needs --count N, the number of problems (1 to 200)"},
+        {{"--sheet", "s.pdf", "--key", "k.pdf", "--count", "3"},
+            "--sheet needs --seed S, the number its problems' codes start with"},
+        {{"--sheet", "s.pdf", "--key", "k.pdf", "--count", "3", "--seed", "7-2"},
+            "--sheet takes a whole number as its --seed, not a problem's code"},
+        {Join({"--count", "0"}, {"--sheet", "s.pdf", "--key", "k.pdf", "--seed", "7"}), countError + "'0'"},
+        {Join({"--count", "201"}, {"--sheet", "s.pdf", "--key", "k.pdf", "--seed", "7"}), countError + "'201'"},
+        {Join({"--count", "18446744073709551617"}, {"--sheet", "s.pdf", "--key", "k.pdf", "--seed", "7"}),
+            countError + "'18446744073709551617'"},
+        {Join({"--count", "-1"}, {"--sheet", "s.pdf", "--key", "k.pdf", "--seed", "7"}), countError + "'-1'"},
+        {Join({"--count", "1e2"}, {"--sheet", "s.pdf", "--key", "k.pdf", "--seed", "7"}), countError + "'1e2'"},
+        {{"--sheet", "s.doc", "--key", "k.pdf", "--count", "3", "--seed", "7"}, suffixError},
+        {{"--sheet", "s.pdf", "--key", "k", "--count", "3", "--seed", "7"}, suffixError},
+        {{"--sheet", ".pdf", "--key", "k.pdf", "--count", "3", "--seed", "7"}, suffixError},
+        {{"--sheet", "", "--key", "k.pdf", "--count", "3", "--seed", "7"}, suffixError},
+        {Join(whole, pennies), aloneError},
+        {Join(whole, {"--json"}), aloneError},
+        {Join(whole, {"--n", "1"}), aloneError},
+        {Join(whole, {"--exercise"}), aloneError},
+        {Join(whole, {"--report", "r.pdf"}), aloneError},
+        {Join(whole, {"--check", "0,0"}), aloneError},
+        {{"--key", "k.pdf"}, "--key, --count and --title go with --sheet only"},
+        {Join({"--title", "x", "--tikz", "a.tex"}, pennies), "--key, --count and --title go with --sheet only"},
+        {{"--exercise", "--count", "3"}, "--key, --count and --title go with --sheet only"},
+    };
+    for (const SheetCase& c : cases) {
+        std::string name;
+        for (const std::string& argument : c.arguments)
+            name += " " + argument;
+        const Options options = Parse(c.arguments);
+        EXPECT_EQ(options.run, c.error.empty() ? Run::Sheet : Run::UsageError) << name;
+        EXPECT_EQ(options.error, c.error) << name;
     }
 }
 

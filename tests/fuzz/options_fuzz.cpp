@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arguments.clear();
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
     using nash2x2::cli::Run;
-    if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Export)
+    if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Export
+        || options.run == Run::Sheet)
         return 0; // those need Qt; their arguments were read without a crash
     if (options.run == Run::Grade && *options.grade != "-")
         return 0; // a file named by the input might be a terminal or a pipe that never ends
