@@ -11,7 +11,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "graphs/canvas.h"
-#include "graphs/diagrams.h"
+#include "graphs/curves.h"
 
 #include <QPoint>
 #include <QString>
@@ -21,8 +21,6 @@
 #include <vector>
 
 namespace nash2x2::steps {
-
-inline constexpr int Unit = 100; // pixels from 0 to 1 on either axis
 
 // The empty frame: axes, arrowheads, ticks, the letters p and q, the numbers
 // 0 and 1 and the dotted top and right sides, on a fresh surface.
