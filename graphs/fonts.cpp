@@ -10,10 +10,11 @@ namespace {
 
 // The first of the families that is installed; the first one when none is.
 // The plain list of installed families is read, not hasFamily(), which
-// would resolve aliases through fontconfig.
+// would resolve aliases through fontconfig; it is read once for all three
+// fonts, as each choice is made once.
 QString InstalledFamily(const QStringList& families)
 {
-    const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;

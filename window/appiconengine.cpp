@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace nash2x2 {
 
 void AppIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/)
@@ -16,7 +18,11 @@ void AppIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mo
 
 QPixmap AppIconEngine::pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/)
 {
-    return QPixmap::fromImage(AppIcon(std::min(size.width(), size.height())));
+    const int side = std::min(size.width(), size.height());
+    const auto drawn = drawn_.find(side);
+    if (drawn != drawn_.end())
+        return drawn->second;
+    return drawn_.emplace(side, QPixmap::fromImage(AppIcon(side))).first->second;
 }
 
 QIconEngine* AppIconEngine::clone() const

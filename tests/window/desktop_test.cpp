@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a desktop program owes its users beyond the layout: names for screen
 // readers, the keyboard, copying a diagram, the icon.
+#include "graphs/appicon.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
 
@@ -149,6 +150,13 @@ TEST_F(CopyTest, WindowHasTheProgramsIcon)
 {
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(QApplication::windowIcon().pixmap(32, 32).isNull());
+    // Each size drawn once and kept: asked again, in any order, a size is
+    // still its own picture, never one drawn for another size.
+    for (const int side : {32, 16, 128, 16, 32, 64}) {
+        SCOPED_TRACE(side);
+        const QImage shown = QApplication::windowIcon().pixmap(QSize(side, side), 1.0).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), AppIcon(side).convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 } // namespace
