@@ -342,7 +342,16 @@ QString RefusalToWrite(const QString& path)
     if (path == QLatin1String("-"))
         return {};
     switch (KindOf(path, true)) {
-    case TargetKind::Missing:
+    case TargetKind::Missing: {
+#ifndef _WIN32
+        // Links that lead to one another end nowhere: the write would
+        // replace the last link it reached.
+        struct stat status { };
+        if (stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP)
+            return WriteFailedText(path, FailureReason(ELOOP));
+#endif
+        return {};
+    }
     case TargetKind::Regular:
     case TargetKind::Stream:
     case TargetKind::SymbolicLink:

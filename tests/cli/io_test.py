@@ -146,6 +146,16 @@ def report_kinds(scratch):
     expect("a socket", run(["--lang", "en", "--report", path, *PENNIES]), 2, "not a regular file, a device or a FIFO")
     expect("a folder", run(["--lang", "en", "--report", scratch, *PENNIES]), 2, "it is a folder")
     unchanged("refused kinds", scratch, before)
+    # Links that lead to one another end nowhere: refused, the links kept.
+    loop = os.path.join(scratch, "loop")
+    os.mkdir(loop)
+    os.symlink("b.pdf", os.path.join(loop, "a.pdf"))
+    os.symlink("a.pdf", os.path.join(loop, "b.pdf"))
+    before = snapshot(loop)
+    for target in ("--report", "a.pdf"), ("--tikz", "b.pdf"):
+        expect(f"a loop of links {target[0]}", run(["--lang", "en", *target, *PENNIES], cwd=loop), 2,
+               "Too many levels of symbolic links")
+    unchanged("a loop of links", loop, before)
     server.close()
 
 
