@@ -619,7 +619,11 @@ QString MadeFolders::Make(const QString& folder)
 #ifdef _WIN32
         const QString reason = QString::fromLocal8Bit(error.message());
 #else
-        const QString reason = FailureReason(error.value());
+        // A link that leads nowhere (to a folder not there, or round to
+        // itself) "exists" for mkdir: the reason is the link's.
+        struct stat status { };
+        const int why = error.value() == EEXIST && stat(name.c_str(), &status) != 0 ? errno : error.value();
+        const QString reason = FailureReason(why);
 #endif
         Remove();
         return FolderFailedText(folder, reason);

@@ -135,6 +135,15 @@ def svg_folder(scratch):
     expect("a folder under a file", run(["--lang", "en", "--report", os.path.join(scratch, "r.pdf"), "--svg",
                                          os.path.join(blocker, "pictures"), *PENNIES]), 2, "it is not a folder")
     unchanged("a folder under a file", scratch, before)
+    # The folder is a link that leads nowhere: the reason is the link's.
+    os.symlink("loop-b", os.path.join(scratch, "loop-a"))
+    os.symlink("loop-a", os.path.join(scratch, "loop-b"))
+    os.symlink("not-there", os.path.join(scratch, "dangling"))
+    before = snapshot(scratch)
+    for link, message in ("loop-a", "Too many levels of symbolic links"), ("dangling", "No such file or directory"):
+        expect(f"--svg onto a link {link}", run(["--lang", "en", "--svg", os.path.join(scratch, link), *PENNIES]), 2,
+               message)
+    unchanged("--svg onto a link that leads nowhere", scratch, before)
 
 
 def report_kinds(scratch):
