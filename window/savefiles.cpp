@@ -342,7 +342,16 @@ QString RefusalToWrite(const QString& path)
     if (path == QLatin1String("-"))
         return {};
     switch (KindOf(path, true)) {
-    case TargetKind::Missing:
+    case TargetKind::Missing: {
+#ifndef _WIN32
+        // Links that lead to one another end nowhere: the write would
+        // replace the last link it reached.
+        struct stat status { };
+        if (stat(QFile::encodeName(path).constData(), &status) != 0 && errno == ELOOP)
+            return WriteFailedText(path, FailureReason(ELOOP));
+#endif
+        return {};
+    }
     case TargetKind::Regular:
     case TargetKind::Stream:
     case TargetKind::SymbolicLink:
@@ -617,7 +626,11 @@ QString MadeFolders::Make(const QString& folder)
 #ifdef _WIN32
         const QString reason = QString::fromLocal8Bit(error.message());
 #else
-        const QString reason = FailureReason(error.value());
+        // A link that leads nowhere (to a folder not there, or round to
+        // itself) "exists" for mkdir: the reason is the link's.
+        struct stat status { };
+        const int why = error.value() == EEXIST && stat(name.c_str(), &status) != 0 ? errno : error.value();
+        const QString reason = FailureReason(why);
 #endif
         Remove();
         return FolderFailedText(folder, reason);

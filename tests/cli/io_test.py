@@ -135,6 +135,15 @@ def svg_folder(scratch):
     expect("a folder under a file", run(["--lang", "en", "--report", os.path.join(scratch, "r.pdf"), "--svg",
                                          os.path.join(blocker, "pictures"), *PENNIES]), 2, "it is not a folder")
     unchanged("a folder under a file", scratch, before)
+    # The folder is a link that leads nowhere: the reason is the link's.
+    os.symlink("loop-b", os.path.join(scratch, "loop-a"))
+    os.symlink("loop-a", os.path.join(scratch, "loop-b"))
+    os.symlink("not-there", os.path.join(scratch, "dangling"))
+    before = snapshot(scratch)
+    for link, message in ("loop-a", "Too many levels of symbolic links"), ("dangling", "No such file or directory"):
+        expect(f"--svg onto a link {link}", run(["--lang", "en", "--svg", os.path.join(scratch, link), *PENNIES]), 2,
+               message)
+    unchanged("--svg onto a link that leads nowhere", scratch, before)
 
 
 def report_kinds(scratch):
@@ -146,6 +155,16 @@ def report_kinds(scratch):
     expect("a socket", run(["--lang", "en", "--report", path, *PENNIES]), 2, "not a regular file, a device or a FIFO")
     expect("a folder", run(["--lang", "en", "--report", scratch, *PENNIES]), 2, "it is a folder")
     unchanged("refused kinds", scratch, before)
+    # Links that lead to one another end nowhere: refused, the links kept.
+    loop = os.path.join(scratch, "loop")
+    os.mkdir(loop)
+    os.symlink("b.pdf", os.path.join(loop, "a.pdf"))
+    os.symlink("a.pdf", os.path.join(loop, "b.pdf"))
+    before = snapshot(loop)
+    for target in ("--report", "a.pdf"), ("--tikz", "b.pdf"):
+        expect(f"a loop of links {target[0]}", run(["--lang", "en", *target, *PENNIES], cwd=loop), 2,
+               "Too many levels of symbolic links")
+    unchanged("a loop of links", loop, before)
     server.close()
 
 
