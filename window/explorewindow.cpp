@@ -227,7 +227,11 @@ void ShowMessage(QLabel* label, QWidget* field, const QString& message, const QS
 QString Quoted(const QString& text)
 {
     constexpr int Longest = 40;
-    return text.size() > Longest ? text.left(Longest) + QStringLiteral("…") : text;
+    if (text.size() <= Longest)
+        return text;
+    // Never half a character: a surrogate pair stays whole or goes.
+    const int cut = text.at(Longest - 1).isHighSurrogate() ? Longest - 1 : Longest;
+    return text.left(cut) + QStringLiteral("…");
 }
 
 } // namespace

@@ -192,6 +192,15 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
         testsupport::RunLanguage() == Language::English ? "“1/0” divides by zero." : "«1/0» делит на ноль.");
     EXPECT_EQ(window_->N(), n);
 
+    // A long text is cut short between characters, never inside one: an
+    // emoji across the cut goes whole.
+    Field()->setText(
+        QString(39, QLatin1Char('1')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(9, QLatin1Char('1')));
+    QTest::keyClick(Field(), Qt::Key_Return);
+    EXPECT_TRUE(Error().contains(QString(39, QLatin1Char('1')) + QStringLiteral("…"))) << Str(Error());
+    for (const QChar c : Error())
+        EXPECT_FALSE(c.isSurrogate()) << Str(Error());
+
     // A good value clears the message.
     Type("7/3");
     EXPECT_TRUE(Error().isEmpty());
