@@ -34,6 +34,8 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
@@ -224,6 +226,58 @@ void ShowMessage(QLabel* label, QWidget* field, const QString& message, const QS
     label->setAccessibleName(message.isEmpty() ? name : message);
 }
 
+// The equilibria table's cells break a word too long for its cell
+// anywhere, as a label would not: what is painted gets a zero-width space
+// after each character of such a word, and a payoff column takes at most a
+// quarter of the table, so the rows grow instead of the table scrolling
+// sideways. The items' texts, their tooltips and what a screen reader reads
+// stay as they are.
+class BreakingDelegate : public QStyledItemDelegate {
+public:
+    explicit BreakingDelegate(QAbstractItemView* view)
+        : QStyledItemDelegate(view)
+        , view_(view)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() > 0) {
+            const int least = option.fontMetrics.horizontalAdvance(QString(8, QLatin1Char('0')));
+            size.setWidth(std::min(size.width(), std::max(least, view_->viewport()->width() / 4)));
+        }
+        return size;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QStyle* style = option->widget != nullptr ? option->widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        const int room = option->rect.width() - 2 * margin; // as the style lays the text out
+        if (room <= 0)
+            return; // measured for its natural width
+        QStringList words = option->text.split(QLatin1Char(' '));
+        for (QString& word : words) {
+            if (option->fontMetrics.horizontalAdvance(word) <= room)
+                continue;
+            QString breakable;
+            for (const QChar c : word) {
+                breakable += c;
+                if (!c.isHighSurrogate())
+                    breakable += QChar(0x200B);
+            }
+            word = breakable;
+        }
+        option->text = words.join(QLatin1Char(' '));
+    }
+
+private:
+    QAbstractItemView* view_;
+};
+
 QString Quoted(const QString& text)
 {
     constexpr int Longest = 40;
@@ -316,6 +370,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     equilibriaTable_->setTabKeyNavigation(false);
     equilibriaTable_->setWordWrap(true); // a long piece breaks after its commas
     equilibriaTable_->setTextElideMode(Qt::ElideNone); // and a long number anywhere
+    equilibriaTable_->setItemDelegate(new BreakingDelegate(equilibriaTable_));
     // A row higher than the table scrolls into view line by line.
     equilibriaTable_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     equilibriaTable_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

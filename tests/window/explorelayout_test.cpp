@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,9 +156,31 @@ std::vector<std::string> CutTexts(const QWidget& window)
         } else if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
             if (header->orientation() != Qt::Horizontal || !header->model())
                 continue;
-            for (int section = 0; section < header->count(); ++section)
-                check(
-                    header->model()->headerData(section, Qt::Horizontal).toString(), header->sectionSize(section) - 8);
+            for (int section = 0; section < header->count(); ++section) {
+                const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                check(title, header->sectionSize(section) - 8);
+                // A column scrolled out of sight is cut too.
+                const int left = header->sectionViewportPosition(section);
+                if (left < 0 || left + header->sectionSize(section) > header->viewport()->width())
+                    cut.push_back("column out of sight: " + title.toStdString());
+            }
+        } else if (const auto* table = qobject_cast<const QTableWidget*>(control)) {
+            // Every cell whole: its text, broken anywhere a line must break,
+            // fits the cell's height.
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QTableWidgetItem* item = table->item(row, column);
+                    if (item == nullptr)
+                        continue;
+                    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+                    const QRect needed
+                        = metrics.boundingRect(QRect(0, 0, table->columnWidth(column) - 2 * margin, 100000),
+                            Qt::TextWrapAnywhere, item->text());
+                    if (needed.height() > table->rowHeight(row))
+                        cut.push_back("cell " + std::to_string(row) + "," + std::to_string(column) + ": "
+                            + item->text().toStdString());
+                }
+            }
         } else if (const auto* diagram = qobject_cast<const DiagramView*>(control)) {
             const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->Game(), DiagramView::Legend());
             std::vector<DiagramText> texts = geometry.AxisTexts();
