@@ -7,6 +7,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/profilecheck.h"
 #include "analysis/texts.h"
+#include "analysis/views.h"
 #include "cli/batch.h"
 #include "cli/check.h"
 #include "cli/grade.h"
@@ -32,40 +33,22 @@ int RunGame(const Options& options, Output& out, Output& err, const Environment&
     }
     const std::optional<Rational>& n = request->n;
 
+    // Analysed once; seven payoffs keep their own forms, eight are always
+    // written in the general form.
+    const StudiedGame game = request->General() ? StudiedGame(request->payoffs) : StudiedGame(*request->state);
     std::string text;
-    if (request->General()) {
-        // Eight payoffs are always written in the general form.
-        const GameAnalysis analysis(request->payoffs);
-        if (options.json) {
-            text += '{';
-            if (n)
-                AppendGeneralGameAtNMembers(text, analysis, analysis.At(*n));
-            else
-                AppendGeneralGameMembers(text, analysis);
-            text += "}\n";
-        } else if (n) {
-            text = LineAtN(analysis.At(*n)) + '\n';
-        } else {
-            for (const std::string& line : ListingLines(analysis))
-                text += line + '\n';
-        }
-        out.Write(text);
-        return ExitOk;
-    }
-
-    const GameState& state = *request->state;
     if (options.json) {
         text += '{';
         if (n)
-            AppendGameAtNMembers(text, state, EvaluateAt(state, *n));
+            AppendGameAtNMembers(text, game, game.At(*n));
         else
-            AppendGameMembers(text, state);
+            AppendGameMembers(text, game);
         text += "}\n";
     } else if (n) {
-        text = LineAtN(EvaluateAt(state, *n));
+        text = LineAtN(game.At(*n));
         text += '\n';
     } else {
-        for (const std::string& line : ListingLines(state, environment.decimalSeparator)) {
+        for (const std::string& line : ListingLines(game, environment.decimalSeparator)) {
             text += line;
             text += '\n';
         }
