@@ -123,17 +123,13 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
     }
     case Run::Grade:
         return RunGrade(options, in, out, err);
-    case Run::Exercise:
-        // Until the window's program opens exercises: a plain window instead
-        // would leave the student wondering where the game went.
-        err.Write("nash2x2: --exercise: this program does not open exercises in the explorer yet\n");
-        return ExitUsage;
     case Run::Window:
     case Run::Explore:
+    case Run::Exercise:
     case Run::Export:
         break;
     }
-    err.Write("nash2x2: this run needs Qt's painting, which the program's main provides\n");
+    err.Write("nash2x2: this run needs Qt's painting, which the window's program provides\n");
     return ExitUsage;
 }
 
@@ -153,6 +149,27 @@ int RunCommandLine(const Options& options, Input& in, Output& out, Output& err, 
         return ExitUsage;
     }
     return status;
+}
+
+bool NeedsWindowProgram(const Options& options)
+{
+    switch (options.run) {
+    case Run::Window:
+    case Run::Explore:
+    case Run::Exercise:
+    case Run::Export:
+    case Run::Help:
+        return true;
+    case Run::Check:
+        return !options.json;
+    case Run::Game:
+    case Run::Batch:
+    case Run::Grade:
+    case Run::Version:
+    case Run::UsageError:
+        break;
+    }
+    return false;
 }
 
 std::string VersionText()
