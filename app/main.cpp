@@ -95,7 +95,7 @@ std::optional<nash2x2::cli::Request> ReadWindowRequest(const nash2x2::cli::Optio
             if (options.n)
                 request->n = nash2x2::ParseN(*options.n);
         } catch (const nash2x2::NValueError& failure) {
-            error = failure.Message() + ".";
+            error = failure.Message();
             request.reset();
         }
     } else {

@@ -184,10 +184,7 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
             } else {
                 try {
                     ReadPayoffs(std::span(fields).first(count), request);
-                } catch (const ConversionError& error) {
-                    fail(error.Message() + ".");
-                    continue;
-                } catch (const ExpressionError& error) {
+                } catch (const InputError& error) {
                     fail(error.Message());
                     continue;
                 }

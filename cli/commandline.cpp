@@ -115,7 +115,7 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
             try {
                 n = ParseN(*options.n);
             } catch (const NValueError& error) {
-                err.Write(error.Message() + ".\n");
+                err.Write(error.Message() + '\n');
                 return ExitUsage;
             }
         }

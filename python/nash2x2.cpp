@@ -124,7 +124,7 @@ Rational NFrom(py::handle value)
         try {
             return ParseN(value.cast<std::string>());
         } catch (const NValueError& error) {
-            throw py::value_error(error.Message() + ".");
+            throw py::value_error(error.Message());
         }
     }
     if (std::optional<Rational> exact = ExactNumber(value))
@@ -321,7 +321,7 @@ GamePointer MakeGame(const py::sequence& payoffs)
         try {
             cli::ReadPayoffs(views, request);
         } catch (const ConversionError& error) {
-            throw py::value_error(error.Message() + ".");
+            throw py::value_error(error.Message());
         }
         return std::make_shared<const GameData>(GameData{request.state, GameAnalysis(*request.state)});
     }
