@@ -565,7 +565,7 @@ TEST(RunCommandLineTest, FailedWritesStopTheRun)
     StringInput in(endless);
     StringOutput out(ENOSPC, 3);
     StringOutput err;
-    RunCommandLine(Parse({"--batch"}), in, out, err, {});
+    EXPECT_EQ(RunCommandLine(Parse({"--batch"}), in, out, err, {}), ExitUsage);
     EXPECT_LT(in.Position(), endless.size());
 }
 
