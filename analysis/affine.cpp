@@ -16,11 +16,11 @@ std::string ErrorMessage(ExpressionError::Kind kind, const std::string& text)
     case ExpressionError::Kind::Invalid:
         break;
     case ExpressionError::Kind::NotLinear:
-        return "'" + text + "' is not linear in n.";
+        return "'" + text + "' is not linear in n";
     case ExpressionError::Kind::DividesByZero:
-        return "'" + text + "' divides by zero.";
+        return "'" + text + "' divides by zero";
     }
-    return "'" + text + "' is not a valid expression in n.";
+    return "'" + text + "' is not a valid expression in n";
 }
 
 bool IsDigit(char c)
@@ -484,9 +484,8 @@ Affine operator*(const Rational& factor, const Affine& x)
 }
 
 ExpressionError::ExpressionError(Kind kind, const std::string& text)
-    : std::runtime_error(ErrorMessage(kind, text))
+    : InputError(ErrorMessage(kind, text))
     , kind_(kind)
-    , message_(ErrorMessage(kind, text))
 {
 }
 

@@ -5,11 +5,11 @@
 // integer terms.
 #pragma once
 
+#include "analysis/errors.h"
 #include "analysis/gameatn.h"
 
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -38,9 +38,8 @@ Affine operator-(const Affine& x, const Affine& y);
 Affine operator-(const Affine& x);
 Affine operator*(const Rational& factor, const Affine& x);
 
-// A text that is not an affine expression in n. The message ends with its
-// full stop and quotes the whole text, which may hold any bytes.
-class ExpressionError : public std::runtime_error {
+// A text that is not an affine expression in n.
+class ExpressionError : public InputError {
 public:
     enum class Kind {
         Invalid, // does not parse, is empty or longer than MaxExpressionLength
@@ -51,12 +50,9 @@ public:
     ExpressionError(Kind kind, const std::string& text);
 
     [[nodiscard]] Kind Reason() const { return kind_; }
-    // The whole text; what() stops at the first NUL a typed text may hold.
-    [[nodiscard]] const std::string& Message() const { return message_; }
 
 private:
     Kind kind_;
-    std::string message_;
 };
 
 // Long enough for any payoff a person types, short enough that neither the

@@ -1,25 +1,43 @@
 // SPDX-License-Identifier: MIT
-// The one failure of the calculation: a payoff text that is not a whole
-// number. It carries the exact text the user is shown.
+// The failures of reading what the user typed: a payoff that is not a whole
+// number (ConversionError), an expression that is not affine in n
+// (ExpressionError, in affine.h) and a value of n that is none
+// (NValueError). Each carries the exact sentence the user is shown.
 #pragma once
 
 #include <cstddef>
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace nash2x2 {
 
-class ConversionError : public std::runtime_error {
+// A text that does not read. Its message is one sentence quoting the whole
+// text, which may hold any bytes, and ends with its full stop; it is kept
+// once, and callers show it as it is.
+class InputError : public std::exception {
 public:
-    // The error display adds the closing full stop, so the text has none.
-    explicit ConversionError(const std::string& text)
-        : std::runtime_error("'" + text + "' is not a valid integer value")
-        , message_("'" + text + "' is not a valid integer value")
+    [[nodiscard]] const std::string& Message() const { return message_; }
+    // The message up to the first NUL a typed text may hold.
+    [[nodiscard]] const char* what() const noexcept override { return message_.c_str(); }
+
+protected:
+    // `sentence` without its full stop, which is added here.
+    explicit InputError(std::string sentence)
+        : message_(std::move(sentence) + '.')
     {
     }
 
-    // The whole text; what() stops at the first NUL a typed text may hold.
-    [[nodiscard]] const std::string& Message() const { return message_; }
+private:
+    std::string message_;
+};
+
+class ConversionError : public InputError {
+public:
+    explicit ConversionError(const std::string& text)
+        : InputError("'" + text + "' is not a valid integer value")
+    {
+    }
 
     // Which payoff field failed (an index into PayoffFields), when known.
     static constexpr std::size_t NoField = static_cast<std::size_t>(-1);
@@ -27,13 +45,12 @@ public:
     void SetField(std::size_t field) { field_ = field; }
 
 private:
-    std::string message_;
     std::size_t field_ = NoField;
 };
 
 // A value of n that is not a whole number, a decimal or a fraction of at
 // most MaxExpressionLength characters, or a fraction over zero.
-class NValueError : public std::runtime_error {
+class NValueError : public InputError {
 public:
     enum class Kind {
         Invalid,
@@ -41,24 +58,15 @@ public:
     };
 
     explicit NValueError(const std::string& text, Kind kind = Kind::Invalid)
-        : std::runtime_error(MessageOf(text, kind))
+        : InputError("'" + text + (kind == Kind::DividesByZero ? "' divides by zero" : "' is not a valid value of n"))
         , kind_(kind)
-        , message_(MessageOf(text, kind))
     {
     }
 
     [[nodiscard]] Kind Reason() const { return kind_; }
-    // The error display adds the closing full stop, so the text has none.
-    [[nodiscard]] const std::string& Message() const { return message_; }
 
 private:
-    static std::string MessageOf(const std::string& text, Kind kind)
-    {
-        return "'" + text + (kind == Kind::DividesByZero ? "' divides by zero" : "' is not a valid value of n");
-    }
-
     Kind kind_;
-    std::string message_;
 };
 
 } // namespace nash2x2

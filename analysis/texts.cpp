@@ -5,6 +5,7 @@
 #include "analysis/conversions.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
+#include "analysis/views.h"
 
 #include <cassert>
 
@@ -221,7 +222,12 @@ void AppendPiece(std::string& out, const Piece& piece, std::string_view pRoot, s
     out += ')';
 }
 
-std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator)
+namespace {
+
+// The seven-payoff listing, with the pieces of each range from `piecesIn`.
+template <typename PiecesIn>
+std::vector<std::string> SevenPayoffListing(
+    const GameState& state, std::string_view decimalSeparator, const PiecesIn& piecesIn)
 {
     std::vector<std::string> lines;
     lines.reserve(3);
@@ -233,8 +239,24 @@ std::vector<std::string> ListingLines(const GameState& state, std::string_view d
     const std::string pRoot = PStarText(state);
     const std::string qRoot = DisplayedQ(state, decimalSeparator);
     for (const Range range : AllRanges)
-        lines.push_back(PiecesLine(EquilibriumPieces(state, range), pRoot, qRoot) + RangeText(state, range));
+        lines.push_back(PiecesLine(piecesIn(range), pRoot, qRoot) + RangeText(state, range));
     return lines;
+}
+
+} // namespace
+
+std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator)
+{
+    return SevenPayoffListing(
+        state, decimalSeparator, [&state](Range range) { return EquilibriumPieces(state, range); });
+}
+
+std::vector<std::string> ListingLines(const StudiedGame& game, std::string_view decimalSeparator)
+{
+    if (!game.Seven())
+        return ListingLines(game.Analysis());
+    return SevenPayoffListing(*game.Seven(), decimalSeparator,
+        [&game](Range range) -> const std::vector<Piece>& { return game.PiecesIn(range); });
 }
 
 std::vector<std::string> ListingLines(const GameAnalysis& analysis)

@@ -23,6 +23,7 @@
 namespace nash2x2 {
 
 class GameAnalysis;
+class StudiedGame;
 struct GameAtN;
 
 // q* as the listing shows it: 100 q* truncated, over 100, with the given
@@ -76,6 +77,11 @@ std::vector<std::string> ListingLines(const GameState& state, std::string_view d
 // q=n/4),  0<n<4", and at a range that is one value with their values
 // there: "E=  (p*s11+(1-p)*s12;s21, p[0;3/4]),  n=0".
 std::vector<std::string> ListingLines(const GameAnalysis& analysis);
+
+// The listing of the game as it came in: a seven-payoff game's, with its
+// pieces read from the analysis and q* written with the given separator,
+// or the general form's.
+std::vector<std::string> ListingLines(const StudiedGame& game, std::string_view decimalSeparator);
 
 // Each piece at a concrete n as the listing writes it, with exact values:
 // "(p*s11+(1-p)*s12;s21, p[3/13;1])".

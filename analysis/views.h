@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace nash2x2 {
 
@@ -74,6 +75,15 @@ public:
     [[nodiscard]] const GameAnalysis& Analysis() const { return analysis_; }
     // The seven payoffs as entered, when the game was given so.
     [[nodiscard]] const std::optional<GameState>& Seven() const { return seven_; }
+
+    // For a game given as seven payoffs, the pieces all through one range of
+    // n relative to B21, the analysis' one breakpoint: those of its range
+    // that holds B21 - 1, B21 or B21 + 1.
+    [[nodiscard]] const std::vector<Piece>& PiecesIn(Range range) const
+    {
+        const Rational n = Rational(seven_.value().B21) - ESign(range);
+        return analysis_.Ranges()[analysis_.RangeIndexOf(n)].pieces;
+    }
 
     // The game at n: the seven-payoff game's as AnalysedGame::At gives it,
     // any other game's as GameAnalysis::At.

@@ -24,12 +24,7 @@ int main(int argc, char* argv[])
     nash2x2::cli::DescriptorOutput err(2);
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : argc), argv + argc);
     const nash2x2::cli::Options options = nash2x2::cli::ParseArguments(arguments);
-    using nash2x2::cli::Run;
-    // --check's verdict speaks the user's language, which the window's
-    // program knows; its JSON speaks none.
-    if (options.run == Run::Window || options.run == Run::Explore || options.run == Run::Exercise
-        || options.run == Run::Export || options.run == Run::Sheet || options.run == Run::Help
-        || (options.run == Run::Check && !options.json)) {
+    if (nash2x2::cli::NeedsWindowProgram(options)) {
         std::string error;
         const std::filesystem::path path = nash2x2::WindowProgramPath(NASH2X2_WINDOW_PROGRAM, error);
         if (path.empty()) {

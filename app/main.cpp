@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The program's one main: the arguments decide between the command line and
-// the window before anything of the window exists. A command-line run
-// creates no application object and no widget, so it needs no display.
+// The window's program's main (the command line's, without Qt, is
+// cli_main.cpp, which hands it the runs that need Qt): the arguments decide
+// between the command line and the window before anything of the window
+// exists. A command-line run creates no application object and no widget,
+// so it needs no display.
 #include "analysis/errors.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
@@ -94,7 +96,7 @@ std::optional<nash2x2::cli::Request> ReadWindowRequest(const nash2x2::cli::Optio
             if (options.n)
                 request->n = nash2x2::ParseN(*options.n);
         } catch (const nash2x2::NValueError& failure) {
-            error = failure.Message() + ".";
+            error = failure.Message();
             request.reset();
         }
     } else {

@@ -5,6 +5,7 @@
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
 #include "analysis/texts.h"
+#include "analysis/views.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/request.h"
@@ -183,28 +184,19 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
             } else {
                 try {
                     ReadPayoffs(std::span(fields).first(count), request);
-                } catch (const ConversionError& error) {
-                    fail(error.Message() + ".");
-                    continue;
-                } catch (const ExpressionError& error) {
+                } catch (const InputError& error) {
                     fail(error.Message());
                     continue;
                 }
                 buffer += "{\"line\":";
                 AppendJsonInteger(buffer, number);
                 buffer += ',';
-                if (request.state) {
-                    if (n)
-                        AppendGameAtNMembers(buffer, *request.state, EvaluateAt(*request.state, *n));
-                    else
-                        AppendGameMembers(buffer, *request.state);
-                } else {
-                    const GameAnalysis analysis(std::move(request.payoffs));
-                    if (n)
-                        AppendGeneralGameAtNMembers(buffer, analysis, analysis.At(*n));
-                    else
-                        AppendGeneralGameMembers(buffer, analysis);
-                }
+                const StudiedGame game
+                    = request.state ? StudiedGame(*request.state) : StudiedGame(std::move(request.payoffs));
+                if (n)
+                    AppendGameAtNMembers(buffer, game, game.At(*n));
+                else
+                    AppendGameMembers(buffer, game);
                 buffer += "}\n";
             }
         }

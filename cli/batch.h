@@ -59,6 +59,6 @@ bool IsSkipped(std::string_view line);
 // that fails gives {"line":K,"error":"…"}. Returns 1 when some line failed,
 // else 0. Every line read before a failure of `in` is written; a failure of
 // `out` stops at once. Both are left in the streams' Error() for the caller.
-int RunBatch(Input& in, Output& out, const std::optional<Rational>& n);
+[[nodiscard]] int RunBatch(Input& in, Output& out, const std::optional<Rational>& n);
 
 } // namespace nash2x2::cli

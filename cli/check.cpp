@@ -27,7 +27,7 @@ std::optional<Profile> ReadProfile(std::string_view text, std::string& error)
             probability = *values[i] >= 0 && *values[i] <= 1;
         } catch (const NValueError& failure) {
             if (failure.Reason() == NValueError::Kind::DividesByZero) {
-                error = failure.Message() + ".";
+                error = failure.Message();
                 return std::nullopt;
             }
         }

@@ -7,6 +7,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/profilecheck.h"
 #include "analysis/texts.h"
+#include "analysis/views.h"
 #include "cli/batch.h"
 #include "cli/check.h"
 #include "cli/grade.h"
@@ -32,40 +33,22 @@ int RunGame(const Options& options, Output& out, Output& err, const Environment&
     }
     const std::optional<Rational>& n = request->n;
 
+    // Analysed once; seven payoffs keep their own forms, eight are always
+    // written in the general form.
+    const StudiedGame game = request->General() ? StudiedGame(request->payoffs) : StudiedGame(*request->state);
     std::string text;
-    if (request->General()) {
-        // Eight payoffs are always written in the general form.
-        const GameAnalysis analysis(request->payoffs);
-        if (options.json) {
-            text += '{';
-            if (n)
-                AppendGeneralGameAtNMembers(text, analysis, analysis.At(*n));
-            else
-                AppendGeneralGameMembers(text, analysis);
-            text += "}\n";
-        } else if (n) {
-            text = LineAtN(analysis.At(*n)) + '\n';
-        } else {
-            for (const std::string& line : ListingLines(analysis))
-                text += line + '\n';
-        }
-        out.Write(text);
-        return ExitOk;
-    }
-
-    const GameState& state = *request->state;
     if (options.json) {
         text += '{';
         if (n)
-            AppendGameAtNMembers(text, state, EvaluateAt(state, *n));
+            AppendGameAtNMembers(text, game, game.At(*n));
         else
-            AppendGameMembers(text, state);
+            AppendGameMembers(text, game);
         text += "}\n";
     } else if (n) {
-        text = LineAtN(EvaluateAt(state, *n));
+        text = LineAtN(game.At(*n));
         text += '\n';
     } else {
-        for (const std::string& line : ListingLines(state, environment.decimalSeparator)) {
+        for (const std::string& line : ListingLines(game, environment.decimalSeparator)) {
             text += line;
             text += '\n';
         }
@@ -132,7 +115,7 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
             try {
                 n = ParseN(*options.n);
             } catch (const NValueError& error) {
-                err.Write(error.Message() + ".\n");
+                err.Write(error.Message() + '\n');
                 return ExitUsage;
             }
         }
@@ -140,18 +123,14 @@ int Dispatch(const Options& options, Input& in, Output& out, Output& err, const 
     }
     case Run::Grade:
         return RunGrade(options, in, out, err);
-    case Run::Exercise:
-        // Until the window's program opens exercises: a plain window instead
-        // would leave the student wondering where the game went.
-        err.Write("nash2x2: --exercise: this program does not open exercises in the explorer yet\n");
-        return ExitUsage;
     case Run::Window:
     case Run::Explore:
+    case Run::Exercise:
     case Run::Export:
     case Run::Sheet:
         break;
     }
-    err.Write("nash2x2: this run needs Qt's painting, which the program's main provides\n");
+    err.Write("nash2x2: this run needs Qt's painting, which the window's program provides\n");
     return ExitUsage;
 }
 
@@ -171,6 +150,28 @@ int RunCommandLine(const Options& options, Input& in, Output& out, Output& err, 
         return ExitUsage;
     }
     return status;
+}
+
+bool NeedsWindowProgram(const Options& options)
+{
+    switch (options.run) {
+    case Run::Window:
+    case Run::Explore:
+    case Run::Exercise:
+    case Run::Export:
+    case Run::Sheet:
+    case Run::Help:
+        return true;
+    case Run::Check:
+        return !options.json;
+    case Run::Game:
+    case Run::Batch:
+    case Run::Grade:
+    case Run::Version:
+    case Run::UsageError:
+        break;
+    }
+    return false;
 }
 
 std::string VersionText()

@@ -34,7 +34,15 @@ struct Environment {
 // …"; nothing for a closed pipe, whose reader has gone) and returns
 // ExitUsage; so does a batch whose input cannot be read, after writing
 // every game read before.
-int RunCommandLine(const Options& options, Input& in, Output& out, Output& err, const Environment& environment);
+[[nodiscard]] int RunCommandLine(
+    const Options& options, Input& in, Output& out, Output& err, const Environment& environment);
+
+// Whether the command line hands the run to the window's program, which
+// takes the same arguments: the window, the explorer, an exercise, the
+// files drawn with Qt (--report, --svg, --tikz), --help in the user's
+// language and --check's verdict in it (its JSON speaks none). Every other
+// run is RunCommandLine's.
+bool NeedsWindowProgram(const Options& options);
 
 // "nash2x2 1.0.0".
 std::string VersionText();

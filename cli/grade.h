@@ -42,6 +42,6 @@ std::string AnswerErrorText(std::size_t line, const AnswerError& error, bool eng
 
 // The run: exit 0 when everything is right, 1 when not, 2 when the answer
 // cannot be read (or is refused) or the game is not one.
-int RunGrade(const Options& options, Input& in, Output& out, Output& err);
+[[nodiscard]] int RunGrade(const Options& options, Input& in, Output& out, Output& err);
 
 } // namespace nash2x2::cli

@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -251,11 +250,10 @@ void AppendRangeType(std::string& out, const RangeType& type)
 // The seven-payoff game's type in one of its ranges: only e = B21 - n
 // depends on n, positive below B21, 0 at it and negative above, so each
 // range has one type all through.
-GameType SevenPayoffType(const GameState& state, Range range)
+GameType SevenPayoffType(const GameAnalysis& analysis, Range range)
 {
-    const auto sign = [](std::int64_t x, std::int64_t y) { return (x > y) - (x < y); };
-    const int e = range == Range::Below ? 1 : (range == Range::At ? 0 : -1);
-    return TypeOfSigns(sign(state.A11, state.A21), sign(state.A22, state.A12), sign(state.B11, state.B12), e);
+    const PayoffDifferences& differences = analysis.Differences();
+    return TypeOfSigns(sgn(differences.a.b), sgn(differences.c.b), sgn(differences.d.b), ESign(range));
 }
 
 constexpr std::string_view RangeSymbol(Range range)
@@ -340,22 +338,21 @@ void AppendJsonRational(std::string& out, const Rational& value)
     out += '"';
 }
 
-void AppendGameMembers(std::string& out, const GameState& state)
+void AppendGameMembers(std::string& out, const StudiedGame& game)
 {
-    AppendPayoffs(out, state);
-    out += ",\"q_star\":";
-    if (const std::optional<Fraction> q = QStar(state)) {
-        const std::int64_t divisor = std::gcd(q->numerator, q->denominator);
-        out += '"';
-        AppendJsonInteger(out, q->numerator / divisor);
-        if (q->denominator != divisor) {
-            out += '/';
-            AppendJsonInteger(out, q->denominator / divisor);
-        }
-        out += '"';
-    } else {
-        out += "null";
+    if (!game.Seven()) {
+        AppendGeneralGameMembers(out, game.Analysis());
+        return;
     }
+    const GameState& state = *game.Seven();
+    AppendPayoffs(out, state);
+    // q* holds no n in a seven-payoff game: its value anywhere is its value.
+    out += ",\"q_star\":";
+    const std::optional<Ratio>& qStar = game.Analysis().QStar();
+    if (const std::optional<Rational> q = qStar ? qStar->At(Rational(0)) : std::nullopt)
+        AppendJsonRational(out, *q);
+    else
+        out += "null";
     const PStarFraction pStar = PStarTexts(state);
     out += ",\"p_star\":{\"numerator\":";
     AppendJsonString(out, pStar.numerator);
@@ -368,31 +365,35 @@ void AppendGameMembers(std::string& out, const GameState& state)
         out += "{\"range\":\"";
         out += RangeSymbol(range);
         out += "\",\"equilibria\":[";
-        AppendPieceShapes(out, EquilibriumPieces(state, range));
+        AppendPieceShapes(out, game.PiecesIn(range));
         out += ']';
         // B22 = n while A22 is fixed, so the game is symmetric at one n at
         // most: no range is named all through.
-        AppendTypeAndName(out, SevenPayoffType(state, range), std::nullopt);
+        AppendTypeAndName(out, SevenPayoffType(game.Analysis(), range), std::nullopt);
         out += '}';
     }
     out += "],\"listing\":";
-    AppendStrings(out, ListingLines(state, "."));
+    AppendStrings(out, ListingLines(game, "."));
 }
 
-void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAtN& game)
+void AppendGameAtNMembers(std::string& out, const StudiedGame& game, const GameAtN& at)
 {
+    if (!game.Seven()) {
+        AppendGeneralGameAtNMembers(out, game.Analysis(), at);
+        return;
+    }
+    const GameState& state = *game.Seven();
     AppendPayoffs(out, state);
     out += ",\"n\":";
-    AppendJsonRational(out, game.n);
+    AppendJsonRational(out, at.n);
     out += ",\"range\":\"";
-    out += RangeSymbol(game.range);
+    out += RangeSymbol(at.range);
     out += "\",";
-    AppendExactPieces(out, game.pieces);
+    AppendExactPieces(out, at.pieces);
     // Symmetric only where A11 = B11, A12 = B21, A21 = B12 and A22 = n.
     const bool symmetric
-        = state.A11 == state.B11 && state.A12 == state.B21 && state.A21 == state.B12 && game.n == state.A22;
-    AppendTypeAndName(
-        out, SevenPayoffType(state, game.range), symmetric ? SymmetricNameAt(PayoffsOf(state), game.n) : std::nullopt);
+        = state.A11 == state.B11 && state.A12 == state.B21 && state.A21 == state.B12 && at.n == state.A22;
+    AppendTypeAndName(out, TypeOf(at.differences), symmetric ? SymmetricNameAt(game.Payoffs(), at.n) : std::nullopt);
 }
 
 void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)

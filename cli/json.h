@@ -7,6 +7,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/profilecheck.h"
+#include "analysis/views.h"
 
 #include <cstdint>
 #include <string>
@@ -27,14 +28,18 @@ void AppendJsonInteger(std::string& out, std::int64_t value);
 // Appends an exact rational as a JSON string: "0", "-3", "5/2".
 void AppendJsonRational(std::string& out, const Rational& value);
 
-// The members of a game's object, without the braces:
+// The members of a game's object, without the braces, formatted from the
+// game analysed once. A game given as seven payoffs:
 //   "payoffs":[…],"q_star":…,"p_star":{…},"ranges":[…],"listing":[…]
-// The listing is written with a decimal point.
-void AppendGameMembers(std::string& out, const GameState& state);
+// with the listing written with a decimal point; any other game as
+// AppendGeneralGameMembers writes it.
+void AppendGameMembers(std::string& out, const StudiedGame& game);
 
-// The members of a game's object at n, without the braces:
+// The members of a game's object at n (`at` is game.At(n)), without the
+// braces. A game given as seven payoffs:
 //   "payoffs":[…],"n":"…","range":"…","equilibria":[{"p","q","u1","u2"}…]
-void AppendGameAtNMembers(std::string& out, const GameState& state, const GameAtN& game);
+// any other game as AppendGeneralGameAtNMembers writes it.
+void AppendGameAtNMembers(std::string& out, const StudiedGame& game, const GameAtN& at);
 
 // The members of an eight-payoff game's object, without the braces:
 //   "payoffs":["(1/2)n-2",…],"q_star":{"numerator":…,"denominator":…} or null,

@@ -29,12 +29,8 @@ std::optional<Request> ReadRequest(const Options& options, std::string& error)
         if (options.n)
             request.n = ParseN(*options.n);
         return request;
-    } catch (const ConversionError& failure) {
-        error = failure.Message() + ".";
-    } catch (const ExpressionError& failure) {
+    } catch (const InputError& failure) {
         error = failure.Message();
-    } catch (const NValueError& failure) {
-        error = failure.Message() + ".";
     }
     return std::nullopt;
 }

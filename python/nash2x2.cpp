@@ -13,6 +13,7 @@
 #include "analysis/gametype.h"
 #include "analysis/profilecheck.h"
 #include "analysis/texts.h"
+#include "analysis/views.h"
 #include "cli/check.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -123,7 +124,7 @@ Rational NFrom(py::handle value)
         try {
             return ParseN(value.cast<std::string>());
         } catch (const NValueError& error) {
-            throw py::value_error(error.Message() + ".");
+            throw py::value_error(error.Message());
         }
     }
     if (std::optional<Rational> exact = ExactNumber(value))
@@ -320,7 +321,7 @@ GamePointer MakeGame(const py::sequence& payoffs)
         try {
             cli::ReadPayoffs(views, request);
         } catch (const ConversionError& error) {
-            throw py::value_error(error.Message() + ".");
+            throw py::value_error(error.Message());
         }
         return std::make_shared<const GameData>(GameData{request.state, GameAnalysis(*request.state)});
     }
@@ -665,7 +666,7 @@ Ratio in n (p* for p, q* for q).)")
                 std::string members;
                 const GameData& data = *self.game;
                 if (data.seven)
-                    cli::AppendGameAtNMembers(members, *data.seven, self.at);
+                    cli::AppendGameAtNMembers(members, StudiedGame(*data.seven), self.at);
                 else
                     cli::AppendGeneralGameAtNMembers(members, data.analysis, self.at);
                 return JsonObject(members);
@@ -790,7 +791,7 @@ message, e.g. "'n*n' is not linear in n.".)")
                 std::string members;
                 const GameData& data = *self.game;
                 if (data.seven)
-                    cli::AppendGameMembers(members, *data.seven);
+                    cli::AppendGameMembers(members, StudiedGame(*data.seven));
                 else
                     cli::AppendGeneralGameMembers(members, data.analysis);
                 return JsonObject(members);

@@ -22,7 +22,7 @@ TikzWords LatexWords();
 // Writes the document (every range of n, or the one at n) to `path`, whole
 // or not at all, as the other files are saved (RefusalToWrite first; "-" is
 // standard output). Returns an empty text on success, else the message.
-QString SaveTikz(const QString& path, const StudiedGame& game, const std::optional<Rational>& n);
+[[nodiscard]] QString SaveTikz(const QString& path, const StudiedGame& game, const std::optional<Rational>& n);
 
 // Asks for a .tex file through `services` and saves the document at n
 // there; a failed write is shown through them.

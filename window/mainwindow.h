@@ -14,8 +14,10 @@
 //              (windowservices.h: dialogs, the error display, the screen
 //              reader's presence);
 //   cli/       the command line's Qt-free core: arguments, JSON, batch;
-//   app/       the one main(): command line or window, decided before any
-//              widget exists.
+//   app/       the two mains: the Qt-free command line (cli_main.cpp),
+//              which hands the runs that need Qt to the window's program
+//              (main.cpp), where command line or window is decided before
+//              any widget exists.
 // The window has two modes: input (payoff fields enabled, listing and view
 // buttons hidden) and result. The result is a member, the game analysed at
 // "Расчет"; the controls show it, and nothing is read back from them.

@@ -42,7 +42,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#define STDOUT_FILENO 1
+#include <cstdio> // _fileno
 #endif
 
 namespace nash2x2 {
@@ -252,7 +252,9 @@ QString WriteBytes(const QString& path, const QByteArray& bytes)
 #ifdef _WIN32
     if (path == QLatin1String("-")) {
         QFile file;
-        if (!file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        // The C runtime's descriptor of standard output, written through
+        // unbuffered, so a failed write is known here.
+        if (!file.open(_fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
             || file.write(bytes) != bytes.size())
             return WriteFailedText(path, file.errorString());
         return {};

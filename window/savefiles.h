@@ -28,16 +28,16 @@ namespace nash2x2 {
 using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
 
 // `bytes` as the file at `path`, written as every file here is.
-QString SaveBytes(const QString& path, const QByteArray& bytes);
+[[nodiscard]] QString SaveBytes(const QString& path, const QByteArray& bytes);
 
-QString SavePng(const QString& path, const QImage& image);
+[[nodiscard]] QString SavePng(const QString& path, const QImage& image);
 
 // The drawing as SVG vectors, `size` user units wide and high.
-QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
+[[nodiscard]] QString SaveSvg(const QString& path, QSize size, const Drawing& drawing);
 
 // Small diagram `diagram` (see DrawSmallDiagram) of `game` as SVG; no game
 // for the empty frame.
-QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram);
+[[nodiscard]] QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram);
 
 // A drawing with a caption line over it, cropped to what it draws: no
 // blank band around it. `size` is the box the drawing is made for.
@@ -58,9 +58,9 @@ QImage RenderedPicture(QSize size, const Drawing& drawing, qreal ratio);
 
 // The reports as A4 PDF with their fonts embedded: one page, or the two of
 // a solution at n whose derivation needs them.
-QString SaveReportPdf(const QString& path, const Report& report);
-QString SaveReportPdf(const QString& path, const RangesReport& report);
-QString SaveReportAtNPdf(const QString& path, const ReportAtN& report);
+[[nodiscard]] QString SaveReportPdf(const QString& path, const Report& report);
+[[nodiscard]] QString SaveReportPdf(const QString& path, const RangesReport& report);
+[[nodiscard]] QString SaveReportAtNPdf(const QString& path, const ReportAtN& report);
 
 // Any document of `pages` A4 pages as PDF, page `index` (from 0) painted by
 // `paint` into the whole page, as the reports are.
@@ -82,16 +82,16 @@ QString DiagramSvgName();
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
 // missing: player 1's best response and both best responses for n below,
 // at and above B21.
-QString SaveViewSvgs(const QString& folder, const AnalysedGame& game);
+[[nodiscard]] QString SaveViewSvgs(const QString& folder, const AnalysedGame& game);
 
 // range1.svg … rangeK.svg in `folder`, made when missing: the large
 // diagram of each range of n in increasing order, drawn at
 // GameAnalysis::PointIn, under the range's caption.
-QString SaveRangeSvgs(const QString& folder, const StudiedGame& game);
+[[nodiscard]] QString SaveRangeSvgs(const QString& folder, const StudiedGame& game);
 
 // diagram.svg in `folder`, made when missing: the explorer's diagram of the
 // game at n, under GameCaption.
-QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n);
+[[nodiscard]] QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n);
 
 // Whether the files of one run may be written: empty when `paths` name
 // different files, else the message naming the first two that are one file
@@ -114,7 +114,7 @@ QString RefusalOfSvgFolder(const QString& folder, const QStringList& names = Vie
 
 // Prints the page on a printer already set up; empty when it printed, else
 // the message.
-QString PrintPage(QPrinter& printer, const Drawing& page);
+[[nodiscard]] QString PrintPage(QPrinter& printer, const Drawing& page);
 
 // "Не удалось записать файл «…»: …": the message of a write that failed.
 QString WriteFailedText(const QString& path, const QString& reason);

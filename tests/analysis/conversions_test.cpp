@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/gameatn.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace nash2x2 {
 namespace {
@@ -61,13 +65,13 @@ TEST(StrToIntTest, MessageQuotesTheTextAsTyped)
         StrToInt(" ab c");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "' ab c' is not a valid integer value");
+        EXPECT_STREQ(error.what(), "' ab c' is not a valid integer value.");
     }
     try {
         StrToInt("");
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_STREQ(error.what(), "'' is not a valid integer value");
+        EXPECT_STREQ(error.what(), "'' is not a valid integer value.");
     }
 }
 
@@ -82,7 +86,36 @@ TEST(StrToIntTest, TextWithNulIsRejectedAndQuotedWhole)
         StrToInt(text);
         FAIL() << "no error";
     } catch (const ConversionError& error) {
-        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+        EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value.");
+    }
+}
+
+// The three failures of reading a text follow one rule: the message quotes
+// the whole text, NULs and all, ends with one full stop, and what() is the
+// same up to a NUL. Callers show it as it is.
+TEST(InputErrorTest, OneSentenceWithItsFullStop)
+{
+    const std::string nul("1\0x", 3);
+    const auto message = [](const auto& parse) {
+        try {
+            parse();
+        } catch (const InputError& error) {
+            return std::pair<std::string, std::string>(error.Message(), error.what());
+        }
+        return std::pair<std::string, std::string>();
+    };
+    const std::pair<std::pair<std::string, std::string>, std::string> cases[] = {
+        {message([] { static_cast<void>(StrToInt("x.")); }), "'x.' is not a valid integer value."},
+        {message([&nul] { static_cast<void>(StrToInt(nul)); }), "'" + nul + "' is not a valid integer value."},
+        {message([] { static_cast<void>(ParseN("2,5")); }), "'2,5' is not a valid value of n."},
+        {message([] { static_cast<void>(ParseN("1/0")); }), "'1/0' divides by zero."},
+        {message([] { static_cast<void>(ParseAffine("n*n")); }), "'n*n' is not linear in n."},
+        {message([] { static_cast<void>(ParseAffine("1/(n-n)")); }), "'1/(n-n)' divides by zero."},
+        {message([] { static_cast<void>(ParseAffine("")); }), "'' is not a valid expression in n."},
+    };
+    for (const auto& [got, expected] : cases) {
+        EXPECT_EQ(got.first, expected);
+        EXPECT_EQ(got.second, expected.substr(0, expected.find('\0'))) << expected;
     }
 }
 

@@ -369,7 +369,7 @@ TEST(ParseNTest, RefusesEverythingElseQuotingTheText)
             ADD_FAILURE() << "'" << text << "' read as " << value.get_str();
         } catch (const NValueError& error) {
             EXPECT_EQ(error.Reason(), NValueError::Kind::Invalid) << text;
-            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid value of n");
+            EXPECT_EQ(error.Message(), "'" + text + "' is not a valid value of n.");
         }
     }
     EXPECT_THROW(ParseN("2,5", '.'), NValueError);
@@ -385,7 +385,7 @@ TEST(ParseNTest, AZeroDenominatorDividesByZero)
             ADD_FAILURE() << "'" << text << "' read as " << value.get_str();
         } catch (const NValueError& error) {
             EXPECT_EQ(error.Reason(), NValueError::Kind::DividesByZero) << text;
-            EXPECT_EQ(error.Message(), "'" + text + "' divides by zero");
+            EXPECT_EQ(error.Message(), "'" + text + "' divides by zero.");
         }
     }
 }

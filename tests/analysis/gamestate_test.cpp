@@ -51,7 +51,7 @@ TEST(ReadPayoffsTest, FailureUpdatesOnlyTheFieldsBeforeIt)
             ADD_FAILURE() << "no error for field " << failing;
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.Field(), failing);
-            EXPECT_EQ(error.Message(), "'abc' is not a valid integer value");
+            EXPECT_EQ(error.Message(), "'abc' is not a valid integer value.");
         }
         for (std::size_t i = 0; i < 7; ++i)
             EXPECT_EQ(state.*PayoffFields[i],

@@ -572,14 +572,47 @@ TEST(RunCommandLineTest, PlainListingTakesTheDecimalSeparator)
     EXPECT_NE(RunWith(Join({"--json"}, pennies), {}, ",").out.find("q=0.5)"), std::string::npos);
 }
 
-// The window's program has no exercises yet: it says so rather than open
-// a window without the game.
-TEST(RunCommandLineTest, ExerciseEndsWithAMessage)
+// Which runs the command line hands to the window's program: those that
+// open a window, draw with Qt or speak the user's language. The rest it
+// answers itself, never with the message of a run it cannot make.
+TEST(NeedsWindowProgramTest, RoutesEachRun)
 {
-    const RunResult result = RunWith({"--exercise", "--seed", "3"});
-    EXPECT_EQ(result.status, ExitUsage);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "nash2x2: --exercise: this program does not open exercises in the explorer yet\n");
+    const std::vector<std::string> game = {"1", "2", "3", "4", "5", "6", "7"};
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true},
+        {{"-platform", "offscreen"}, true},
+        {{"--explore"}, true},
+        {Join({"--explore", "--n", "2"}, game), true},
+        {{"--exercise", "--seed", "3"}, true},
+        {{"--sheet", "s.pdf", "--key", "k.pdf", "--count", "2", "--seed", "7"}, true},
+        {Join({"--report", "r.pdf"}, game), true},
+        {Join({"--svg", "folder"}, game), true},
+        {Join({"--tikz", "t.tex", "--n", "1"}, game), true},
+        {{"--help"}, true},
+        {{"--help", "--version"}, true},
+        {Join({"--check", "0,1", "--n", "1"}, game), true},
+        {Join({"--check", "0,1", "--n", "1", "--json"}, game), false},
+        {game, false},
+        {Join({"--json"}, game), false},
+        {Join({"--n", "1/2"}, game), false},
+        {{"1", "2", "3", "n", "4", "5", "6", "7"}, false},
+        {{"--batch"}, false},
+        {{"--batch", "--json", "--n", "3"}, false},
+        {Join({"--grade", "-"}, game), false},
+        {{"--version"}, false},
+        {{"--version", "--help"}, false},
+        {{"--bogus"}, false},
+        {{"1", "2"}, false},
+    };
+    for (const auto& [arguments, needed] : cases) {
+        std::string name;
+        for (const std::string& argument : arguments)
+            name += " " + argument;
+        EXPECT_EQ(NeedsWindowProgram(Parse(arguments)), needed) << name;
+        if (!needed) {
+            EXPECT_EQ(RunWith(arguments, "1 2 3 4 5 6 7\n").err.find("window's program"), std::string::npos) << name;
+        }
+    }
 }
 
 // Standard output that fails: the run says why once and stops with status
@@ -607,7 +640,7 @@ TEST(RunCommandLineTest, FailedWritesStopTheRun)
     StringInput in(endless);
     StringOutput out(ENOSPC, 3);
     StringOutput err;
-    RunCommandLine(Parse({"--batch"}), in, out, err, {});
+    EXPECT_EQ(RunCommandLine(Parse({"--batch"}), in, out, err, {}), ExitUsage);
     EXPECT_LT(in.Position(), endless.size());
 }
 

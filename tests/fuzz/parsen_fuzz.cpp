@@ -59,7 +59,7 @@ void Check(const std::string& text, char separator, const Reading& expected)
         const bool dividesByZero = error.Reason() == nash2x2::NValueError::Kind::DividesByZero;
         if (dividesByZero != expected.dividesByZero)
             std::abort();
-        if (error.Message() != "'" + text + (dividesByZero ? "' divides by zero" : "' is not a valid value of n"))
+        if (error.Message() != "'" + text + (dividesByZero ? "' divides by zero." : "' is not a valid value of n."))
             std::abort();
     }
 }

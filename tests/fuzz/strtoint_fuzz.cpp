@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const nash2x2::ConversionError& error) {
         if (expected)
             std::abort(); // rejected a valid text
-        if (error.Message() != "'" + text + "' is not a valid integer value")
+        if (error.Message() != "'" + text + "' is not a valid integer value.")
             std::abort();
     }
     return 0;
