@@ -98,12 +98,14 @@ TEST(CourseExerciseTest, RangesExercisesAskWhatTheCourseAsks)
             for (std::size_t i = 0; i < values.size(); ++i)
                 values[i] = exercise.payoffs[i].At(exercise.n);
             EXPECT_EQ(TypeOfEquilibria(values), exercise.type) << seed;
-            if (type)
+            if (type) {
                 EXPECT_EQ(exercise.type, *type) << seed;
+            }
 
             const Exercise atN = MakeExercise(seed, ExerciseKind::AtN, type);
-            if (type)
+            if (type) {
                 EXPECT_EQ(atN.type, *type) << seed;
+            }
         }
     }
 }

@@ -47,7 +47,7 @@ GradeRun Grade(const std::vector<std::string>& arguments, const std::string& inp
     StringInput in(input);
     StringOutput out;
     StringOutput err;
-    const int status = RunCommandLine(Parse(arguments), in, out, err, {".", "help\n", "nash2x2 1"});
+    const int status = RunCommandLine(Parse(arguments), in, out, err, {".", "help\n", "nash2x2 1", {}});
     return {status, out.Text(), err.Text(), in.Position()};
 }
 
