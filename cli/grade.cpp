@@ -105,19 +105,6 @@ std::string ScoreText(const Grade& grade, bool atN, bool english)
     return Say(english, "верных диапазонов: ", "ranges right: ") + counts;
 }
 
-std::optional<GameType> TypeNamed(std::string_view name)
-{
-    if (name == "dominance")
-        return GameType::Dominance;
-    if (name == "coordination")
-        return GameType::Coordination;
-    if (name == "anti-coordination")
-        return GameType::AntiCoordination;
-    if (name == "cyclic")
-        return GameType::Cyclic;
-    return std::nullopt;
-}
-
 std::string_view VerdictName(Verdict verdict)
 {
     switch (verdict) {
@@ -209,13 +196,12 @@ int RunGrade(const Options& options, Input& in, Output& out, Output& err)
     std::optional<Rational> n;
     Disclosure disclosure = Disclosure::Full;
     if (options.seed) {
-        // Without --kind and --type, the exercise the explorer opens.
-        const bool course = options.exerciseKind || options.exerciseType;
-        const bool ranges = course && options.exerciseKind.value_or("ranges") == "ranges";
-        const Exercise exercise = course
-            ? MakeExercise(*options.seed, ranges ? ExerciseKind::Ranges : ExerciseKind::AtN,
-                TypeNamed(options.exerciseType.value_or("")))
-            : MakeExercise(*options.seed);
+        // The explorer's exercise of the same seed, kind and type.
+        const ExerciseKind kind
+            = ExerciseKindNamed(options.exerciseKind.value_or("ranges")).value_or(ExerciseKind::Ranges);
+        const bool ranges = kind == ExerciseKind::Ranges;
+        const Exercise exercise
+            = MakeExercise(*options.seed, kind, ExerciseTypeNamed(options.exerciseType.value_or("")));
         analysis.emplace(exercise.payoffs);
         if (!ranges)
             n = exercise.n;

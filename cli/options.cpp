@@ -56,6 +56,7 @@ constexpr std::array ourOptions = {
         "--kind", true, Kind::Window, [](Options& o, std::string_view value) { o.exerciseKind = std::string(value); }},
     OptionRow{
         "--type", true, Kind::Window, [](Options& o, std::string_view value) { o.exerciseType = std::string(value); }},
+    OptionRow{"--curves", false, Kind::Window, [](Options& o, std::string_view) { o.curves = true; }},
     // Checked as it is read, so a seed that is not one is never stored.
     OptionRow{"--seed", true, Kind::Window, [](Options& o, std::string_view value) { o.seed = ReadSeed(value); }},
     // The language of the window and of --help alike: it makes no run of its own.
@@ -159,7 +160,8 @@ std::string_view UsageLine()
            "| --grade ANSWER [--json] [--n VALUE] A11 … [B22] "
            "| --grade ANSWER [--json] --exercise --seed N [--kind ranges|at-n] [--type TYPE] "
            "| --explore [--n VALUE] [A11 … A22] "
-           "| --exercise [--seed N] | [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
+           "| --exercise [--seed N] [--kind ranges|at-n] [--type TYPE] [--curves] | [--report FILE.pdf] [--svg DIR] "
+           "[--tikz FILE.tex] [--n VALUE] A11 … [B22] "
            "| --help | --version";
 }
 
@@ -281,6 +283,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 return UsageError("--grade with --exercise grades the exercise's own game: no payoffs or --n");
             if (!options.seed)
                 return UsageError("--grade with --exercise needs the exercise's --seed");
+            if (options.curves)
+                return UsageError("--curves goes with --exercise in the explorer, not with --grade");
             options.run = Run::Grade;
             return options;
         }
@@ -305,10 +309,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                           "--explore, --report, --svg or --tikz");
     if (options.seed && !exercise)
         return UsageError("--seed goes with --exercise only");
-    // The explorer makes its exercises of its own kind so far; --grade
-    // grades the course's kinds.
-    if (options.exerciseKind || options.exerciseType)
-        return UsageError("--kind and --type go with --grade and --exercise");
+    if ((options.exerciseKind || options.exerciseType || options.curves) && !exercise)
+        return UsageError("--kind, --type and --curves go with --exercise only");
     if (exercise) {
         options.run = Run::Exercise;
         return options;

@@ -48,10 +48,12 @@ struct Options {
     std::optional<std::string> tikz; // --tikz: the LaTeX document's path
     std::optional<std::string> check; // --check: the profile "P,Q" as typed
     std::optional<std::string> grade; // --grade: the answer's file, or "-" for standard input
-    // --kind and --type: the course exercise's, "ranges" or "at-n" and
-    // "dominance", "coordination", "anti-coordination" or "cyclic".
+    // --kind and --type: the exercise's, "ranges" (when not given) or
+    // "at-n" and "dominance", "coordination", "anti-coordination" or
+    // "cyclic", the same in the explorer and for --grade.
     std::optional<std::string> exerciseKind;
     std::optional<std::string> exerciseType;
+    bool curves = false; // --curves: the exercise's best-response curves shown from the start
     std::optional<std::uint64_t> seed; // --seed: the exercise's; none for one the window draws
     std::vector<std::string> payoffs; // as typed, in field order
     std::vector<std::string> qtArguments; // Qt's own options with their values, in order
