@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The language the grading&apos;s reasons are written in: &quot;ru&quot; or &quot;en&quot;.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen</source>
@@ -1192,10 +1200,6 @@ development, write
         <translation>New exercise</translation>
     </message>
     <message>
-        <source>Случайная игра при целом n: найдите все её равновесия, проверяя профили. Равновесия на рисунке скрыты до конца упражнения.</source>
-        <translation>A random game at a whole n: find all its equilibria by checking profiles. The diagram hides the equilibria until the exercise ends.</translation>
-    </message>
-    <message>
         <source>Показать решение</source>
         <translation>Show the solution</translation>
     </message>
@@ -1237,6 +1241,114 @@ development, write
             <numerusform>Found %1 of %n set of equilibria</numerusform>
             <numerusform>Found %1 of %n sets of equilibria</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>для всех n</source>
+        <translation>for every n</translation>
+    </message>
+    <message>
+        <source>при одном n</source>
+        <translation>at one n</translation>
+    </message>
+    <message>
+        <source>Вид упражнения</source>
+        <translation>Kind of exercise</translation>
+    </message>
+    <message>
+        <source>Что спрашивает новое упражнение: равновесия для всех n с диапазонами n или равновесия при одном n.</source>
+        <translation>What a new exercise asks: the equilibria for every n, with the ranges of n, or the equilibria at one n.</translation>
+    </message>
+    <message>
+        <source>Случайная игра выбранного вида: найдите все её равновесия и запишите их в ответе. Равновесия и кривые наилучших ответов на рисунке скрыты до конца упражнения.</source>
+        <translation>A random game of the chosen kind: find all its equilibria and write them in the answer. The equilibria and the best-response curves are hidden in the diagram until the exercise ends.</translation>
+    </message>
+    <message>
+        <source>Показать кривые</source>
+        <translation>Show curves</translation>
+    </message>
+    <message>
+        <source>Подсказка: показать кривые наилучших ответов и q*, p* на рисунке. Итог упражнения отметит её.</source>
+        <translation>A hint: show the best-response curves and q*, p* in the diagram. The exercise&apos;s summary records it.</translation>
+    </message>
+    <message>
+        <source>Кривые наилучших ответов показаны.</source>
+        <translation>The best-response curves are shown.</translation>
+    </message>
+    <message>
+        <source>&amp;Ответ:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Равновесия в записи списка, по строке на диапазон n, например «E=  (s11;s22),  (s12;s21),  0&lt;n&lt;4», или при одном n множества: «(s12;q*s21+(1-q)*s22, q[0;1/3])». Ctrl+Enter проверяет решение.</source>
+        <translation>The equilibria as the listing writes them, a line per range of n, such as “E=  (s11;s22),  (s12;s21),  0&lt;n&lt;4”, or at one n the sets: “(s12;q*s21+(1-q)*s22, q[0;1/3])”. Ctrl+Enter checks the solution.</translation>
+    </message>
+    <message>
+        <source>Оценка строк ответа</source>
+        <translation>Verdicts on the answer&apos;s lines</translation>
+    </message>
+    <message>
+        <source>Оценка каждой строки ответа, на той же строке: верно или почему неверно.</source>
+        <translation>The verdict on each line of the answer, on the same line: right, or why it is wrong.</translation>
+    </message>
+    <message>
+        <source>Проверить решение</source>
+        <translation>Check solution</translation>
+    </message>
+    <message>
+        <source>Проверить записанный ответ по смыслу: каждая строка получает оценку, а итог — сколько диапазонов или множеств найдено верно.</source>
+        <translation>Check the written answer by its meaning: each line gets a verdict, and the summary says how many ranges or sets are right.</translation>
+    </message>
+    <message>
+        <source>Но это не целое множество равновесий, а часть множества %1: засчитывается только множество целиком, записанное в ответе.</source>
+        <translation>But it is not a whole set of equilibria: it is part of the set %1, and only the whole set, written in the answer, counts.</translation>
+    </message>
+    <message>
+        <source>Верных диапазонов: %1 из %2.</source>
+        <translation>Ranges right: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>(кривые показаны)</source>
+        <translation>(curves shown)</translation>
+    </message>
+    <message>
+        <source>Запишите ответ: по строке списка равновесий на каждый диапазон n или множества при этом n.</source>
+        <translation>Write the answer: a line of the listing for each range of n, or the sets at this n.</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно: %1</source>
+        <translation>wrong: %1</translation>
+    </message>
+    <message>
+        <source>не прочитана: %1</source>
+        <translation>unread: %1</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2.</source>
+        <translation>Line %1: %2.</translation>
+    </message>
+    <message>
+        <source>Решение верно.</source>
+        <translation>The solution is right.</translation>
+    </message>
+    <message>
+        <source>Найдено множеств: %1 из %2.</source>
+        <translation>Sets found: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>%1: нет ни в одной строке.</source>
+        <translation>%1 is not covered by any line.</translation>
+    </message>
+    <message>
+        <source>Не найдено: %1.</source>
+        <translation>Missing: %1.</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1426,10 @@ their best response is the whole square.</translation>
     <message>
         <source>Проверенный профиль p = %1, q = %2. %3</source>
         <translation>Checked profile p = %1, q = %2. %3</translation>
+    </message>
+    <message>
+        <source>Диаграмма при n = %1, наилучшие ответы скрыты.</source>
+        <translation>The diagram at n = %1, the best responses hidden.</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1581,10 @@ their best response is the whole square.</translation>
     <message>
         <source>%1: %2; %3. Равновесия: %4.</source>
         <translation>%1: %2; %3. Equilibria: %4.</translation>
+    </message>
+    <message>
+        <source>Кривые наилучших ответов и равновесия скрыты до решения; кнопка «Показать кривые» открывает кривые как подсказку. Проверенный профиль отмечен оранжевым кружком: закрашенным, если это равновесие, и пустым со стрелкой к выгодному отклонению, если нет.</source>
+        <translation>The best-response curves and the equilibria are hidden until the solution; the button “Show curves” shows the curves as a hint. The checked profile is marked with an orange dot: filled if it is an equilibrium, hollow with an arrow towards the deviation that gains if not.</translation>
     </message>
 </context>
 <context>
