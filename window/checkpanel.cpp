@@ -268,22 +268,18 @@ CheckPanel::CheckPanel(QWidget* parent)
     answer->addWidget(answerVerdicts_, 1);
     auto* answerLayout = new QVBoxLayout(answerArea_);
     answerLayout->setContentsMargins(0, 0, 0, 0);
-    // The caption, and the exercise's count beside it: what the answer and
-    // the checks have found.
-    auto* caption = new QHBoxLayout;
-    caption->addWidget(answerLabel);
-    caption->addStretch();
-    foundLabel_->setParent(answerArea_);
-    caption->addWidget(foundLabel_);
-    answerLayout->addLayout(caption);
+    answerLayout->addWidget(answerLabel);
     answerLayout->addLayout(answer, 1);
     answerLayout->addLayout(answerTop);
-    // The exercise's end.
+    // The exercise's end, and its count: what the answer and the checks
+    // have found.
     auto* solution = new QHBoxLayout;
     solutionButton_->setParent(answerArea_);
     solution->addWidget(solutionButton_);
     solution->addStretch();
     answerLayout->addLayout(solution);
+    foundLabel_->setParent(answerArea_);
+    answerLayout->addWidget(foundLabel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
