@@ -16,6 +16,21 @@
         <translation>cannot open a display: set DISPLAY or use -platform offscreen</translation>
     </message>
     <message>
+        <source>равновесие</source>
+        <extracomment>--check&apos;s verdict on a profile that is a Nash equilibrium.</extracomment>
+        <translation>equilibrium</translation>
+    </message>
+    <message>
+        <source>не равновесие: %1</source>
+        <extracomment>%1: the gains of the players who gain by deviating, joined by &quot;; &quot;.</extracomment>
+        <translation>not an equilibrium: %1</translation>
+    </message>
+    <message>
+        <source>игрок %1 выигрывает %2, играя %3</source>
+        <extracomment>%1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).</extracomment>
+        <translation>player %1 gains %2 by playing %3</translation>
+    </message>
+    <message>
         <source>Использование:
   nash2x2 [--lang ru|en]                     открыть окно программы
   nash2x2 [--json] [--n ЗНАЧЕНИЕ] A11 B11 A12 B12 A21 B21 A22 [B22]
@@ -26,7 +41,8 @@
   nash2x2 --grade ОТВЕТ [--json] --exercise --seed ЧИСЛО [--kind ranges|at-n]
           [--type ТИП]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
-  nash2x2 --exercise [--seed ЧИСЛО]
+  nash2x2 --exercise [--seed ЧИСЛО] [--kind ranges|at-n] [--type ТИП]
+          [--curves]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
           A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
@@ -76,29 +92,31 @@
                    порядке, одно число или дробь можно записать по-разному
                    (n/4, (1/4)n, 0.25n). Без --n — ответ для всех n: строки
                    «E=  МНОЖЕСТВА,  ДИАПАЗОН», каждое n ровно в одной строке;
-                   с --n или с --exercise --seed ЧИСЛО — множества при одном n.
+                   с --n или с --exercise --kind at-n — множества при одном n.
                    На каждую строку — вердикт с первой причиной, затем итог;
                    с --json — объект right, score, lines, missing. Ответ
                    больше 64 КБ или со строкой больше 4 КБ не читается
                      nash2x2 --grade ответ.txt --n 0 1 -1 -1 1 -1 1 1
-                     nash2x2 --grade - --exercise --seed 6 &lt; ответ.txt
-  --kind ranges|at-n  с --grade --exercise: упражнение курса — для всех n
-                   (ranges: n в двух выигрышах и больше, три диапазона n
-                   и больше) или при одном n (at-n); без --kind и --type —
-                   упражнение окна исследования
-  --type ТИП       с --grade --exercise: dominance, coordination,
-                   anti-coordination или cyclic (без --kind — ranges): игра
-                   этого типа в одном из диапазонов или при n
+                     nash2x2 --grade - --exercise --seed 6 --kind at-n &lt; ответ.txt
+  --kind ranges|at-n  с --exercise (в окне и с --grade): для всех n (ranges,
+                   по умолчанию: n в двух выигрышах и больше, три диапазона
+                   n и больше) или при одном n (at-n); одно ЧИСЛО, вид и тип
+                   дают одну игру в окне и с --grade. Прежние упражнения —
+                   с --kind at-n
+  --type ТИП       с --exercise: dominance, coordination, anti-coordination
+                   или cyclic: игра этого типа в одном из диапазонов или при n
                      nash2x2 --grade ответ.txt --exercise --seed 3 --kind ranges
   --explore        открыть окно исследования с этой игрой (и n); выигрыши
                    в нём можно менять
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
                      nash2x2 --explore --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
-  --exercise       открыть окно исследования с упражнением: случайная игра
-                   и n, равновесия скрыты, ответ проверяется в окне
+  --exercise       открыть окно исследования с упражнением: равновесия и кривые
+                   наилучших ответов скрыты, ответ пишется и проверяется
+                   в окне («Проверить решение»)
+  --curves         с --exercise: кривые наилучших ответов видны сразу
   --seed ЧИСЛО     с --exercise: одно и то же упражнение при одном ЧИСЛЕ
                    (от 0 до 18446744073709551615)
-                     nash2x2 --exercise --seed 7
+                     nash2x2 --exercise --seed 7 --kind at-n --curves
   --report ФАЙЛ    записать отчёт в PDF. Без --n — на одной странице A4:
                    выигрыши, список равновесий, q*, p*(n) и диаграммы;
                    с --n — решение при этом n: игра, равновесия с выигрышами,
@@ -141,7 +159,8 @@
   nash2x2 --grade ANSWER [--json] --exercise --seed NUMBER [--kind ranges|at-n]
           [--type TYPE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
-  nash2x2 --exercise [--seed NUMBER]
+  nash2x2 --exercise [--seed NUMBER] [--kind ranges|at-n] [--type TYPE]
+          [--curves]
   nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
           A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
@@ -193,29 +212,31 @@ Options:
                    order, one number or ratio written in any equal way (n/4,
                    (1/4)n, 0.25n). Without --n an answer for every n: lines
                    &quot;E=  SETS,  RANGE&quot;, each n in exactly one line; with --n or
-                   with --exercise --seed NUMBER the sets at one n. One
+                   with --exercise --kind at-n the sets at one n. One
                    verdict for each line with its first reason, then the
                    count; with --json an object right, score, lines, missing.
                    An answer over 64 KB or with a line over 4 KB is not read
                      nash2x2 --grade answer.txt --n 0 1 -1 -1 1 -1 1 1
-                     nash2x2 --grade - --exercise --seed 6 &lt; answer.txt
-  --kind ranges|at-n  with --grade --exercise: the course&apos;s exercise, for every
-                   n (ranges: n in two payoffs or more, three ranges of n or
-                   more) or at one n (at-n); without --kind and --type, the
-                   explorer&apos;s exercise
-  --type TYPE      with --grade --exercise: dominance, coordination,
-                   anti-coordination or cyclic (without --kind, ranges): a game
-                   of this type in one of its ranges or at n
+                     nash2x2 --grade - --exercise --seed 6 --kind at-n &lt; answer.txt
+  --kind ranges|at-n  with --exercise (in the window and with --grade): for
+                   every n (ranges, the default: n in two payoffs or more,
+                   three ranges of n or more) or at one n (at-n); the same
+                   NUMBER, kind and type make one game in the window and with
+                   --grade. Earlier exercises: with --kind at-n
+  --type TYPE      with --exercise: dominance, coordination, anti-coordination
+                   or cyclic: a game of this type in one of its ranges or at n
                      nash2x2 --grade answer.txt --exercise --seed 3 --kind ranges
   --explore        open the explorer window with this game (and n); its
                    payoffs can be changed there
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
                      nash2x2 --explore --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
-  --exercise       open the explorer with an exercise: a random game and n,
-                   the equilibria hidden, answers checked in the window
+  --exercise       open the explorer with an exercise: the equilibria and the
+                   best-response curves hidden, the answer written and checked
+                   in the window (Check solution)
+  --curves         with --exercise: the best-response curves shown at once
   --seed NUMBER    with --exercise: the same exercise for the same NUMBER
                    (from 0 to 18446744073709551615)
-                     nash2x2 --exercise --seed 7
+                     nash2x2 --exercise --seed 7 --kind at-n --curves
   --report FILE    write a PDF report. Without --n, on one A4 page: the
                    payoffs, the listing of equilibria, q*, p*(n) and the
                    diagrams; with --n, the solution at that n: the game, the
@@ -250,21 +271,6 @@ error in the options, a payoff, the value of n or the profile, an answer of
 --grade that cannot be read, a file not written, or a standard stream that
 cannot be read or written.
 </translation>
-    </message>
-    <message>
-        <source>равновесие</source>
-        <extracomment>--check&apos;s verdict on a profile that is a Nash equilibrium.</extracomment>
-        <translation>equilibrium</translation>
-    </message>
-    <message>
-        <source>не равновесие: %1</source>
-        <extracomment>%1: the gains of the players who gain by deviating, joined by &quot;; &quot;.</extracomment>
-        <translation>not an equilibrium: %1</translation>
-    </message>
-    <message>
-        <source>игрок %1 выигрывает %2, играя %3</source>
-        <extracomment>%1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).</extracomment>
-        <translation>player %1 gains %2 by playing %3</translation>
     </message>
 </context>
 <context>
