@@ -1592,6 +1592,10 @@ their best response is the whole square.</translation>
         <source>Кривые наилучших ответов и равновесия скрыты до решения; кнопка «Показать кривые» открывает кривые как подсказку. Проверенный профиль отмечен оранжевым кружком: закрашенным, если это равновесие, и пустым со стрелкой к выгодному отклонению, если нет.</source>
         <translation>The best-response curves and the equilibria are hidden until the solution; the button “Show curves” shows the curves as a hint. The checked profile is marked with an orange dot: filled if it is an equilibrium, hollow with an arrow towards the deviation that gains if not.</translation>
     </message>
+    <message>
+        <source>n = %1.</source>
+        <translation>n = %1.</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::RangeMap</name>

@@ -349,6 +349,8 @@ void CheckPanel::StartExercise(ExerciseKind kind, bool curvesShown)
     const bool started = !exercise_;
     exercise_ = true;
     kind_ = kind;
+    // The next one, by default, of the same kind.
+    kindBox_->setCurrentIndex(kindBox_->findData(static_cast<int>(kind)));
     curvesShown_ = curvesShown;
     curvesHinted_ = false;
     grade_.reset();

@@ -265,6 +265,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
 
     rangeMap_ = new RangeMap(this);
     rangeMap_->setObjectName(QStringLiteral("exploreRanges"));
+    QSizePolicy keepPlace = rangeMap_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    rangeMap_->setSizePolicy(keepPlace);
     diagram_ = new DiagramView(std::move(services), this);
     diagram_->setObjectName(QStringLiteral("exploreDiagram"));
 
@@ -607,6 +610,7 @@ void ExploreWindow::StartExercise(
     SetGame(StudiedGame(exercise.payoffs), exercise.n);
     checkPanel_->StartExercise(kind, curves);
     startingExercise_ = false;
+    ShowStrip();
     Show(); // with the curves as the exercise has them
     Announce(this, tr("Новое упражнение: %1. %2").arg(GameCaption(game_, n_), checkPanel_->Count()));
 }
@@ -616,6 +620,7 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     // The game and n are the exercise's: changing them would change its
     // answers under the student.
     answerStack_->setCurrentIndex(inExercise ? 1 : 0);
+    ShowStrip();
     nField_->setReadOnly(inExercise);
     slider_->setEnabled(!inExercise);
     rangeMap_->setEnabled(!inExercise);
@@ -633,8 +638,21 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     }
 }
 
+bool ExploreWindow::RangesHidden() const
+{
+    return InExercise() && checkPanel_->Kind() == ExerciseKind::Ranges;
+}
+
+void ExploreWindow::ShowStrip()
+{
+    // Its ranges are what an exercise for every n asks; it keeps its place.
+    rangeMap_->setVisible(!RangesHidden());
+}
+
 QString ExploreWindow::ChangeSummary() const
 {
+    if (RangesHidden())
+        return tr("n = %1.").arg(RationalQString(n_));
     const std::size_t range = atN_.rangeIndex;
     const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->RangeText(range));
     if (answersHidden_)

@@ -135,6 +135,10 @@ private:
     // While an exercise lasts, its game and n are fixed: the keys and the
     // strip that move n do nothing.
     [[nodiscard]] bool InExercise() const;
+    // During an exercise for every n the strip, whose ranges are its
+    // answer, is hidden, and n is said without its range.
+    [[nodiscard]] bool RangesHidden() const;
+    void ShowStrip();
     // What the diagram shows, with the answers shown or hidden.
     [[nodiscard]] QString DiagramHint() const;
     // n, its range and, unless hidden, its equilibria and the game's type

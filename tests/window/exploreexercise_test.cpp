@@ -90,6 +90,7 @@ protected:
 TEST_F(ExploreExerciseTest, APointOfASegmentCountsNothing)
 {
     window_->StartExercise(6, ExerciseKind::AtN);
+    EXPECT_FALSE(Find("exploreRanges")->isHidden());
     const testmodel::Values values = ValuesAtN();
     // The segment by the definition: its ends are equilibria, beyond it not.
     EXPECT_TRUE(testmodel::IsEquilibrium(values, 1, 0));
@@ -126,6 +127,8 @@ TEST_F(ExploreExerciseTest, APointOfASegmentCountsNothing)
 TEST_F(ExploreExerciseTest, AWrittenAnswerForEveryNIsGradedLineByLine)
 {
     window_->StartExercise(3, ExerciseKind::Ranges);
+    // The strip's ranges are the answer: hidden, in their place.
+    EXPECT_TRUE(Find("exploreRanges")->isHidden());
     const std::vector<std::string> listing = ListingLines(GameAnalysis(window_->Studied().Payoffs()));
     ASSERT_GE(listing.size(), 3U);
     QStringList lines;
