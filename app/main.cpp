@@ -4,7 +4,6 @@
 // creates no application object and no widget, so it needs no display.
 #include "analysis/errors.h"
 #include "analysis/exercise.h"
-#include "analysis/exercise.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
