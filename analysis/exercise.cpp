@@ -115,4 +115,26 @@ Exercise MakeExercise(std::uint64_t seed, ExerciseKind kind, std::optional<GameT
     return ExerciseForEveryN(random, type);
 }
 
+std::optional<ExerciseKind> ExerciseKindNamed(std::string_view name)
+{
+    if (name == "ranges")
+        return ExerciseKind::Ranges;
+    if (name == "at-n")
+        return ExerciseKind::AtN;
+    return std::nullopt;
+}
+
+std::optional<GameType> ExerciseTypeNamed(std::string_view name)
+{
+    if (name == "dominance")
+        return GameType::Dominance;
+    if (name == "coordination")
+        return GameType::Coordination;
+    if (name == "anti-coordination")
+        return GameType::AntiCoordination;
+    if (name == "cyclic")
+        return GameType::Cyclic;
+    return std::nullopt;
+}
+
 } // namespace nash2x2

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace nash2x2 {
 
@@ -39,5 +40,10 @@ enum class ExerciseKind { Ranges, AtN };
 // ranges, one of them (an interval) of `type` when given; its `n` lies
 // inside that range and `type` is the type there.
 Exercise MakeExercise(std::uint64_t seed, ExerciseKind kind, std::optional<GameType> type);
+
+// As --kind and --type name them: "ranges" or "at-n"; "dominance",
+// "coordination", "anti-coordination" or "cyclic". None for any other name.
+std::optional<ExerciseKind> ExerciseKindNamed(std::string_view name);
+std::optional<GameType> ExerciseTypeNamed(std::string_view name);
 
 } // namespace nash2x2

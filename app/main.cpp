@@ -5,6 +5,7 @@
 // exists. A command-line run creates no application object and no widget,
 // so it needs no display.
 #include "analysis/errors.h"
+#include "analysis/exercise.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
@@ -134,8 +135,12 @@ int RunWindow(const nash2x2::cli::Options& options, nash2x2::Language language, 
             payoffs.push_back(QString::fromStdString(payoff));
         window.ExploreGame(payoffs, explore->n);
     }
-    if (options.run == nash2x2::cli::Run::Exercise)
-        window.OpenExercise(options.seed);
+    if (options.run == nash2x2::cli::Run::Exercise) {
+        // The same game as --grade --exercise makes of the same options.
+        window.OpenExercise(options.seed,
+            nash2x2::ExerciseKindNamed(options.exerciseKind.value_or("ranges")).value_or(nash2x2::ExerciseKind::Ranges),
+            nash2x2::ExerciseTypeNamed(options.exerciseType.value_or("")), options.curves);
+    }
     return nash2x2::Application::exec();
 }
 

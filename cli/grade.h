@@ -5,6 +5,7 @@
 // --lang names or the system's.
 #pragma once
 
+#include "analysis/gradetexts.h"
 #include "analysis/grading.h"
 #include "cli/options.h"
 #include "cli/streams.h"
@@ -33,12 +34,10 @@ bool EnglishMessages(std::string_view option);
 // input cannot be read), returns nothing and sets `error`.
 std::optional<std::vector<std::string>> ReadAnswerText(Input& in, bool english, std::string& error);
 
-// A reason in words: "(s11;s21) is not an equilibrium for 0<n<4: player 2
-// gains by playing s22". `n` is the value graded at, for an answer at one n.
-std::string ReasonText(const GradeReason& reason, bool english, const std::optional<Rational>& n);
-
-// "line 2, column 14: expected ';'".
-std::string AnswerErrorText(std::size_t line, const AnswerError& error, bool english);
+// A reason in words, and an unread line's error (analysis/gradetexts.h):
+// the explorer words its verdicts the same way.
+using nash2x2::AnswerErrorText;
+using nash2x2::ReasonText;
 
 // The run: exit 0 when everything is right, 1 when not, 2 when the answer
 // cannot be read (or is refused) or the game is not one.

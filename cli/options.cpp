@@ -75,6 +75,7 @@ constexpr std::array ourOptions = {
         "--kind", true, Kind::Window, [](Options& o, std::string_view value) { o.exerciseKind = std::string(value); }},
     OptionRow{
         "--type", true, Kind::Window, [](Options& o, std::string_view value) { o.exerciseType = std::string(value); }},
+    OptionRow{"--curves", false, Kind::Window, [](Options& o, std::string_view) { o.curves = true; }},
     // Checked as it is read, so a seed that is not one is never stored.
     OptionRow{"--seed", true, Kind::Window, [](Options& o, std::string_view value) { o.seed = ReadSeed(value); }},
     // The language of the window and of --help alike: it makes no run of its own.
@@ -182,7 +183,7 @@ std::string_view UsageLine()
            "| --grade ANSWER [--json] [--n VALUE] A11 … [B22] "
            "| --grade ANSWER [--json] --exercise --seed N [--kind ranges|at-n] [--type TYPE] "
            "| --explore [--n VALUE] [A11 … A22] "
-           "| --exercise [--seed N|S-K] "
+           "| --exercise [--seed N|S-K] [--kind ranges|at-n] [--type TYPE] [--curves] "
            "| --sheet SHEET.pdf|.tex --key KEY.pdf|.tex --count N --seed S [--title TEXT] | [--report FILE.pdf] [--svg "
            "DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
            "| --help | --version";
@@ -315,6 +316,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                 return UsageError("--grade with --exercise grades the exercise's own game: no payoffs or --n");
             if (!options.seed)
                 return UsageError("--grade with --exercise needs the exercise's --seed");
+            if (options.curves)
+                return UsageError("--curves goes with --exercise in the explorer, not with --grade");
             options.run = Run::Grade;
             return options;
         }
@@ -360,10 +363,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
                           "--explore, --report, --svg or --tikz");
     if (options.seed && !exercise)
         return UsageError("--seed goes with --exercise or --sheet only");
-    // The explorer makes its exercises of its own kind so far; --grade
-    // grades the course's kinds.
-    if (options.exerciseKind || options.exerciseType)
-        return UsageError("--kind and --type go with --grade and --exercise");
+    if ((options.exerciseKind || options.exerciseType || options.curves) && !exercise)
+        return UsageError("--kind, --type and --curves go with --exercise only");
     if (exercise) {
         options.run = Run::Exercise;
         return options;

@@ -49,10 +49,12 @@ struct Options {
     std::optional<std::string> tikz; // --tikz: the LaTeX document's path
     std::optional<std::string> check; // --check: the profile "P,Q" as typed
     std::optional<std::string> grade; // --grade: the answer's file, or "-" for standard input
-    // --kind and --type: the course exercise's, "ranges" or "at-n" and
-    // "dominance", "coordination", "anti-coordination" or "cyclic".
+    // --kind and --type: the exercise's, "ranges" (when not given) or
+    // "at-n" and "dominance", "coordination", "anti-coordination" or
+    // "cyclic", the same in the explorer and for --grade.
     std::optional<std::string> exerciseKind;
     std::optional<std::string> exerciseType;
+    bool curves = false; // --curves: the exercise's best-response curves shown from the start
     std::optional<std::uint64_t> seed; // --seed: the exercise's (or the sheet's); none for one the window draws
     std::optional<std::string> sheet; // --sheet: the problem sheet's path (.pdf or .tex)
     std::optional<std::string> key; // --key: the answer key's path (.pdf or .tex)

@@ -344,7 +344,8 @@ void DrawCheckMark(QPainter& painter, const DiagramGeometry& geometry, const Che
     }
 }
 
-void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game, bool withEquilibria)
+void DrawLegend(
+    QPainter& painter, const DiagramGeometry& geometry, const GameAtN& game, bool withCurves, bool withEquilibria)
 {
     const std::vector<LegendEntry>& entries = geometry.LegendEntries();
     const qreal gap = geometry.Font().pixelSize() * 0.5;
@@ -356,6 +357,8 @@ void DrawLegend(QPainter& painter, const DiagramGeometry& geometry, const GameAt
     };
     painter.setFont(geometry.Font());
     for (std::size_t i = 0; i < entries.size() && (i < 2 || withEquilibria); ++i) {
+        if (i < 2 && !withCurves)
+            continue;
         const QRectF r = entries[i].swatch;
         const qreal middle = r.center().y();
         if (i == 0) {
@@ -409,7 +412,9 @@ void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN&
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(bounds, QColor::fromRgba(DiagramGround));
     const DiagramGeometry geometry(bounds, game, legend);
-    DrawIndifference(painter, geometry, game);
+    const bool curves = !marks.hideCurves;
+    if (curves)
+        DrawIndifference(painter, geometry, game);
     DrawAxes(painter, geometry, game);
     const bool equilibria = !marks.hideEquilibria;
     if (equilibria) {
@@ -419,15 +424,17 @@ void DrawResponseDiagram(QPainter& painter, const QRectF& bounds, const GameAtN&
     if (marks.check)
         DrawDeviations(painter, geometry, *marks.check);
     const DifferencesAtN& d = game.differences;
-    DrawCurve(painter, geometry, game, PlayerOneCurve(sgn(d.a), sgn(d.c)), QColor::fromRgba(PlayerOneColor),
-        geometry.CurveWidth() * 1.6);
-    DrawCurve(painter, geometry, game, PlayerTwoCurve(sgn(d.e), sgn(d.d)), QColor::fromRgba(PlayerTwoColor),
-        geometry.CurveWidth());
+    if (curves) {
+        DrawCurve(painter, geometry, game, PlayerOneCurve(sgn(d.a), sgn(d.c)), QColor::fromRgba(PlayerOneColor),
+            geometry.CurveWidth() * 1.6);
+        DrawCurve(painter, geometry, game, PlayerTwoCurve(sgn(d.e), sgn(d.d)), QColor::fromRgba(PlayerTwoColor),
+            geometry.CurveWidth());
+    }
     if (equilibria)
         DrawMarks(painter, geometry, game, Shape::Point);
     if (marks.check)
         DrawCheckMark(painter, geometry, *marks.check);
-    DrawLegend(painter, geometry, game, equilibria);
+    DrawLegend(painter, geometry, game, curves, equilibria);
     painter.restore();
 }
 

@@ -134,6 +134,9 @@ struct DiagramMarks {
     // Leaves the equilibria unmarked (and out of the legend), for a student
     // who is still finding them.
     bool hideEquilibria = false;
+    // Leaves the best-response curves (and a whole square of indifference)
+    // undrawn, and their lines of the legend empty, for an exercise.
+    bool hideCurves = false;
 };
 
 // Whether a player's best response is the whole square at n: player 1 when

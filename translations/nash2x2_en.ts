@@ -2,10 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CheckPanel</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The language the grading&apos;s reasons are written in: &quot;ru&quot; or &quot;en&quot;.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>не удалось открыть дисплей: задайте DISPLAY или укажите -platform offscreen</source>
         <translation>cannot open a display: set DISPLAY or use -platform offscreen</translation>
+    </message>
+    <message>
+        <source>равновесие</source>
+        <extracomment>--check&apos;s verdict on a profile that is a Nash equilibrium.</extracomment>
+        <translation>equilibrium</translation>
+    </message>
+    <message>
+        <source>не равновесие: %1</source>
+        <extracomment>%1: the gains of the players who gain by deviating, joined by &quot;; &quot;.</extracomment>
+        <translation>not an equilibrium: %1</translation>
+    </message>
+    <message>
+        <source>игрок %1 выигрывает %2, играя %3</source>
+        <extracomment>%1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).</extracomment>
+        <translation>player %1 gains %2 by playing %3</translation>
     </message>
     <message>
         <source>Использование:
@@ -18,7 +41,8 @@
   nash2x2 --grade ОТВЕТ [--json] --exercise --seed ЧИСЛО [--kind ranges|at-n]
           [--type ТИП]
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
-  nash2x2 --exercise [--seed ЧИСЛО|S-K]
+  nash2x2 --exercise [--seed ЧИСЛО|S-K] [--kind ranges|at-n] [--type ТИП]
+          [--curves]
   nash2x2 --sheet ЛИСТ --key КЛЮЧ --count N --seed ЧИСЛО [--title ТЕКСТ]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
           A11 B11 A12 B12 A21 B21 A22 [B22]
@@ -69,30 +93,32 @@
                    порядке, одно число или дробь можно записать по-разному
                    (n/4, (1/4)n, 0.25n). Без --n — ответ для всех n: строки
                    «E=  МНОЖЕСТВА,  ДИАПАЗОН», каждое n ровно в одной строке;
-                   с --n или с --exercise --seed ЧИСЛО — множества при одном n.
+                   с --n или с --exercise --kind at-n — множества при одном n.
                    На каждую строку — вердикт с первой причиной, затем итог;
                    с --json — объект right, score, lines, missing. Ответ
                    больше 64 КБ или со строкой больше 4 КБ не читается
                      nash2x2 --grade ответ.txt --n 0 1 -1 -1 1 -1 1 1
-                     nash2x2 --grade - --exercise --seed 6 &lt; ответ.txt
-  --kind ranges|at-n  с --grade --exercise: упражнение курса — для всех n
-                   (ranges: n в двух выигрышах и больше, три диапазона n
-                   и больше) или при одном n (at-n); без --kind и --type —
-                   упражнение окна исследования
-  --type ТИП       с --grade --exercise: dominance, coordination,
-                   anti-coordination или cyclic (без --kind — ranges): игра
-                   этого типа в одном из диапазонов или при n
+                     nash2x2 --grade - --exercise --seed 6 --kind at-n &lt; ответ.txt
+  --kind ranges|at-n  с --exercise (в окне и с --grade): для всех n (ranges,
+                   по умолчанию: n в двух выигрышах и больше, три диапазона
+                   n и больше) или при одном n (at-n); одно ЧИСЛО, вид и тип
+                   дают одну игру в окне и с --grade. Прежние упражнения —
+                   с --kind at-n
+  --type ТИП       с --exercise: dominance, coordination, anti-coordination
+                   или cyclic: игра этого типа в одном из диапазонов или при n
                      nash2x2 --grade ответ.txt --exercise --seed 3 --kind ranges
   --explore        открыть окно исследования с этой игрой (и n); выигрыши
                    в нём можно менять
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
                      nash2x2 --explore --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
-  --exercise       открыть окно исследования с упражнением: случайная игра
-                   и n, равновесия скрыты, ответ проверяется в окне
+  --exercise       открыть окно исследования с упражнением: равновесия и кривые
+                   наилучших ответов скрыты, ответ пишется и проверяется
+                   в окне («Проверить решение»)
+  --curves         с --exercise: кривые наилучших ответов видны сразу
   --seed ЧИСЛО     с --exercise: одно и то же упражнение при одном ЧИСЛЕ
                    (от 0 до 18446744073709551615) или коде задачи S-K
                    с листа задач (задача K листа с --seed S)
-                     nash2x2 --exercise --seed 7
+                     nash2x2 --exercise --seed 7 --kind at-n --curves
                      nash2x2 --exercise --seed 7-3
   --sheet ЛИСТ     записать лист задач и ключ с ответами (--key КЛЮЧ);
                    ЛИСТ и КЛЮЧ — файлы .pdf (A4) или .tex (pdflatex).
@@ -145,7 +171,8 @@
   nash2x2 --grade ANSWER [--json] --exercise --seed NUMBER [--kind ranges|at-n]
           [--type TYPE]
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
-  nash2x2 --exercise [--seed NUMBER|S-K]
+  nash2x2 --exercise [--seed NUMBER|S-K] [--kind ranges|at-n] [--type TYPE]
+          [--curves]
   nash2x2 --sheet SHEET --key KEY --count N --seed NUMBER [--title TEXT]
   nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
           A11 B11 A12 B12 A21 B21 A22 [B22]
@@ -198,30 +225,32 @@ Options:
                    order, one number or ratio written in any equal way (n/4,
                    (1/4)n, 0.25n). Without --n an answer for every n: lines
                    &quot;E=  SETS,  RANGE&quot;, each n in exactly one line; with --n or
-                   with --exercise --seed NUMBER the sets at one n. One
+                   with --exercise --kind at-n the sets at one n. One
                    verdict for each line with its first reason, then the
                    count; with --json an object right, score, lines, missing.
                    An answer over 64 KB or with a line over 4 KB is not read
                      nash2x2 --grade answer.txt --n 0 1 -1 -1 1 -1 1 1
-                     nash2x2 --grade - --exercise --seed 6 &lt; answer.txt
-  --kind ranges|at-n  with --grade --exercise: the course&apos;s exercise, for every
-                   n (ranges: n in two payoffs or more, three ranges of n or
-                   more) or at one n (at-n); without --kind and --type, the
-                   explorer&apos;s exercise
-  --type TYPE      with --grade --exercise: dominance, coordination,
-                   anti-coordination or cyclic (without --kind, ranges): a game
-                   of this type in one of its ranges or at n
+                     nash2x2 --grade - --exercise --seed 6 --kind at-n &lt; answer.txt
+  --kind ranges|at-n  with --exercise (in the window and with --grade): for
+                   every n (ranges, the default: n in two payoffs or more,
+                   three ranges of n or more) or at one n (at-n); the same
+                   NUMBER, kind and type make one game in the window and with
+                   --grade. Earlier exercises: with --kind at-n
+  --type TYPE      with --exercise: dominance, coordination, anti-coordination
+                   or cyclic: a game of this type in one of its ranges or at n
                      nash2x2 --grade answer.txt --exercise --seed 3 --kind ranges
   --explore        open the explorer window with this game (and n); its
                    payoffs can be changed there
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
                      nash2x2 --explore --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
-  --exercise       open the explorer with an exercise: a random game and n,
-                   the equilibria hidden, answers checked in the window
+  --exercise       open the explorer with an exercise: the equilibria and the
+                   best-response curves hidden, the answer written and checked
+                   in the window (Check solution)
+  --curves         with --exercise: the best-response curves shown at once
   --seed NUMBER    with --exercise: the same exercise for the same NUMBER
                    (0 to 18446744073709551615) or for a problem&apos;s code S-K
                    from a problem sheet (problem K of the sheet of --seed S)
-                     nash2x2 --exercise --seed 7
+                     nash2x2 --exercise --seed 7 --kind at-n --curves
                      nash2x2 --exercise --seed 7-3
   --sheet SHEET    write a problem sheet and its answer key (--key KEY);
                    SHEET and KEY are .pdf (A4) or .tex (pdflatex) files.
@@ -266,21 +295,6 @@ error in the options, a payoff, the value of n or the profile, an answer of
 --grade that cannot be read, a file not written, or a standard stream that
 cannot be read or written.
 </translation>
-    </message>
-    <message>
-        <source>равновесие</source>
-        <extracomment>--check&apos;s verdict on a profile that is a Nash equilibrium.</extracomment>
-        <translation>equilibrium</translation>
-    </message>
-    <message>
-        <source>не равновесие: %1</source>
-        <extracomment>%1: the gains of the players who gain by deviating, joined by &quot;; &quot;.</extracomment>
-        <translation>not an equilibrium: %1</translation>
-    </message>
-    <message>
-        <source>игрок %1 выигрывает %2, играя %3</source>
-        <extracomment>%1: the player (1 or 2), %2: the gain as a fraction, %3: the pure strategy (s11, s12, s21, s22).</extracomment>
-        <translation>player %1 gains %2 by playing %3</translation>
     </message>
 </context>
 <context>
@@ -1275,10 +1289,6 @@ development, write
         <translation>New exercise</translation>
     </message>
     <message>
-        <source>Случайная игра при целом n: найдите все её равновесия, проверяя профили. Равновесия на рисунке скрыты до конца упражнения.</source>
-        <translation>A random game at a whole n: find all its equilibria by checking profiles. The diagram hides the equilibria until the exercise ends.</translation>
-    </message>
-    <message>
         <source>Показать решение</source>
         <translation>Show the solution</translation>
     </message>
@@ -1320,6 +1330,114 @@ development, write
             <numerusform>Found %1 of %n set of equilibria</numerusform>
             <numerusform>Found %1 of %n sets of equilibria</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>для всех n</source>
+        <translation>for every n</translation>
+    </message>
+    <message>
+        <source>при одном n</source>
+        <translation>at one n</translation>
+    </message>
+    <message>
+        <source>Вид упражнения</source>
+        <translation>Kind of exercise</translation>
+    </message>
+    <message>
+        <source>Что спрашивает новое упражнение: равновесия для всех n с диапазонами n или равновесия при одном n.</source>
+        <translation>What a new exercise asks: the equilibria for every n, with the ranges of n, or the equilibria at one n.</translation>
+    </message>
+    <message>
+        <source>Случайная игра выбранного вида: найдите все её равновесия и запишите их в ответе. Равновесия и кривые наилучших ответов на рисунке скрыты до конца упражнения.</source>
+        <translation>A random game of the chosen kind: find all its equilibria and write them in the answer. The equilibria and the best-response curves are hidden in the diagram until the exercise ends.</translation>
+    </message>
+    <message>
+        <source>Показать кривые</source>
+        <translation>Show curves</translation>
+    </message>
+    <message>
+        <source>Подсказка: показать кривые наилучших ответов и q*, p* на рисунке. Итог упражнения отметит её.</source>
+        <translation>A hint: show the best-response curves and q*, p* in the diagram. The exercise&apos;s summary records it.</translation>
+    </message>
+    <message>
+        <source>Кривые наилучших ответов показаны.</source>
+        <translation>The best-response curves are shown.</translation>
+    </message>
+    <message>
+        <source>&amp;Ответ:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Равновесия в записи списка, по строке на диапазон n, например «E=  (s11;s22),  (s12;s21),  0&lt;n&lt;4», или при одном n множества: «(s12;q*s21+(1-q)*s22, q[0;1/3])». Ctrl+Enter проверяет решение.</source>
+        <translation>The equilibria as the listing writes them, a line per range of n, such as “E=  (s11;s22),  (s12;s21),  0&lt;n&lt;4”, or at one n the sets: “(s12;q*s21+(1-q)*s22, q[0;1/3])”. Ctrl+Enter checks the solution.</translation>
+    </message>
+    <message>
+        <source>Оценка строк ответа</source>
+        <translation>Verdicts on the answer&apos;s lines</translation>
+    </message>
+    <message>
+        <source>Оценка каждой строки ответа, на той же строке: верно или почему неверно.</source>
+        <translation>The verdict on each line of the answer, on the same line: right, or why it is wrong.</translation>
+    </message>
+    <message>
+        <source>Проверить решение</source>
+        <translation>Check solution</translation>
+    </message>
+    <message>
+        <source>Проверить записанный ответ по смыслу: каждая строка получает оценку, а итог — сколько диапазонов или множеств найдено верно.</source>
+        <translation>Check the written answer by its meaning: each line gets a verdict, and the summary says how many ranges or sets are right.</translation>
+    </message>
+    <message>
+        <source>Но это не целое множество равновесий, а часть множества %1: засчитывается только множество целиком, записанное в ответе.</source>
+        <translation>But it is not a whole set of equilibria: it is part of the set %1, and only the whole set, written in the answer, counts.</translation>
+    </message>
+    <message>
+        <source>Верных диапазонов: %1 из %2.</source>
+        <translation>Ranges right: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>(кривые показаны)</source>
+        <translation>(curves shown)</translation>
+    </message>
+    <message>
+        <source>Запишите ответ: по строке списка равновесий на каждый диапазон n или множества при этом n.</source>
+        <translation>Write the answer: a line of the listing for each range of n, or the sets at this n.</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно: %1</source>
+        <translation>wrong: %1</translation>
+    </message>
+    <message>
+        <source>не прочитана: %1</source>
+        <translation>unread: %1</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2.</source>
+        <translation>Line %1: %2.</translation>
+    </message>
+    <message>
+        <source>Решение верно.</source>
+        <translation>The solution is right.</translation>
+    </message>
+    <message>
+        <source>Найдено множеств: %1 из %2.</source>
+        <translation>Sets found: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>%1: нет ни в одной строке.</source>
+        <translation>%1 is not covered by any line.</translation>
+    </message>
+    <message>
+        <source>Не найдено: %1.</source>
+        <translation>Missing: %1.</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1515,10 @@ their best response is the whole square.</translation>
     <message>
         <source>Проверенный профиль p = %1, q = %2. %3</source>
         <translation>Checked profile p = %1, q = %2. %3</translation>
+    </message>
+    <message>
+        <source>Диаграмма при n = %1, наилучшие ответы скрыты.</source>
+        <translation>The diagram at n = %1, the best responses hidden.</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1670,14 @@ their best response is the whole square.</translation>
     <message>
         <source>%1: %2; %3. Равновесия: %4.</source>
         <translation>%1: %2; %3. Equilibria: %4.</translation>
+    </message>
+    <message>
+        <source>Кривые наилучших ответов и равновесия скрыты до решения; кнопка «Показать кривые» открывает кривые как подсказку. Проверенный профиль отмечен оранжевым кружком: закрашенным, если это равновесие, и пустым со стрелкой к выгодному отклонению, если нет.</source>
+        <translation>The best-response curves and the equilibria are hidden until the solution; the button “Show curves” shows the curves as a hint. The checked profile is marked with an orange dot: filled if it is an equilibrium, hollow with an arrow towards the deviation that gains if not.</translation>
+    </message>
+    <message>
+        <source>n = %1.</source>
+        <translation>n = %1.</translation>
     </message>
 </context>
 <context>

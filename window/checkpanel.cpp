@@ -1,24 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "window/checkpanel.h"
 
+#include "analysis/answer.h"
 #include "analysis/errors.h"
+#include "analysis/gradetexts.h"
 #include "analysis/profilecheck.h"
+#include "analysis/texts.h"
 #include "graphs/rationaltext.h"
 #include "window/accessibility.h"
 #include "window/controltexts.h"
 #include "window/translations.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace nash2x2 {
 
@@ -54,6 +63,21 @@ constexpr PureProfile PureProfiles[] = {
 // The lines of the verdict seen at once: a check's longest words about both
 // players' gains in the narrowest window.
 constexpr int VerdictLines = 3;
+// The lines of a written answer seen at once; more scroll.
+constexpr int AnswerLines = 3;
+
+// Whether the grading's reasons are said in English: they are written in
+// both languages in the analysis, which has no Qt translation.
+bool EnglishReasons()
+{
+    //: The language the grading's reasons are written in: "ru" or "en".
+    return QCoreApplication::translate("CheckPanel", "ru") == QLatin1String("en");
+}
+
+bool IsPoint(const ExactPiece& piece)
+{
+    return piece.p.low == piece.p.high && piece.q.low == piece.q.high;
+}
 
 } // namespace
 
@@ -122,12 +146,20 @@ CheckPanel::CheckPanel(QWidget* parent)
     // The name stays the text, which a screen reader reads when it changes.
     verdict_->setAccessibleDescription(tr("Результат проверки"));
 
+    kindBox_ = new QComboBox(this);
+    kindBox_->setObjectName(QStringLiteral("exerciseKind"));
+    kindBox_->addItem(tr("для всех n"), static_cast<int>(ExerciseKind::Ranges));
+    kindBox_->addItem(tr("при одном n"), static_cast<int>(ExerciseKind::AtN));
+    kindBox_->setAccessibleName(tr("Вид упражнения"));
+    SetHint(kindBox_,
+        tr("Что спрашивает новое упражнение: равновесия для всех n с диапазонами n или равновесия при одном n."));
     exerciseButton_ = new QPushButton(tr("Новое упражнение"), this);
     exerciseButton_->setObjectName(QStringLiteral("exerciseButton"));
     SetHint(exerciseButton_,
-        tr("Случайная игра при целом n: найдите все её равновесия, проверяя профили. Равновесия на рисунке "
-           "скрыты до конца упражнения."));
-    connect(exerciseButton_, &QPushButton::clicked, this, &CheckPanel::exerciseRequested);
+        tr("Случайная игра выбранного вида: найдите все её равновесия и запишите их в ответе. Равновесия и "
+           "кривые наилучших ответов на рисунке скрыты до конца упражнения."));
+    connect(exerciseButton_, &QPushButton::clicked, this,
+        [this] { emit exerciseRequested(static_cast<ExerciseKind>(kindBox_->currentData().toInt())); });
     solutionButton_ = new QPushButton(tr("Показать решение"), this);
     solutionButton_->setObjectName(QStringLiteral("solutionButton"));
     SetHint(solutionButton_, tr("Показать все равновесия упражнения и закончить его."));
@@ -138,6 +170,19 @@ CheckPanel::CheckPanel(QWidget* parent)
             exerciseButton_->setFocus(Qt::OtherFocusReason);
         emit solutionRequested();
         EndExercise();
+    });
+    curvesButton_ = new QPushButton(tr("Показать кривые")); // in the answer's area, below
+    curvesButton_->setObjectName(QStringLiteral("curvesButton"));
+    SetHint(curvesButton_,
+        tr("Подсказка: показать кривые наилучших ответов и q*, p* на рисунке. Итог упражнения отметит её."));
+    connect(curvesButton_, &QPushButton::clicked, this, [this] {
+        if (curvesButton_->hasFocus())
+            exerciseButton_->setFocus(Qt::OtherFocusReason);
+        curvesShown_ = true;
+        curvesHinted_ = true;
+        ShowCount();
+        emit curvesRequested();
+        Announce(window(), tr("Кривые наилучших ответов показаны.") + QLatin1Char(' ') + Count());
     });
     foundLabel_ = new QLabel(this);
     foundLabel_->setObjectName(QStringLiteral("exerciseFound"));
@@ -150,6 +195,46 @@ CheckPanel::CheckPanel(QWidget* parent)
     keepPlace = foundLabel_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     foundLabel_->setSizePolicy(keepPlace);
+    keepPlace = curvesButton_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    curvesButton_->setSizePolicy(keepPlace);
+
+    // The written answer, and each line's verdict on the same line beside
+    // it: neither wraps, and they scroll together.
+    // Alone (in a test) the panel holds it itself.
+    answerArea_ = new QWidget(parent != nullptr ? parent : this);
+    answerArea_->setObjectName(QStringLiteral("answerArea"));
+    auto* answerLabel = new QLabel(tr("&Ответ:"), answerArea_);
+    answerEdit_ = new QPlainTextEdit(answerArea_);
+    answerEdit_->setObjectName(QStringLiteral("answerEdit"));
+    answerEdit_->setAccessibleName(tr("Ответ"));
+    SetHint(answerEdit_,
+        tr("Равновесия в записи списка, по строке на диапазон n, например «E=  (s11;s22),  (s12;s21),  0<n<4», "
+           "или при одном n множества: «(s12;q*s21+(1-q)*s22, q[0;1/3])». Ctrl+Enter проверяет решение."));
+    answerLabel->setBuddy(answerEdit_);
+    answerVerdicts_ = new QPlainTextEdit(answerArea_);
+    answerVerdicts_->setObjectName(QStringLiteral("answerVerdicts"));
+    answerVerdicts_->setReadOnly(true);
+    answerVerdicts_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    answerVerdicts_->setAccessibleName(tr("Оценка строк ответа"));
+    SetHint(answerVerdicts_, tr("Оценка каждой строки ответа, на той же строке: верно или почему неверно."));
+    for (QPlainTextEdit* edit : {answerEdit_, answerVerdicts_}) {
+        edit->setTabChangesFocus(true);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setMinimumHeight(AnswerLines * edit->fontMetrics().lineSpacing()
+            + 2 * (edit->frameWidth() + static_cast<int>(edit->document()->documentMargin())));
+    }
+    connect(answerEdit_->verticalScrollBar(), &QScrollBar::valueChanged, answerVerdicts_->verticalScrollBar(),
+        &QScrollBar::setValue);
+    connect(answerVerdicts_->verticalScrollBar(), &QScrollBar::valueChanged, answerEdit_->verticalScrollBar(),
+        &QScrollBar::setValue);
+    answerEdit_->installEventFilter(this);
+    gradeButton_ = new QPushButton(tr("Проверить решение"), answerArea_);
+    gradeButton_->setObjectName(QStringLiteral("gradeButton"));
+    SetHint(gradeButton_,
+        tr("Проверить записанный ответ по смыслу: каждая строка получает оценку, а итог — сколько диапазонов "
+           "или множеств найдено верно."));
+    connect(gradeButton_, &QPushButton::clicked, this, &CheckPanel::GradeAnswer);
 
     // The verdict has room for VerdictLines lines kept for it, shown or
     // not, and scrolls when it needs more (sideways too, for a number
@@ -167,9 +252,34 @@ CheckPanel::CheckPanel(QWidget* parent)
         VerdictLines * verdict_->fontMetrics().lineSpacing() + 2 * verdict_->margin() + verdictArea_->frameWidth() * 2);
 
     auto* exercise = new QHBoxLayout;
+    exercise->addWidget(kindBox_);
     exercise->addWidget(exerciseButton_);
-    exercise->addWidget(solutionButton_);
     exercise->addStretch();
+
+    // The answer under the diagram: its caption, the answer and its
+    // verdicts side by side, then its button and the hint's.
+    auto* answerTop = new QHBoxLayout;
+    answerTop->addWidget(gradeButton_);
+    curvesButton_->setParent(answerArea_);
+    answerTop->addWidget(curvesButton_);
+    answerTop->addStretch();
+    auto* answer = new QHBoxLayout;
+    answer->addWidget(answerEdit_, 1);
+    answer->addWidget(answerVerdicts_, 1);
+    auto* answerLayout = new QVBoxLayout(answerArea_);
+    answerLayout->setContentsMargins(0, 0, 0, 0);
+    answerLayout->addWidget(answerLabel);
+    answerLayout->addLayout(answer, 1);
+    answerLayout->addLayout(answerTop);
+    // The exercise's end, and its count: what the answer and the checks
+    // have found.
+    auto* solution = new QHBoxLayout;
+    solutionButton_->setParent(answerArea_);
+    solution->addWidget(solutionButton_);
+    solution->addStretch();
+    answerLayout->addLayout(solution);
+    foundLabel_->setParent(answerArea_);
+    answerLayout->addWidget(foundLabel_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
@@ -177,20 +287,31 @@ CheckPanel::CheckPanel(QWidget* parent)
     layout->addLayout(pure);
     layout->addWidget(verdictArea_);
     layout->addLayout(exercise);
-    layout->addWidget(foundLabel_);
 
     for (QWidget* control :
         {static_cast<QWidget*>(pField_), static_cast<QWidget*>(qField_), static_cast<QWidget*>(checkButton_)})
         control->setEnabled(false);
     for (QPushButton* button : pureButtons_)
         button->setEnabled(false);
+    gradeButton_->setEnabled(false);
     ShowCount();
     for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
+    for (QPushButton* button : answerArea_->findChildren<QPushButton*>())
         button->installEventFilter(this);
 }
 
 bool CheckPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+Enter in the answer grades it; Enter alone begins a new line.
+    if (watched == answerEdit_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            GradeAnswer();
+            return true;
+        }
+    }
     // Enter presses a focused button, as Space does.
     auto* button = qobject_cast<QPushButton*>(watched);
     if (button && event->type() == QEvent::KeyPress) {
@@ -218,12 +339,24 @@ void CheckPanel::SetGame(const StudiedGame& game, const GameAtN& atN)
         control->setEnabled(true);
     for (QPushButton* button : pureButtons_)
         button->setEnabled(true);
+    gradeButton_->setEnabled(true);
+    grade_.reset();
+    ShowAnswerVerdicts({});
 }
 
-void CheckPanel::StartExercise()
+void CheckPanel::StartExercise(ExerciseKind kind, bool curvesShown)
 {
     const bool started = !exercise_;
     exercise_ = true;
+    kind_ = kind;
+    // The next one, by default, of the same kind.
+    kindBox_->setCurrentIndex(kindBox_->findData(static_cast<int>(kind)));
+    curvesShown_ = curvesShown;
+    curvesHinted_ = false;
+    grade_.reset();
+    answerEdit_->clear();
+    ShowAnswerVerdicts({});
+    rangesTotal_ = game_ ? GradeForEveryN(game_->Analysis(), {}, Disclosure::Hidden).total : 0;
     found_.assign(atN_.pieces.size(), false);
     ShowVerdict({});
     SetMark(std::nullopt);
@@ -238,6 +371,7 @@ void CheckPanel::EndExercise()
         return;
     exercise_ = false;
     found_.clear();
+    curvesShown_ = true;
     ShowCount();
     emit exerciseChanged(false);
 }
@@ -283,10 +417,19 @@ bool CheckPanel::Check()
         text = tr("Это равновесие: p = %1, q = %2, выигрыши %3 и %4.")
                    .arg(RationalQString(*p), RationalQString(*q), RationalQString(check.players[0].payoff),
                        RationalQString(check.players[1].payoff));
-        if (exercise_ && check.piece && *check.piece < found_.size()) {
-            if (found_[*check.piece])
-                text += QLatin1Char(' ') + tr("Оно лежит в уже найденном множестве равновесий.");
-            found_[*check.piece] = true;
+        if (check.piece && *check.piece < atN_.pieces.size()) {
+            const std::size_t piece = *check.piece;
+            if (exercise_ && !IsPoint(atN_.pieces[piece])) {
+                // Only the whole set counts: named in the answer.
+                text += QLatin1Char(' ')
+                    + tr("Но это не целое множество равновесий, а часть множества %1: засчитывается только "
+                         "множество целиком, записанное в ответе.")
+                          .arg(QString::fromStdString(PieceTextsAtN(atN_)[piece]));
+            } else if (exercise_ && kind_ == ExerciseKind::AtN && piece < found_.size()) {
+                if (found_[piece])
+                    text += QLatin1Char(' ') + tr("Оно лежит в уже найденном множестве равновесий.");
+                found_[piece] = true;
+            }
         }
     } else {
         QStringList gains;
@@ -339,6 +482,7 @@ void CheckPanel::ShowCount()
     // exercise's.
     foundLabel_->setText(Count());
     solutionButton_->setVisible(exercise_);
+    curvesButton_->setVisible(exercise_ && !curvesShown_);
     foundLabel_->setVisible(exercise_);
 }
 
@@ -346,10 +490,125 @@ QString CheckPanel::Count() const
 {
     if (!exercise_)
         return {};
-    const auto found = static_cast<int>(std::count(found_.begin(), found_.end(), true));
-    const auto total = static_cast<int>(found_.size());
-    return found == total ? tr("Найдены все множества равновесий: %1 из %1.").arg(total)
-                          : tr("Найдено %1 из %n множеств равновесий", nullptr, total).arg(found);
+    QString count;
+    if (kind_ == ExerciseKind::Ranges) {
+        count = tr("Верных диапазонов: %1 из %2.")
+                    .arg(QString::number(grade_ ? grade_->right : 0), QString::number(rangesTotal_));
+    } else {
+        const auto found = static_cast<int>(std::count(found_.begin(), found_.end(), true));
+        const auto total = static_cast<int>(found_.size());
+        count = found == total ? tr("Найдены все множества равновесий: %1 из %1.").arg(total)
+                               : tr("Найдено %1 из %n множеств равновесий", nullptr, total).arg(found);
+    }
+    return curvesHinted_ ? count + QLatin1Char(' ') + tr("(кривые показаны)") : count;
+}
+
+void CheckPanel::ShowAnswerVerdicts(const QStringList& verdicts)
+{
+    const int scrolled = answerEdit_->verticalScrollBar()->value();
+    answerVerdicts_->setPlainText(verdicts.join(QLatin1Char('\n')));
+    answerVerdicts_->verticalScrollBar()->setValue(scrolled);
+}
+
+std::vector<QWidget*> CheckPanel::AnswerControls() const
+{
+    return {answerEdit_, answerVerdicts_, gradeButton_, curvesButton_, solutionButton_};
+}
+
+QStringList CheckPanel::AnswerVerdicts() const
+{
+    return answerVerdicts_->toPlainText().split(QLatin1Char('\n'));
+}
+
+void CheckPanel::MarkFound(const AnswerLine& line)
+{
+    for (const AnswerSet& set : line.sets) {
+        const std::optional<Rational> pLow = set.pLow.At(atN_.n);
+        const std::optional<Rational> pHigh = set.pHigh.At(atN_.n);
+        const std::optional<Rational> qLow = set.qLow.At(atN_.n);
+        const std::optional<Rational> qHigh = set.qHigh.At(atN_.n);
+        for (std::size_t i = 0; i < atN_.pieces.size() && i < found_.size(); ++i) {
+            const ExactPiece& piece = atN_.pieces[i];
+            if (pLow == piece.p.low && pHigh == piece.p.high && qLow == piece.q.low && qHigh == piece.q.high)
+                found_[i] = true;
+        }
+    }
+}
+
+bool CheckPanel::GradeAnswer()
+{
+    if (!game_)
+        return false;
+    const QStringList lines = answerEdit_->toPlainText().split(QLatin1Char('\n'));
+    std::vector<NumberedAnswerLine> answer;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::string line = lines[i].toStdString();
+        if (!IsBlankLine(line))
+            answer.push_back({static_cast<std::size_t>(i) + 1, ReadAnswerLine(line)});
+    }
+    if (answer.empty()) {
+        ShowAnswerVerdicts({});
+        ShowVerdict(tr("Запишите ответ: по строке списка равновесий на каждый диапазон n или множества при этом n."));
+        SetMark(std::nullopt);
+        Announce(window(), Verdict());
+        return false;
+    }
+    bool forEveryN = exercise_ && kind_ == ExerciseKind::Ranges;
+    if (!exercise_) {
+        const auto* first = std::get_if<AnswerLine>(&answer.front().reading);
+        forEveryN = first && first->range
+            && !(first->range->low && first->range->high && *first->range->low == *first->range->high
+                && *first->range->low == atN_.n);
+    }
+    const Disclosure disclosure = exercise_ ? Disclosure::Hidden : Disclosure::Full;
+    const GameAnalysis& analysis = game_->Analysis();
+    grade_ = forEveryN ? GradeForEveryN(analysis, answer, disclosure) : GradeAtN(analysis, atN_.n, answer, disclosure);
+
+    const bool english = EnglishReasons();
+    const std::optional<Rational> n = forEveryN ? std::nullopt : std::optional<Rational>(atN_.n);
+    QStringList verdicts(lines.size());
+    QStringList said;
+    for (std::size_t j = 0; j < grade_->lines.size(); ++j) {
+        const LineGrade& line = grade_->lines[j];
+        const QString reason = QString::fromStdString(ReasonText(line.reason, english, n));
+        QString verdict;
+        switch (line.verdict) {
+        case Verdict::Right:
+            verdict = tr("верно");
+            if (exercise_ && kind_ == ExerciseKind::AtN) {
+                if (const auto* read = std::get_if<AnswerLine>(&answer[j].reading))
+                    MarkFound(*read);
+            }
+            break;
+        case Verdict::Wrong:
+            verdict = tr("неверно: %1").arg(reason);
+            break;
+        case Verdict::Unread:
+            verdict = tr("не прочитана: %1").arg(reason);
+            break;
+        }
+        verdicts[static_cast<qsizetype>(line.number) - 1] = verdict;
+        said << tr("Строка %1: %2.").arg(QString::number(line.number), verdict);
+    }
+    ShowAnswerVerdicts(verdicts);
+
+    QStringList summary;
+    if (grade_->AllRight())
+        summary << tr("Решение верно.");
+    summary << (forEveryN ? tr("Верных диапазонов: %1 из %2.") : tr("Найдено множеств: %1 из %2."))
+                   .arg(QString::number(grade_->right), QString::number(grade_->total));
+    for (const std::string& gap : grade_->uncovered)
+        summary << tr("%1: нет ни в одной строке.").arg(QString::fromStdString(gap));
+    for (const std::string& set : grade_->missingSets)
+        summary << tr("Не найдено: %1.").arg(QString::fromStdString(set));
+    if (exercise_ && curvesHinted_)
+        summary << tr("(кривые показаны)");
+    ShowVerdict(summary.join(QLatin1Char(' ')));
+    SetMark(std::nullopt);
+    ShowCount();
+    said << Verdict();
+    Announce(window(), said.join(QLatin1Char(' ')));
+    return true;
 }
 
 } // namespace nash2x2

@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The explorer's answer check: the student types p and q (or picks a pure
 // profile) and is told whether that is an equilibrium of the game at n, and
-// if not, who gains by deviating and how much. During an exercise it counts
-// the listed sets of equilibria the student has found.
+// if not, who gains by deviating and how much, and whether it is a whole
+// set of equilibria or a part of one. A written answer, several lines in
+// the listing's notation, is graded by meaning ("Проверить решение"), each
+// line's verdict beside it. During an exercise it counts what the student
+// has found: the sets at n, each only when named whole, or the ranges
+// answered right for an exercise for every n.
 #pragma once
 
+#include "analysis/exercise.h"
 #include "analysis/gameatn.h"
+#include "analysis/grading.h"
 #include "analysis/views.h"
 #include "graphs/responsediagram.h"
 
 #include <QGroupBox>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -33,11 +42,31 @@ public:
     // again changes nothing.
     void SetGame(const StudiedGame& game, const GameAtN& atN);
 
-    // Counts, from none, the listed sets of equilibria of the game set last
-    // that the student's checks find. Call after SetGame.
-    void StartExercise();
+    // Counts, from none, what the student finds of the game set last: its
+    // listed sets at n (AtN), or the ranges of a written answer for every n
+    // (Ranges). `curvesShown`: the best-response curves show from the
+    // start, and "Показать кривые" is not offered. Call after SetGame.
+    void StartExercise(ExerciseKind kind = ExerciseKind::AtN, bool curvesShown = false);
     void EndExercise();
     [[nodiscard]] bool InExercise() const { return exercise_; }
+    [[nodiscard]] ExerciseKind Kind() const { return kind_; }
+    // Whether the curves are shown during the exercise (from the start, or
+    // after "Показать кривые").
+    [[nodiscard]] bool CurvesShown() const { return curvesShown_; }
+
+    // Grades the answer typed, as "Проверить решение" does: during an
+    // exercise as its kind asks, outside one for every n when its first
+    // line names a range, else at n. False when the answer is empty.
+    bool GradeAnswer();
+    // Each answer line's verdict as shown beside it, in order (blank lines
+    // blank), and the last grade.
+    [[nodiscard]] QStringList AnswerVerdicts() const;
+    [[nodiscard]] const std::optional<Grade>& LastGrade() const { return grade_; }
+    // An exercise's written answer, its verdicts, its buttons and its
+    // count, which the explorer places where the hidden equilibria would
+    // be; a child of the panel's parent. Its controls in reading order.
+    [[nodiscard]] QWidget* AnswerArea() const { return answerArea_; }
+    [[nodiscard]] std::vector<QWidget*> AnswerControls() const;
 
     // Checks the p and q typed, as the button does; false where they are
     // not both probabilities (the verdict then says what is wrong).
@@ -55,11 +84,13 @@ public:
 signals:
     // The profile to mark on the diagram, or none.
     void markChanged(std::optional<CheckMark> mark);
-    // "Новое упражнение" clicked: the explorer makes one and calls
-    // SetGame and StartExercise.
-    void exerciseRequested();
+    // "Новое упражнение" clicked, of the kind chosen beside it: the explorer
+    // makes one and calls SetGame and StartExercise.
+    void exerciseRequested(nash2x2::ExerciseKind kind);
     // "Показать решение" clicked; the exercise ends just after.
     void solutionRequested();
+    // "Показать кривые" clicked, a hint the count records.
+    void curvesRequested();
     // An exercise started or ended: the explorer hides or shows the
     // equilibria.
     void exerciseChanged(bool inExercise);
@@ -73,12 +104,21 @@ private:
     void ShowCount();
     // The probability typed in `field`, or none after saying what is wrong.
     std::optional<Rational> Probability(QLineEdit* field, const QString& name);
+    // The verdicts beside the answer, one per line, scrolled with it.
+    void ShowAnswerVerdicts(const QStringList& verdicts);
+    // The sets at n of a right line, found.
+    void MarkFound(const AnswerLine& line);
 
     std::optional<StudiedGame> game_;
     GameAtN atN_;
     std::optional<CheckMark> mark_;
     bool exercise_ = false;
     std::vector<bool> found_; // during an exercise, by index into atN_.pieces
+    ExerciseKind kind_ = ExerciseKind::AtN;
+    bool curvesShown_ = true;
+    bool curvesHinted_ = false; // "Показать кривые" clicked in this exercise
+    std::optional<Grade> grade_; // the written answer's last grade
+    std::size_t rangesTotal_ = 0; // during an exercise for every n: its merged ranges
 
     QLineEdit* pField_ = nullptr;
     QLineEdit* qField_ = nullptr;
@@ -89,6 +129,12 @@ private:
     QPushButton* exerciseButton_ = nullptr;
     QPushButton* solutionButton_ = nullptr;
     QLabel* foundLabel_ = nullptr;
+    QComboBox* kindBox_ = nullptr;
+    QPushButton* curvesButton_ = nullptr;
+    QWidget* answerArea_ = nullptr;
+    QPlainTextEdit* answerEdit_ = nullptr;
+    QPlainTextEdit* answerVerdicts_ = nullptr;
+    QPushButton* gradeButton_ = nullptr;
 };
 
 } // namespace nash2x2

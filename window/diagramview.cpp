@@ -82,6 +82,15 @@ void DiagramView::SetEquilibriaHidden(bool hidden)
     update();
 }
 
+void DiagramView::SetCurvesHidden(bool hidden)
+{
+    if (marks_.hideCurves == hidden)
+        return;
+    marks_.hideCurves = hidden;
+    UpdateDescription();
+    update();
+}
+
 void DiagramView::SetHint(const QString& hint)
 {
     hint_ = hint;
@@ -97,7 +106,9 @@ void DiagramView::SetCheckVerdict(const QString& verdict)
 
 QString DiagramView::Description() const
 {
-    QString text = tr("Наилучшие ответы при n = %1. %2").arg(RationalQString(game_.n), BestResponsesAtN(game_));
+    QString text = marks_.hideCurves
+        ? tr("Диаграмма при n = %1, наилучшие ответы скрыты.").arg(RationalQString(game_.n))
+        : tr("Наилучшие ответы при n = %1. %2").arg(RationalQString(game_.n), BestResponsesAtN(game_));
     if (!marks_.hideEquilibria) {
         const std::vector<std::string> pieces = PieceTextsAtN(game_);
         QStringList equilibria;

@@ -30,6 +30,9 @@ public:
     void SetCheckMark(std::optional<CheckMark> mark);
     // Leaves the equilibria unmarked, on the diagram and in its tooltips.
     void SetEquilibriaHidden(bool hidden);
+    // Leaves the best-response curves undrawn and untold; the game set
+    // then carries no q* and p*, so neither their guides nor labels show.
+    void SetCurvesHidden(bool hidden);
     // What the drawing marks besides the curves.
     [[nodiscard]] DiagramMarks Marks() const { return marks_; }
 

@@ -34,6 +34,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -322,6 +323,9 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
 
     rangeMap_ = new RangeMap(this);
     rangeMap_->setObjectName(QStringLiteral("exploreRanges"));
+    QSizePolicy keepPlace = rangeMap_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    rangeMap_->setSizePolicy(keepPlace);
     diagram_ = new DiagramView(std::move(services), this);
     diagram_->setObjectName(QStringLiteral("exploreDiagram"));
 
@@ -423,14 +427,24 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     fieldRow->addWidget(nLabel);
     fieldRow->addWidget(nField_);
     fieldRow->addWidget(nError_, 1);
+    checkPanel_ = new CheckPanel(this);
+    // The equilibria and the derivation, or during an exercise, which
+    // hides them, the written answer in their place: the same room, so
+    // that nothing moves when an exercise starts or ends.
+    auto* answersPage = new QWidget(this);
+    auto* answersLayout = new QVBoxLayout(answersPage);
+    answersLayout->setContentsMargins(0, 0, 0, 0);
+    answersLayout->addWidget(equilibriaLabel);
+    answersLayout->addWidget(equilibriaTable_, 1);
+    answersLayout->addWidget(derivationLabel);
+    answersLayout->addWidget(derivationText_, 2);
+    answerStack_ = new QStackedWidget(this);
+    answerStack_->addWidget(answersPage);
+    answerStack_->addWidget(checkPanel_->AnswerArea());
     side_ = new QVBoxLayout;
     side_->addLayout(payoffGrid);
     side_->addWidget(payoffError_);
-    side_->addWidget(equilibriaLabel);
-    side_->addWidget(equilibriaTable_, 1);
-    side_->addWidget(derivationLabel);
-    side_->addWidget(derivationText_, 2);
-    checkPanel_ = new CheckPanel(this);
+    side_->addWidget(answerStack_, 1);
     side_->addWidget(checkPanel_);
     auto* body = new QHBoxLayout;
     body->addWidget(diagram_, 1);
@@ -446,6 +460,8 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     order.insert(order.end(), payoffFields_.begin(), payoffFields_.end());
     order.push_back(equilibriaTable_);
     order.push_back(derivationText_);
+    for (QWidget* control : checkPanel_->AnswerControls())
+        order.push_back(control);
     order.push_back(checkPanel_);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -459,7 +475,12 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
         diagram_->SetCheckVerdict(mark ? checkPanel_->Verdict() : QString());
     });
     connect(checkPanel_, &CheckPanel::markChanged, diagram_, &DiagramView::SetCheckMark);
-    connect(checkPanel_, &CheckPanel::exerciseRequested, this, [this] { StartExercise(); });
+    connect(checkPanel_, &CheckPanel::exerciseRequested, this,
+        [this](ExerciseKind kind) { StartExercise(std::nullopt, kind); });
+    connect(checkPanel_, &CheckPanel::curvesRequested, this, [this] {
+        curvesHidden_ = false;
+        Show();
+    });
     connect(checkPanel_, &CheckPanel::exerciseChanged, this, &ExploreWindow::OnExerciseChanged);
     connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] { solutionAsked_ = true; });
     nField_->installEventFilter(this);
@@ -632,20 +653,24 @@ void ExploreWindow::SetAnswersHidden(bool hidden)
     Show();
 }
 
-void ExploreWindow::StartExercise(std::optional<std::uint64_t> seed)
+void ExploreWindow::StartExercise(
+    std::optional<std::uint64_t> seed, ExerciseKind kind, std::optional<GameType> type, bool curves)
 {
     if (!seed) {
         std::random_device device;
         seed = (std::uint64_t{device()} << 32) | device();
     }
-    const Exercise exercise = MakeExercise(*seed);
+    const Exercise exercise = MakeExercise(*seed, kind, type);
+    curvesHidden_ = !curves;
     // The answers are hidden before the new game is shown, and stay hidden
     // when the panel ends an exercise under way for the new one.
     startingExercise_ = true;
     SetAnswersHidden(true);
     SetGame(StudiedGame(exercise.payoffs), exercise.n);
-    checkPanel_->StartExercise();
+    checkPanel_->StartExercise(kind, curves);
     startingExercise_ = false;
+    ShowStrip();
+    Show(); // with the curves as the exercise has them
     Announce(this, tr("Новое упражнение: %1. %2").arg(GameCaption(game_, n_), checkPanel_->Count()));
 }
 
@@ -653,6 +678,8 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
 {
     // The game and n are the exercise's: changing them would change its
     // answers under the student.
+    answerStack_->setCurrentIndex(inExercise ? 1 : 0);
+    ShowStrip();
     nField_->setReadOnly(inExercise);
     slider_->setEnabled(!inExercise);
     rangeMap_->setEnabled(!inExercise);
@@ -664,10 +691,27 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
             Announce(this, tr("Решение: %1").arg(ChangeSummary()));
     }
     solutionAsked_ = false;
+    if (!inExercise && curvesHidden_) {
+        curvesHidden_ = false;
+        Show();
+    }
+}
+
+bool ExploreWindow::RangesHidden() const
+{
+    return InExercise() && checkPanel_->Kind() == ExerciseKind::Ranges;
+}
+
+void ExploreWindow::ShowStrip()
+{
+    // Its ranges are what an exercise for every n asks; it keeps its place.
+    rangeMap_->setVisible(!RangesHidden());
 }
 
 QString ExploreWindow::ChangeSummary() const
 {
+    if (RangesHidden())
+        return tr("n = %1.").arg(RationalQString(n_));
     const std::size_t range = atN_.rangeIndex;
     const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->RangeText(range));
     if (answersHidden_)
@@ -744,6 +788,10 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
 
 QString ExploreWindow::DiagramHint() const
 {
+    if (curvesHidden_)
+        return tr("Кривые наилучших ответов и равновесия скрыты до решения; кнопка «Показать кривые» открывает "
+                  "кривые как подсказку. Проверенный профиль отмечен оранжевым кружком: закрашенным, если это "
+                  "равновесие, и пустым со стрелкой к выгодному отклонению, если нет.");
     if (answersHidden_)
         return tr("Синяя линия — наилучший ответ игрока 1 p(q), красная — игрока 2 q(p) при этом n. Равновесия "
                   "скрыты до решения; проверенный профиль отмечен оранжевым кружком: закрашенным, если это "
@@ -886,9 +934,16 @@ void ExploreWindow::Show()
     QAccessibleValueChangeEvent valueChanged(slider_, n_.get_d());
     QAccessible::updateAccessibility(&valueChanged);
     rangeMap_->SetN(atN_);
+    diagram_->SetCurvesHidden(curvesHidden_);
+    diagram_->SetHint(DiagramHint());
     if (answersHidden_) {
         GameAtN unmarked = atN_;
         unmarked.pieces.clear();
+        if (curvesHidden_) {
+            // Nor their guides and labels.
+            unmarked.qStar.reset();
+            unmarked.pStar.reset();
+        }
         diagram_->SetGame(unmarked);
         derivationText_->clear();
     } else {

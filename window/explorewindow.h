@@ -18,6 +18,7 @@
 // values.
 #pragma once
 
+#include "analysis/exercise.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
@@ -35,6 +36,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSlider;
+class QStackedWidget;
 class QTableWidget;
 class QTimer;
 class QVBoxLayout;
@@ -83,11 +85,16 @@ public:
     void SetAnswersHidden(bool hidden);
     [[nodiscard]] bool AnswersHidden() const { return answersHidden_; }
 
-    // A practice game of MakeExercise(seed) with its answers hidden, or one
-    // of a random seed; the answer check counts the sets found, and
+    // A practice game of MakeExercise(seed, kind, type), the one --grade
+    // --exercise grades, with its answers hidden, or one of a random seed;
+    // the best-response curves and q*, p* are hidden too unless `curves`,
+    // until "Показать кривые". The answer check counts what is found, and
     // "Показать решение" shows everything again. The game and n stay fixed
     // until then.
-    void StartExercise(std::optional<std::uint64_t> seed = std::nullopt);
+    void StartExercise(std::optional<std::uint64_t> seed = std::nullopt, ExerciseKind kind = ExerciseKind::Ranges,
+        std::optional<GameType> type = std::nullopt, bool curves = false);
+    // Whether the diagram hides the best-response curves and q*, p*.
+    [[nodiscard]] bool CurvesHidden() const { return curvesHidden_; }
 
     // The slider's value for n, and the n a slider value stands for.
     [[nodiscard]] int SliderValueOf(const Rational& n) const;
@@ -128,6 +135,10 @@ private:
     // While an exercise lasts, its game and n are fixed: the keys and the
     // strip that move n do nothing.
     [[nodiscard]] bool InExercise() const;
+    // During an exercise for every n the strip, whose ranges are its
+    // answer, is hidden, and n is said without its range.
+    [[nodiscard]] bool RangesHidden() const;
+    void ShowStrip();
     // What the diagram shows, with the answers shown or hidden.
     [[nodiscard]] QString DiagramHint() const;
     // n, its range and, unless hidden, its equilibria and the game's type
@@ -144,6 +155,7 @@ private:
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
     int tableRow_ = -1; // the table's current row when the focus left it
     bool answersHidden_ = false;
+    bool curvesHidden_ = false;
     bool startingExercise_ = false; // between hiding the answers and the new exercise's start
     bool fitted_ = false; // placed on the screen at the first show
     bool solutionAsked_ = false; // "Показать решение" clicked: the exercise's end says the solution
@@ -159,6 +171,7 @@ private:
     QTableWidget* equilibriaTable_ = nullptr;
     QPlainTextEdit* derivationText_ = nullptr;
     CheckPanel* checkPanel_ = nullptr;
+    QStackedWidget* answerStack_ = nullptr; // the equilibria and derivation, or an exercise's answer
     QAction* saveReport_ = nullptr;
     QAction* saveLatex_ = nullptr;
     // The right-hand column: the payoffs, the equilibria, the derivation.

@@ -449,9 +449,10 @@ bool MainWindow::ExploreGame(const std::vector<QString>& payoffs, const std::opt
     return true;
 }
 
-void MainWindow::OpenExercise(std::optional<std::uint64_t> seed)
+void MainWindow::OpenExercise(
+    std::optional<std::uint64_t> seed, ExerciseKind kind, std::optional<GameType> type, bool curves)
 {
-    OpenExplorer()->StartExercise(seed);
+    OpenExplorer()->StartExercise(seed, kind, type, curves);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

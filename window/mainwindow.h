@@ -23,6 +23,7 @@
 // "Расчет"; the controls show it, and nothing is read back from them.
 #pragma once
 
+#include "analysis/exercise.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
@@ -82,9 +83,11 @@ public:
     bool ExploreGame(const std::vector<QString>& payoffs, const std::optional<Rational>& n);
 
     // As "--exercise" asks: the explorer opens on the practice game of
-    // `seed` (a random one without), its answers hidden; this window stays
-    // uncalculated.
-    void OpenExercise(std::optional<std::uint64_t> seed);
+    // `seed` (a random one without), of that kind and type, its answers
+    // (and unless `curves`, its best-response curves) hidden; this window
+    // stays uncalculated.
+    void OpenExercise(std::optional<std::uint64_t> seed, ExerciseKind kind = ExerciseKind::Ranges,
+        std::optional<GameType> type = std::nullopt, bool curves = false);
 
     // The explorer, once it has been opened; null before.
     [[nodiscard]] ExploreWindow* Explorer() const { return explorer_; }

@@ -420,7 +420,9 @@ ProblemSheet MakeProblemSheet(std::uint64_t seed, std::size_t count, const QStri
     sheet.title = title.isEmpty() ? Text(QT_TRANSLATE_NOOP("ProblemSheet", "Равновесия по Нэшу в играх 2×2")) : title;
     sheet.problems.reserve(count);
     for (std::uint64_t k = 1; k <= count; ++k) {
-        const Exercise exercise = MakeExercise(ProblemSeed(seed, k));
+        // The exercise `--exercise --seed S-k` opens: for every n, of no
+        // given type.
+        const Exercise exercise = MakeExercise(ProblemSeed(seed, k), ExerciseKind::Ranges, std::nullopt);
         sheet.problems.push_back({k, QString::fromStdString(ProblemCode(seed, k)), StudiedGame(exercise.payoffs)});
     }
     return sheet;

@@ -511,7 +511,7 @@ def grade():
            b"missing: (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/4, q=1/4)\nsets found: 0 of 3\n",
            b"line 1, column 10: expected ';'\n", status=2, stdin="E=  (s11 s22)\n".encode())
     # A stream far over the limit is refused at the limit, not read to its end.
-    status, out, err = run(["--lang", "en", "--grade", "-", "--exercise", "--seed", "6"],
+    status, out, err = run(["--lang", "en", "--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"],
                            stdin=b"(s11;s22)\n" * 2_000_000)
     if (status, out, err) != (2, b"", b"the answer is longer than 65536 bytes\n"):
         failures.append(f"grade a long answer: {status} {out!r} {err!r}")

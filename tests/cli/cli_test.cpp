@@ -299,6 +299,43 @@ TEST(ParseArgumentsTest, Sheet)
     }
 }
 
+// The explorer's exercise takes the course's kind and type, and --curves;
+// none of them goes without --exercise.
+TEST(ParseArgumentsTest, ExerciseKindTypeAndCurves)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error = {};
+        std::optional<std::string> kind = std::nullopt;
+        std::optional<std::string> type = std::nullopt;
+        bool curves = false;
+    };
+    const std::string alone = "--kind, --type and --curves go with --exercise only";
+    const Case cases[] = {
+        {{"--exercise", "--seed", "3", "--kind", "ranges"}, {}, "ranges"},
+        {{"--type=cyclic", "--exercise", "--kind=at-n", "--curves"}, {}, "at-n", "cyclic", true},
+        {{"--exercise", "--type", "anti-coordination"}, {}, {}, "anti-coordination"},
+        {{"--exercise", "--kind", "every-n"}, "option '--kind' takes ranges or at-n, not 'every-n'"},
+        {{"--exercise", "--type", "degenerate"},
+            "option '--type' takes dominance, coordination, anti-coordination or cyclic, not 'degenerate'"},
+        {{"--exercise", "--curves=yes"}, "option '--curves' takes no value"},
+        {{"--exercise", "--curves", "--curves"}, "option '--curves' given twice"},
+        {{"--kind", "ranges"}, alone},
+        {{"--explore", "--type", "cyclic"}, alone},
+        {{"--curves"}, alone},
+    };
+    for (const Case& c : cases) {
+        const Options options = Parse(c.arguments);
+        EXPECT_EQ(options.error, c.error) << c.arguments.front();
+        if (!c.error.empty())
+            continue;
+        EXPECT_EQ(options.run, Run::Exercise);
+        EXPECT_EQ(options.exerciseKind, c.kind);
+        EXPECT_EQ(options.exerciseType, c.type);
+        EXPECT_EQ(options.curves, c.curves);
+    }
+}
+
 TEST(ReadProfileTest, TwoProbabilitiesAroundOneComma)
 {
     const std::pair<std::string_view, std::pair<Rational, Rational>> accepted[] = {

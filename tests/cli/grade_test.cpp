@@ -68,10 +68,10 @@ TEST(GradeOptionsTest, DecideTheRun)
     const ParseCase cases[] = {
         {With({"--grade", "a.txt"}, hawkDove), true},
         {With({"--grade", "-", "--n", "3", "--json"}, hawkDove), true},
-        {{"--grade=-", "--exercise", "--seed", "6"}, true},
+        {{"--grade=-", "--exercise", "--seed", "6", "--kind", "at-n"}, true},
         {{"--exercise", "--seed", "6", "--json", "--grade", "answer.txt"}, true},
         {{"--grade", "-", "--exercise"}, false, "--grade with --exercise needs the exercise's --seed"},
-        {With({"--grade", "-", "--exercise", "--seed", "6"}, hawkDove), false,
+        {With({"--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"}, hawkDove), false,
             "--grade with --exercise grades the exercise's own game: no payoffs or --n"},
         {With({"--grade", "-", "--check", "0,1"}, hawkDove), false,
             "--grade grades an answer to one game and does not go with --check, --batch, --explore, --report, --svg or "
@@ -88,7 +88,8 @@ TEST(GradeOptionsTest, DecideTheRun)
             "option '--kind' takes ranges or at-n, not 'all'"},
         {{"--grade", "-", "--exercise", "--seed", "3", "--type", "chicken"}, false,
             "option '--type' takes dominance, coordination, anti-coordination or cyclic, not 'chicken'"},
-        {{"--exercise", "--seed", "3", "--kind", "ranges"}, false, "--kind and --type go with --grade and --exercise"},
+        {{"--grade", "-", "--exercise", "--seed", "3", "--curves"}, false,
+            "--curves goes with --exercise in the explorer, not with --grade"},
         {With({"--grade", "-", "--kind", "at-n"}, hawkDove), false,
             "--seed, --kind and --type go with --exercise only"},
     };
@@ -124,12 +125,12 @@ TEST(GradeRunTest, VerdictsSummaryAndStatus)
             "строка 1: верно\nстрока 2: не прочитана: столбец 21: ожидается «)»\nне найдено: (s12;s21)\n"
             "не найдено: (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/2, q=1/2)\nнайдено множеств: 1 из 3\n",
             "строка 2, столбец 21: ожидается «)»\n"},
-        {{"--lang", "en", "--grade", "-", "--exercise", "--seed", "6"}, "(s11;s22)\n", 1,
+        {{"--lang", "en", "--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"}, "(s11;s22)\n", 1,
             "line 1: wrong: (s11;s22) is an equilibrium, but part of the set (s11;q*s21+(1-q)*s22, q[0;1/3])\n"
             "sets found: 0 of 1\n"},
-        {{"--lang", "en", "--grade", "-", "--exercise", "--seed", "6"}, "(s11;q*s21+(1-q)*s22, q[0;1/3])\n", 0,
-            "line 1: right\nsets found: 1 of 1\n"},
-        {{"--lang", "en", "--grade", "-", "--exercise", "--seed", "6"}, "\n\n", 1,
+        {{"--lang", "en", "--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"},
+            "(s11;q*s21+(1-q)*s22, q[0;1/3])\n", 0, "line 1: right\nsets found: 1 of 1\n"},
+        {{"--lang", "en", "--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"}, "\n\n", 1,
             "the answer is empty\nsets found: 0 of 1\n"},
     };
     for (const Case& c : cases) {
@@ -193,7 +194,8 @@ TEST(GradeRunTest, RefusesLongAnswersWithoutReadingThemWhole)
     std::string big;
     while (big.size() <= std::size_t{1024} * 1024)
         big += line;
-    const std::vector<std::string> exercise = {"--lang", "en", "--grade", "-", "--exercise", "--seed", "6"};
+    const std::vector<std::string> exercise
+        = {"--lang", "en", "--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"};
     const GradeRun tooBig = Grade(exercise, big);
     EXPECT_EQ(tooBig.status, 2);
     EXPECT_EQ(tooBig.out, "");
@@ -215,7 +217,8 @@ TEST(GradeRunTest, RefusesLongAnswersWithoutReadingThemWhole)
     EXPECT_EQ(graded.read, within.size());
     EXPECT_NE(graded.out.find("sets found: 0 of 1"), std::string::npos);
 
-    const GradeRun russian = Grade({"--lang", "ru", "--grade", "-", "--exercise", "--seed", "6"}, big);
+    const GradeRun russian
+        = Grade({"--lang", "ru", "--grade", "-", "--exercise", "--seed", "6", "--kind", "at-n"}, big);
     EXPECT_EQ(russian.err, "ответ длиннее 65536 байт\n");
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 
@@ -342,9 +343,11 @@ QString FoundText(int found, int total)
         .arg(total);
 }
 
-// During an exercise each listed set counts once, whichever of its points
-// is checked; the solution button shows only then.
-TEST_F(CheckPanelTest, AnExerciseCountsEachSetOnce)
+// During an exercise each listed set counts once, and only as the set it
+// is: a point of the segment is an equilibrium but part of a set and counts
+// nothing; the segment written whole counts. The solution button shows
+// only then.
+TEST_F(CheckPanelTest, AnExerciseCountsEachSetOnlyWhole)
 {
     SetGame(WithSegment);
     EXPECT_TRUE(solutionButton->isHidden());
@@ -359,21 +362,38 @@ TEST_F(CheckPanelTest, AnExerciseCountsEachSetOnce)
     EXPECT_FALSE(found->isHidden());
     EXPECT_EQ(Str(found->text()), Str(FoundText(0, 2)));
 
-    Type(QStringLiteral("0"), QStringLiteral("1/5")); // inside the segment
+    const QString part = InRunLanguage(
+        "часть множества (s12;q*s21+(1-q)*s22, q[0;2/5])", "part of the set (s12;q*s21+(1-q)*s22, q[0;2/5])");
+    for (const char* q : {"1/5", "0", "2/5"}) { // inside the segment, and its ends
+        Type(QStringLiteral("0"), QLatin1String(q));
+        EXPECT_TRUE(Verdict().contains(part)) << q << " " << Str(Verdict());
+        EXPECT_EQ(Str(found->text()), Str(FoundText(0, 2))) << q;
+    }
+    Type(QStringLiteral("1/2"), QStringLiteral("1/2")); // not an equilibrium
+    Type(QStringLiteral("0"), QStringLiteral("1/2")); // just beyond the segment
+    EXPECT_EQ(Str(found->text()), Str(FoundText(0, 2)));
+    panel.CheckPure(true, true); // the pure equilibrium, a set of one point
+    EXPECT_FALSE(Verdict().contains(part));
     EXPECT_EQ(Str(found->text()), Str(FoundText(1, 2)));
     const QString already = InRunLanguage(
         "Оно лежит в уже найденном множестве равновесий.", "It lies in a set of equilibria you have already found.");
-    EXPECT_FALSE(Verdict().contains(already));
-    for (const char* q : {"0", "2/5", "1/5"}) { // its ends, and the same point again
-        Type(QStringLiteral("0"), QLatin1String(q));
-        EXPECT_EQ(Str(found->text()), Str(FoundText(1, 2))) << q;
-        EXPECT_TRUE(Verdict().endsWith(already)) << q;
-    }
-    Type(QStringLiteral("1/2"), QStringLiteral("1/2")); // not an equilibrium
-    EXPECT_EQ(Str(found->text()), Str(FoundText(1, 2)));
-    Type(QStringLiteral("0"), QStringLiteral("1/2")); // just beyond the segment
-    EXPECT_EQ(Str(found->text()), Str(FoundText(1, 2)));
+    EXPECT_FALSE(Verdict().endsWith(already));
     panel.CheckPure(true, true);
+    EXPECT_TRUE(Verdict().endsWith(already));
+    EXPECT_EQ(Str(found->text()), Str(FoundText(1, 2)));
+
+    // The segment with wrong ends counts nothing; with its own, it counts.
+    auto* answer = panel.findChild<QPlainTextEdit*>(QStringLiteral("answerEdit"));
+    auto* grade = panel.findChild<QPushButton*>(QStringLiteral("gradeButton"));
+    ASSERT_TRUE(answer && grade);
+    answer->setPlainText(QStringLiteral("(s12;q*s21+(1-q)*s22, q[0;1/2])"));
+    grade->click();
+    EXPECT_EQ(Str(found->text()), Str(FoundText(1, 2)));
+    EXPECT_TRUE(panel.AnswerVerdicts().front().startsWith(InRunLanguage("неверно: ", "wrong: ")))
+        << Str(panel.AnswerVerdicts().front());
+    answer->setPlainText(QStringLiteral("(s12 ; q*s21+(1-q)*s22, q[0;0.4])"));
+    grade->click();
+    EXPECT_EQ(panel.AnswerVerdicts(), QStringList{InRunLanguage("верно", "right")});
     EXPECT_EQ(Str(found->text()), Str(FoundText(2, 2)));
 
     solutionButton->click();

@@ -12,6 +12,7 @@
 #include "window/diagramview.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -95,14 +96,21 @@ void Show(ExploreWindow& window, const LayoutGame& game)
 }
 
 // Where every control of the window lies, in the window's coordinates;
-// the verdict's own text and scroll bar, inside its kept place, aside.
+// the verdict's own text and scroll bar, inside its kept place, aside, and
+// so the inner parts of the written answer and its verdicts, which scroll.
 std::map<std::string, std::string> Places(const QWidget& window)
 {
-    const QWidget* verdictArea = window.findChild<QWidget*>(QStringLiteral("checkVerdictArea"));
+    std::vector<const QWidget*> scrolling;
+    for (const char* name : {"checkVerdictArea", "answerEdit", "answerVerdicts"}) {
+        if (const auto* area = window.findChild<QWidget*>(QLatin1String(name)))
+            scrolling.push_back(area);
+    }
     std::map<std::string, std::string> places;
     int unnamed = 0;
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisible() || (verdictArea && verdictArea->isAncestorOf(control)))
+        if (!control->isVisible() || std::any_of(scrolling.begin(), scrolling.end(), [control](const QWidget* area) {
+                return area->isAncestorOf(control);
+            }))
             continue;
         const std::string name = control->objectName().isEmpty()
             ? std::string(control->metaObject()->className()) + "#" + std::to_string(unnamed++)
@@ -153,6 +161,10 @@ std::vector<std::string> CutTexts(const QWidget& window)
             check(QString(button->text()).remove(QLatin1Char('&')), button->width() - 8);
         } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
             check(group->title(), group->width() - 16);
+        } else if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+            // Each choice, beside the arrow.
+            for (int item = 0; item < box->count(); ++item)
+                check(box->itemText(item), box->width() - 28);
         } else if (const auto* header = qobject_cast<const QHeaderView*>(control)) {
             if (header->orientation() != Qt::Horizontal || !header->model())
                 continue;
@@ -300,6 +312,27 @@ TEST_F(ExploreLayoutTest, VerdictsMoveNothing)
                 EXPECT_FALSE(verdict->text().isEmpty());
                 EXPECT_EQ(Places(*window_), before) << Str(verdict->text());
             }
+            if (!exercise)
+                continue;
+            // A written answer's verdicts, right, wrong, unread and long,
+            // and the hint, move nothing either.
+            auto* answer = window_->findChild<QPlainTextEdit*>(QStringLiteral("answerEdit"));
+            auto* grade = window_->findChild<QPushButton*>(QStringLiteral("gradeButton"));
+            ASSERT_TRUE(answer && grade);
+            for (const QString& text : {QStringLiteral("(s11;s21)"),
+                     QStringLiteral("E=  (s11;s22),  n<0\n(s11 s22\n\n") + QString(20, QLatin1Char('\n'))
+                         + QStringLiteral("(s12;s22),  n>") + longNumber}) {
+                answer->setPlainText(text);
+                QTest::mouseClick(grade, Qt::LeftButton);
+                Settle();
+                EXPECT_EQ(Places(*window_), before) << Str(text);
+            }
+            // The hint's button goes, keeping its place.
+            QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("curvesButton")), Qt::LeftButton);
+            Settle();
+            std::map<std::string, std::string> withoutHint = before;
+            withoutHint.erase("curvesButton");
+            EXPECT_EQ(Places(*window_), withoutHint);
         }
     }
 }
@@ -342,9 +375,18 @@ TEST_F(ExploreLayoutTest, NoTextIsCut)
         payoff->setText(QString(120, QLatin1Char('(')));
         QTest::keyClick(payoff, Qt::Key_Return);
         expectWhole("errors");
-        window_->StartExercise(1);
-        QTest::keyClick(q, Qt::Key_Return);
-        expectWhole("exercise");
+        for (const ExerciseKind kind : {ExerciseKind::Ranges, ExerciseKind::AtN}) {
+            window_->StartExercise(1, kind);
+            QTest::keyClick(q, Qt::Key_Return);
+            expectWhole("exercise");
+            // A wrong answer graded, the curves shown: the count at its
+            // longest.
+            window_->findChild<QPlainTextEdit*>(QStringLiteral("answerEdit"))
+                ->setPlainText(QStringLiteral("(s11;s21),  n<0\n(s12;s22),  n>=0"));
+            QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("gradeButton")), Qt::LeftButton);
+            QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("curvesButton")), Qt::LeftButton);
+            expectWhole("exercise, graded, with the hint");
+        }
     }
 }
 

@@ -36,7 +36,10 @@ TEST(ProblemSheetTest, EachProblemIsTheExerciseItsCommandOpens)
             const cli::Options options = cli::ParseArguments(views);
             ASSERT_EQ(options.run, cli::Run::Exercise) << options.error;
             ASSERT_TRUE(options.seed);
-            EXPECT_EQ(MakeExercise(*options.seed).payoffs, problem.game.Payoffs())
+            // What the explorer opens for these options: for every n
+            // unless --kind says otherwise.
+            EXPECT_FALSE(options.exerciseKind || options.exerciseType);
+            EXPECT_EQ(MakeExercise(*options.seed, ExerciseKind::Ranges, std::nullopt).payoffs, problem.game.Payoffs())
                 << ProblemCommand(problem).toStdString();
         }
     }
