@@ -151,8 +151,9 @@ TEST_F(ExploreExerciseTest, AWrittenAnswerForEveryNIsGradedLineByLine)
     const QStringList verdicts = GradeTyped(wrong.join(QLatin1Char('\n')));
     ASSERT_EQ(verdicts.size(), lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i != at)
+        if (i != at) {
             EXPECT_EQ(verdicts[i], right) << i;
+        }
     }
     EXPECT_EQ(Str(verdicts[at]),
         Str(InRunLanguage("неверно: не хватает одного множества при %1", "wrong: one set is missing for %1")
