@@ -267,8 +267,8 @@ int RunSheet(const nash2x2::cli::Options& options, nash2x2::Language language, c
         refusal = nash2x2::RefusalOfOneFileTwice({sheetPath, keyPath});
     if (!refusal.isEmpty())
         return fail(refusal);
-    const nash2x2::ProblemSheet sheet = nash2x2::MakeProblemSheet(
-        *options.seed, *options.count, QString::fromStdString(options.title.value_or(std::string())));
+    const nash2x2::ProblemSheet sheet = nash2x2::MakeProblemSheet(*options.seed, *options.count,
+        QString::fromStdString(options.title.value_or(std::string())), options.exerciseKind, options.exerciseType);
     QString error = nash2x2::SaveProblemSheet(sheetPath, sheet);
     if (error.isEmpty())
         error = nash2x2::SaveAnswerKey(keyPath, sheet);

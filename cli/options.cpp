@@ -184,8 +184,8 @@ std::string_view UsageLine()
            "| --grade ANSWER [--json] --exercise --seed N [--kind ranges|at-n] [--type TYPE] "
            "| --explore [--n VALUE] [A11 … A22] "
            "| --exercise [--seed N|S-K] [--kind ranges|at-n] [--type TYPE] [--curves] "
-           "| --sheet SHEET.pdf|.tex --key KEY.pdf|.tex --count N --seed S [--title TEXT] | [--report FILE.pdf] [--svg "
-           "DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
+           "| --sheet SHEET.pdf|.tex --key KEY.pdf|.tex --count N --seed S [--kind ranges|at-n] [--type TYPE] [--title "
+           "TEXT] | [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE] A11 … [B22] "
            "| --help | --version";
 }
 
@@ -350,6 +350,8 @@ Options ParseArguments(std::span<const std::string_view> arguments)
             return UsageError("--sheet takes a whole number as its --seed, not a problem's code");
         if (!SheetSuffix(*options.sheet) || !SheetSuffix(*options.key))
             return UsageError("--sheet and --key name files ending in .pdf or .tex");
+        if (options.curves)
+            return UsageError("--curves goes with --exercise only");
         options.run = Run::Sheet;
         return options;
     }

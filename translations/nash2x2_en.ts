@@ -43,7 +43,8 @@
   nash2x2 --explore [--n ЗНАЧЕНИЕ] [A11 B11 A12 B12 A21 B21 A22 [B22]]
   nash2x2 --exercise [--seed ЧИСЛО|S-K] [--kind ranges|at-n] [--type ТИП]
           [--curves]
-  nash2x2 --sheet ЛИСТ --key КЛЮЧ --count N --seed ЧИСЛО [--title ТЕКСТ]
+  nash2x2 --sheet ЛИСТ --key КЛЮЧ --count N --seed ЧИСЛО [--kind ranges|at-n]
+          [--type ТИП] [--title ТЕКСТ]
   nash2x2 [--report ФАЙЛ.pdf] [--svg ПАПКА] [--tikz ФАЙЛ.tex] [--n ЗНАЧЕНИЕ]
           A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
@@ -127,7 +128,7 @@
                    заголовок. На листе у каждой задачи таблица выигрышей,
                    задание и команда, открывающая её в программе; в ключе —
                    список равновесий по диапазонам n, рисунок и вывод для
-                   каждого диапазона
+                   каждого диапазона; --kind и --type — как у --exercise
                      nash2x2 --sheet лист.pdf --key ключ.pdf --count 20 --seed 7
   --report ФАЙЛ    записать отчёт в PDF. Без --n — на одной странице A4:
                    выигрыши, список равновесий, q*, p*(n) и диаграммы;
@@ -173,7 +174,8 @@
   nash2x2 --explore [--n VALUE] [A11 B11 A12 B12 A21 B21 A22 [B22]]
   nash2x2 --exercise [--seed NUMBER|S-K] [--kind ranges|at-n] [--type TYPE]
           [--curves]
-  nash2x2 --sheet SHEET --key KEY --count N --seed NUMBER [--title TEXT]
+  nash2x2 --sheet SHEET --key KEY --count N --seed NUMBER [--kind ranges|at-n]
+          [--type TYPE] [--title TEXT]
   nash2x2 [--report FILE.pdf] [--svg DIR] [--tikz FILE.tex] [--n VALUE]
           A11 B11 A12 B12 A21 B21 A22 [B22]
   nash2x2 --help | --version
@@ -259,7 +261,8 @@ Options:
                    NUMBER-K; --title: the heading. The sheet gives each
                    problem&apos;s payoff table, its task and the command that
                    opens it in the program; the key gives the listing by
-                   ranges of n, and a diagram and the derivation per range
+                   ranges of n, and a diagram and the derivation per range;
+                   --kind and --type as for --exercise
                      nash2x2 --sheet sheet.pdf --key key.pdf --count 20 --seed 7
   --report FILE    write a PDF report. Without --n, on one A4 page: the
                    payoffs, the listing of equilibria, q*, p*(n) and the
@@ -973,6 +976,14 @@ development, write
     <message>
         <source>Равновесия по Нэшу в играх 2×2</source>
         <translation>Nash equilibria in 2×2 games</translation>
+    </message>
+    <message>
+        <source>Найдите все равновесия по Нэшу в смешанных стратегиях при n = %1.</source>
+        <translation>Find all Nash equilibria in mixed strategies at n = %1.</translation>
+    </message>
+    <message>
+        <source>Ответ при n = %1: %2</source>
+        <translation>Answer at n = %1: %2</translation>
     </message>
 </context>
 <context>

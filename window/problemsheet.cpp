@@ -45,8 +45,13 @@ bool HasN(const StudiedGame& game)
     return std::any_of(payoffs.begin(), payoffs.end(), [](const Affine& payoff) { return payoff.a != 0; });
 }
 
-QString TaskText(const StudiedGame& game)
+QString TaskText(const SheetProblem& problem)
 {
+    if (problem.n)
+        return Text(
+            QT_TRANSLATE_NOOP("ProblemSheet", "Найдите все равновесия по Нэшу в смешанных стратегиях при n = %1."))
+            .arg(RationalQString(*problem.n));
+    const StudiedGame& game = problem.game;
     return HasN(game)
         ? Text(QT_TRANSLATE_NOOP("ProblemSheet",
             "Найдите равновесия по Нэшу в смешанных стратегиях при каждом n: диапазоны n и "
@@ -79,6 +84,14 @@ QString KeyProblemHeading(const SheetProblem& problem)
 QString OpenText(const SheetProblem& problem)
 {
     return Text(QT_TRANSLATE_NOOP("ProblemSheet", "Открыть в программе: %1")).arg(ProblemCommand(problem));
+}
+
+// The answer to a task at one n: the equilibria there, as the command line
+// writes them.
+QString AnswerAtN(const SheetProblem& problem)
+{
+    return Text(QT_TRANSLATE_NOOP("ProblemSheet", "Ответ при n = %1: %2"))
+        .arg(RationalQString(*problem.n), QString::fromStdString(LineAtN(problem.game.At(*problem.n))));
 }
 
 QString ListingHeading()
@@ -257,7 +270,7 @@ std::vector<Block> SheetBlocks(const ProblemSheet& sheet)
         blocks.push_back(Heading(ProblemHeading(problem), 11, 18));
         blocks.push_back(TableBlock(problem.game));
         blocks.back().keepWithNext = true;
-        blocks.push_back(TextBlock(TaskText(problem.game), 10, false, 6));
+        blocks.push_back(TextBlock(TaskText(problem), 10, false, 6));
         blocks.back().keepWithNext = true;
         blocks.push_back(TextBlock(OpenText(problem), 10, false, 2));
     }
@@ -279,6 +292,8 @@ std::vector<Block> KeyBlocks(const ProblemSheet& sheet)
         blocks.back().keepWithNext = true;
         blocks.push_back(Heading(ListingHeading(), 10, 10));
         AddListing(blocks, ListingOf(game));
+        if (problem.n)
+            blocks.push_back(TextBlock(AnswerAtN(problem), 10, false, 6));
         const GameAnalysis& analysis = game.Analysis();
         for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
             const RangePoint point = RangePointOf(analysis, i);
@@ -414,23 +429,32 @@ std::string LatexHeader(const TikzWords& words, const QString& title)
 
 } // namespace
 
-ProblemSheet MakeProblemSheet(std::uint64_t seed, std::size_t count, const QString& title)
+ProblemSheet MakeProblemSheet(std::uint64_t seed, std::size_t count, const QString& title,
+    const std::optional<std::string>& kind, const std::optional<std::string>& type)
 {
+    const ExerciseKind exerciseKind
+        = kind ? ExerciseKindNamed(*kind).value_or(ExerciseKind::Ranges) : ExerciseKind::Ranges;
+    const std::optional<GameType> gameType = type ? ExerciseTypeNamed(*type) : std::nullopt;
+    QString options;
+    if (exerciseKind == ExerciseKind::AtN)
+        options += QStringLiteral(" --kind at-n");
+    if (gameType)
+        options += QStringLiteral(" --type ") + QString::fromStdString(*type);
     ProblemSheet sheet;
     sheet.title = title.isEmpty() ? Text(QT_TRANSLATE_NOOP("ProblemSheet", "Равновесия по Нэшу в играх 2×2")) : title;
     sheet.problems.reserve(count);
     for (std::uint64_t k = 1; k <= count; ++k) {
-        // The exercise `--exercise --seed S-k` opens: for every n, of no
-        // given type.
-        const Exercise exercise = MakeExercise(ProblemSeed(seed, k), ExerciseKind::Ranges, std::nullopt);
-        sheet.problems.push_back({k, QString::fromStdString(ProblemCode(seed, k)), StudiedGame(exercise.payoffs)});
+        // The exercise that the problem's command opens.
+        const Exercise exercise = MakeExercise(ProblemSeed(seed, k), exerciseKind, gameType);
+        sheet.problems.push_back({k, QString::fromStdString(ProblemCode(seed, k)), StudiedGame(exercise.payoffs),
+            exerciseKind == ExerciseKind::AtN ? std::optional<Rational>(exercise.n) : std::nullopt, options});
     }
     return sheet;
 }
 
 QString ProblemCommand(const SheetProblem& problem)
 {
-    return QStringLiteral("nash2x2 --exercise --seed ") + problem.code;
+    return QStringLiteral("nash2x2 --exercise --seed ") + problem.code + problem.options;
 }
 
 std::string SheetLatex(const ProblemSheet& sheet)
@@ -443,7 +467,7 @@ std::string SheetLatex(const ProblemSheet& sheet)
     for (const SheetProblem& problem : sheet.problems) {
         out += "\\subsection*{" + LatexProse(ProblemHeading(problem)) + "}\n";
         out += TikzPayoffTable(problem.game, words);
-        out += "\\noindent " + LatexProse(TaskText(problem.game)) + "\n\n";
+        out += "\\noindent " + LatexProse(TaskText(problem)) + "\n\n";
         out += "\\noindent "
             + LatexProse(Text(QT_TRANSLATE_NOOP("ProblemSheet", "Открыть в программе: %1")).arg(QString()))
             + LatexCommand(ProblemCommand(problem)) + "\n\n";
@@ -465,6 +489,8 @@ std::string KeyLatex(const ProblemSheet& sheet)
         for (qsizetype i = 0; i < listing.size(); ++i)
             out += LatexProse(listing[i]) + (i + 1 < listing.size() ? "\\\\\n" : "\n");
         out += "\\end{flushleft}\n\n";
+        if (problem.n)
+            out += "\\noindent " + LatexProse(AnswerAtN(problem)) + "\n\n";
         const GameAnalysis& analysis = game.Analysis();
         for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
             const RangePoint point = RangePointOf(analysis, i);

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct SheetProblem {
     std::uint64_t number; // from 1
     QString code; // "7-3": what `--exercise --seed` takes for it
     StudiedGame game;
+    std::optional<Rational> n; // the n the task asks about; none: every n
+    QString options; // what the command needs besides the seed: " --kind at-n --type cyclic"
 };
 
 struct ProblemSheet {
@@ -32,10 +35,14 @@ struct ProblemSheet {
     std::vector<SheetProblem> problems;
 };
 
-// Problems 1 to `count` of sheet `seed`; an empty title is the default one.
-ProblemSheet MakeProblemSheet(std::uint64_t seed, std::size_t count, const QString& title);
+// Problems 1 to `count` of sheet `seed`, each the exercise of its code's
+// seed of `kind` ("ranges" when none, or "at-n") and of `type` when given,
+// as `--exercise` makes them; an empty title is the default one.
+ProblemSheet MakeProblemSheet(std::uint64_t seed, std::size_t count, const QString& title,
+    const std::optional<std::string>& kind = std::nullopt, const std::optional<std::string>& type = std::nullopt);
 
-// "nash2x2 --exercise --seed 7-3": the command that opens the problem.
+// "nash2x2 --exercise --seed 7-3": the command that opens the problem, with
+// its kind and type when the sheet has them.
 QString ProblemCommand(const SheetProblem& problem);
 
 // The documents as LaTeX, for pdflatex.

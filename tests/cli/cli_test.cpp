@@ -288,6 +288,8 @@ TEST(ParseArgumentsTest, Sheet)
         {{"--key", "k.pdf"}, "--key, --count and --title go with --sheet only"},
         {Join({"--title", "x", "--tikz", "a.tex"}, pennies), "--key, --count and --title go with --sheet only"},
         {{"--exercise", "--count", "3"}, "--key, --count and --title go with --sheet only"},
+        {Join(whole, {"--kind", "at-n", "--type", "cyclic"}), ""},
+        {Join(whole, {"--curves"}), "--curves goes with --exercise only"},
     };
     for (const SheetCase& c : cases) {
         std::string name;
