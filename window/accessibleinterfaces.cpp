@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibleinterfaces.h"
 
+#include "explorer/accessibility.h"
+#include "explorer/diagramview.h"
+#include "explorer/explorewindow.h"
+#include "explorer/rangemap.h"
 #include "graphs/rationaltext.h"
-#include "window/accessibility.h"
-#include "window/diagramview.h"
-#include "window/explorewindow.h"
 #include "window/imagebox.h"
 #include "window/mainwindow.h"
-#include "window/rangemap.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

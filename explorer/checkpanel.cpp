@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "window/checkpanel.h"
+#include "explorer/checkpanel.h"
 
 #include "analysis/errors.h"
 #include "analysis/profilecheck.h"
+#include "documents/translations.h"
+#include "explorer/accessibility.h"
+#include "explorer/controltexts.h"
 #include "graphs/rationaltext.h"
-#include "window/accessibility.h"
-#include "window/controltexts.h"
-#include "window/translations.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
