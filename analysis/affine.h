@@ -6,7 +6,7 @@
 #pragma once
 
 #include "analysis/errors.h"
-#include "analysis/gameatn.h"
+#include "analysis/rational.h"
 
 #include <cstddef>
 #include <optional>
@@ -54,10 +54,6 @@ public:
 private:
     Kind kind_;
 };
-
-// Long enough for any payoff a person types, short enough that neither the
-// depth of parentheses nor the size of a number needs any other guard.
-inline constexpr std::size_t MaxExpressionLength = 200;
 
 // Numbers ("3", "0.5"), the parameter n, + - * / and parentheses, with a
 // unary sign wherever a number may stand, and blanks (spaces, tabs) around

@@ -411,4 +411,20 @@ GameAtN GameAnalysis::At(const Rational& n) const
     return game;
 }
 
+GameAtN EvaluateAt(const GameState& state, const Rational& n)
+{
+    return SevenPayoffGameAt(GameAnalysis(state), n);
+}
+
+GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n)
+{
+    GameAtN game = analysis.At(n);
+    // Where B11 = B12 the reduced p* is the constant 1, but the seven-payoff
+    // views write (n - B21) / (n + K) as it stands, and at n = -K (then
+    // B21) that is 0/0: the explorer's derivation says so.
+    if (game.differences.e == game.differences.d)
+        game.pStar.reset();
+    return game;
+}
+
 } // namespace nash2x2

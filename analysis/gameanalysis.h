@@ -125,4 +125,14 @@ private:
     std::vector<NRange> ranges_;
 };
 
+// The seven-payoff game at n: GameAnalysis(state).At(n), with p* as the
+// seven-payoff views have it.
+GameAtN EvaluateAt(const GameState& state, const Rational& n);
+
+// The same from a seven-payoff game's analysis already made: where
+// B11 = B12 the reduced p* is the constant 1, but the seven-payoff views
+// write (n - B21) / (n + K), which is 0/0 at n = -K, so p* is left out
+// where e = d.
+GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n);
+
 } // namespace nash2x2

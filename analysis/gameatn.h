@@ -2,7 +2,8 @@
 // The game at a concrete, rational n: the same equilibrium pieces as the
 // range that n lies in, with every end an exact number, and each player's
 // expected payoff over each piece as an exact interval. GameAnalysis::At
-// computes it for any game; EvaluateAt is the seven-payoff game's.
+// computes it for any game; EvaluateAt (gameanalysis.h) is the seven-payoff
+// game's.
 //
 // Exact means exact for every accepted input: n and the payoffs are exact
 // rationals of any size (a payoff at (p*, q*) of 32-bit payoffs and a 64-bit
@@ -12,19 +13,13 @@
 
 #include "analysis/equilibria.h"
 #include "analysis/gamestate.h"
-
-#include <gmpxx.h>
+#include "analysis/rational.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace nash2x2 {
-
-using Rational = mpq_class; // always canonical: reduced, denominator positive
 
 // An exact closed interval [low, high]; low == high for a single value.
 struct ExactInterval {
@@ -70,41 +65,5 @@ struct GameAtN {
 
 // The range of n relative to B21.
 Range RangeOf(const GameState& state, const Rational& n);
-
-// The seven-payoff game at n: GameAnalysis(state).At(n), with p* as the
-// seven-payoff views have it.
-GameAtN EvaluateAt(const GameState& state, const Rational& n);
-
-class GameAnalysis;
-// The same from a seven-payoff game's analysis already made: where
-// B11 = B12 the reduced p* is the constant 1, but the seven-payoff views
-// write (n - B21) / (n + K), which is 0/0 at n = -K, so p* is left out
-// where e = d.
-GameAtN SevenPayoffGameAt(const GameAnalysis& analysis, const Rational& n);
-
-// A value of n as typed: an optional sign and digits ("5", "+5", "-5"), a
-// decimal with a point and digits after it ("-2.5"), or digits over digits
-// with an optional sign in front ("7/3", "-7/3"); blanks (spaces, tabs)
-// around the sign, the value and the slash, as in a payoff; of any size up
-// to MaxExpressionLength characters in all, read exactly ("0.333" is
-// 333/1000). `decimalSeparator` is accepted in place of the point as well
-// (the Russian window passes ','). Anything else throws NValueError, a zero
-// denominator as dividing by zero.
-Rational ParseN(std::string_view text, char decimalSeparator = '.');
-
-// Whether ParseN reads n back as the program writes it: RationalText(n)
-// has at most MaxExpressionLength characters.
-bool IsAcceptedN(const Rational& n);
-
-// n + step, or n itself where that would leave what ParseN reads back.
-Rational StepN(const Rational& n, std::int64_t step);
-
-// A rational as the program writes it: "0", "-3", "5/2".
-std::string RationalText(const Rational& value);
-
-// 64-bit integers into and out of GMP, whose own conversions take a long,
-// which is 32 bits on Windows. ToInt64 wants a value that fits.
-mpz_class FromInt64(std::int64_t value);
-std::int64_t ToInt64(const mpz_class& value);
 
 } // namespace nash2x2

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/check.h"
-#include "window/translations.h"
+#include "documents/translations.h"
 
 #include <string>
 

@@ -14,13 +14,14 @@
 #include "cli/options.h"
 #include "cli/request.h"
 #include "cli/streams.h"
+#include "documents/latexexport.h"
+#include "documents/problemsheet.h"
+#include "documents/report.h"
+#include "documents/savefiles.h"
+#include "documents/translations.h"
+#include "documents/windowservices.h"
 #include "window/application.h"
-#include "window/latexexport.h"
 #include "window/mainwindow.h"
-#include "window/problemsheet.h"
-#include "window/report.h"
-#include "window/savefiles.h"
-#include "window/translations.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // One step of dragging the explorer's slider: the game at a new n, every
 // control brought up to date, and the large diagram repainted at
 // 1600 x 1000 pixels. Under 4 ms keeps dragging smooth.
-#include "window/diagramview.h"
-#include "window/explorewindow.h"
+#include "explorer/diagramview.h"
+#include "explorer/explorewindow.h"
 
 #include <QImage>
 #include <QPainter>

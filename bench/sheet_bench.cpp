@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A problem sheet of 20 problems and its answer key, made and written as
 // `--sheet` writes them: as PDF, and as LaTeX.
-#include "window/problemsheet.h"
+#include "documents/problemsheet.h"
 
 #include <QDir>
 #include <QTemporaryDir>

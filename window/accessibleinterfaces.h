@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // How the window reaches a screen reader beyond what each widget tells by
-// itself: the diagrams as images, the windows as windows, the diagram
-// panels' children without the parts kept off the tree, the explorer's
-// slider with n as its value and its strip as a list of ranges. The application
+// itself: the diagrams as images, the window as a window, the diagram
+// panels' children without the parts kept off the tree, and the explorer's
+// controls as explorer/exploreaccessible.h makes them. The application
 // installs it once as it starts; the widgets themselves do not know it.
 #pragma once
 

@@ -7,7 +7,6 @@
 #include "window/buildconfig.h"
 
 #include <QAccessible>
-#include <QFileInfo>
 #include <QIcon>
 
 namespace nash2x2 {
@@ -34,23 +33,6 @@ Application::Application(int& argc, char** argv, std::optional<Language> languag
     setFont(WindowFont());
     setWindowIcon(QIcon(new AppIconEngine));
     setDesktopFileName(QString::fromUtf8(AppId)); // ties the window to its desktop entry
-}
-
-QString ErrorMessageText(const QString& text)
-{
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        return text + QLatin1Char('.');
-    return text;
-}
-
-QString ApplicationTitle(const QString& programPath)
-{
-    QString name = QFileInfo(programPath).fileName();
-    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
-    name = name.toLower();
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
 }
 
 } // namespace nash2x2

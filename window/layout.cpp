@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/layout.h"
 
+#include "explorer/controltexts.h"
 #include "graphs/canvas.h"
 #include "graphs/fonts.h"
 #include "graphs/vectordiagrams.h"
 #include "window/buildconfig.h"
-#include "window/controltexts.h"
 #include "window/imagebox.h"
 
 #include <QCoreApplication>

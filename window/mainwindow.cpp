@@ -4,16 +4,16 @@
 #include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/texts.h"
+#include "documents/exporter.h"
+#include "documents/report.h"
+#include "explorer/accessibility.h"
+#include "explorer/controltexts.h"
+#include "explorer/diagramdescriptions.h"
+#include "explorer/explorewindow.h"
 #include "graphs/diagrams.h"
 #include "graphs/fonts.h"
 #include "graphs/vectordiagrams.h"
-#include "window/accessibility.h"
-#include "window/controltexts.h"
-#include "window/diagramdescriptions.h"
-#include "window/explorewindow.h"
-#include "window/exporter.h"
 #include "window/imagebox.h"
-#include "window/report.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,23 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The program's window. Map of the program:
-//   analysis/  the game, reading the payoffs, the equilibrium pieces, the
-//              game at a concrete n, views.h (a game analysed once for the
-//              views), and texts.h, the one home of every text the analysis
-//              writes (plain C++);
-//   graphs/    the diagrams' canvas, the empty frame and the best-response
-//              curves, and the same pictures as vectors (Qt Gui);
-//   window/    this window: its controls (one table in layout.cpp, the only
-//              place that knows the controls' object names), the texts and
-//              hints they show (controltexts.cpp), the handlers that tie
-//              analysis and graphs to them, the explorer, saving and
-//              printing, and the desktop's services it is handed
-//              (windowservices.h: dialogs, the error display, the screen
-//              reader's presence);
-//   cli/       the command line's Qt-free core: arguments, JSON, batch;
-//   app/       the two mains: the Qt-free command line (cli_main.cpp),
-//              which hands the runs that need Qt to the window's program
-//              (main.cpp), where command line or window is decided before
-//              any widget exists.
+// The program's main window; CONTRIBUTING.md maps the program.
 // The window has two modes: input (payoff fields enabled, listing and view
 // buttons hidden) and result. The result is a member, the game analysed at
 // "Расчет"; the controls show it, and nothing is read back from them.
@@ -27,8 +9,8 @@
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
+#include "documents/windowservices.h"
 #include "window/layout.h"
-#include "window/windowservices.h"
 
 #include <QAction>
 #include <QString>

@@ -6,9 +6,9 @@
 #include "analysis/views.h"
 #include "cli/options.h"
 #include "cli/request.h"
+#include "documents/latexexport.h"
+#include "documents/translations.h"
 #include "graphs/tikz.h"
-#include "window/latexexport.h"
-#include "window/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // shows them: the Russian source text, translated in the English run.
 #pragma once
 
-#include "window/translations.h"
+#include "documents/translations.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "documents/windowservices.h"
 #include "window/application.h"
-#include "window/windowservices.h"
 
 #include <gtest/gtest.h>
 

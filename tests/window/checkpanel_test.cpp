@@ -5,13 +5,13 @@
 // count of the sets found, the panel's signals, and what the diagram's
 // tooltips tell about the check's mark, hidden equilibria and a player
 // indifferent everywhere.
-#include "window/checkpanel.h"
+#include "explorer/checkpanel.h"
 
 #include "analysis/views.h"
+#include "explorer/diagramview.h"
 #include "tests/analysis/definition.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
-#include "window/diagramview.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // equilibrium in the conclusion with both payoffs, as an enumeration from
 // the definition finds them; the game's numbers, the range and why, in the
 // run's language.
-#include "window/derivationtext.h"
+#include "documents/derivationtext.h"
 
 #include "analysis/gameanalysis.h"
 #include "analysis/texts.h"

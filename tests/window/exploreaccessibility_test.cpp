@@ -11,13 +11,13 @@
 // (S12;S22), payoffs 1 and n, as player 2 prefers n to 1 in row S12 and
 // player 1 prefers 1 to -1 in column S22.
 #include "analysis/texts.h"
+#include "explorer/accessibility.h"
+#include "explorer/explorewindow.h"
+#include "explorer/rangemap.h"
 #include "graphs/rationaltext.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
-#include "window/accessibility.h"
-#include "window/explorewindow.h"
-#include "window/rangemap.h"
 
 #include <QAccessible>
 #include <QApplication>

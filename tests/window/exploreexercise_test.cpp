@@ -3,16 +3,16 @@
 // nothing while the set written whole does, a written answer for every n
 // graded line by line, the best-response curves hidden until the hint, and
 // the same game as the command line's --grade --exercise grades.
-#include "window/explorewindow.h"
+#include "explorer/explorewindow.h"
 
 #include "analysis/exercise.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/texts.h"
+#include "explorer/diagramview.h"
 #include "graphs/rationaltext.h"
 #include "graphs/responsediagram.h"
 #include "tests/analysis/definition.h"
 #include "tests/support/language.h"
-#include "window/diagramview.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

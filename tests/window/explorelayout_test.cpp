@@ -2,14 +2,14 @@
 // The explorer's layout as a student meets it: nothing moves when a verdict
 // comes, no text is cut at the smallest size or a large one, in the run's
 // language; and the copy key's command runs in a shell to what it says.
-#include "window/explorewindow.h"
+#include "explorer/explorewindow.h"
 
 #include "analysis/affine.h"
 #include "analysis/errors.h"
+#include "explorer/diagramview.h"
 #include "graphs/responsediagram.h"
 #include "tests/support/game.h"
 #include "tests/support/tooltips.h"
-#include "window/diagramview.h"
 
 #include <QClipboard>
 #include <QComboBox>

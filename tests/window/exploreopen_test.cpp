@@ -4,13 +4,13 @@
 #include "analysis/affine.h"
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"
+#include "documents/report.h"
+#include "explorer/diagramview.h"
+#include "explorer/explorewindow.h"
 #include "graphs/responsediagram.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
-#include "window/diagramview.h"
-#include "window/explorewindow.h"
-#include "window/report.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

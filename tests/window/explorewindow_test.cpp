@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "window/explorewindow.h"
+#include "explorer/explorewindow.h"
 
 #include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/texts.h"
+#include "documents/gametypetext.h"
+#include "explorer/diagramview.h"
+#include "explorer/rangemap.h"
 #include "graphs/responsediagram.h"
 #include "tests/analysis/definition.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
 #include "window/application.h"
-#include "window/diagramview.h"
-#include "window/gametypetext.h"
-#include "window/rangemap.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

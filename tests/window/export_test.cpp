@@ -6,16 +6,17 @@
 // no file left behind. The dialogs are answered through the window's services.
 #include "analysis/affine.h"
 #include "analysis/texts.h"
+#include "documents/exporter.h"
+#include "documents/report.h"
+#include "documents/savefiles.h"
+#include "explorer/diagramview.h"
+#include "explorer/explorewindow.h"
 #include "graphs/vectordiagrams.h"
 #include "tests/analysis/definition.h"
 #include "tests/graphs/rasters.h"
 #include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
-#include "window/diagramview.h"
-#include "window/explorewindow.h"
-#include "window/report.h"
-#include "window/savefiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window as a student uses it: the keyboard alone, explanations on
 // hover, long numbers and readable greys.
+#include "explorer/controltexts.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
 #include "tests/window/windowfixture.h"
-#include "window/controltexts.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -2,9 +2,9 @@
 // The window's language: chosen from the user's languages, Qt's own menus
 // speaking the same one, and in English no Russian word left anywhere a user
 // or a screen reader meets it.
+#include "explorer/explorewindow.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
-#include "window/explorewindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

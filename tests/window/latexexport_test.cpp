@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Saving the LaTeX document from a window: the file asked for, the suffix
 // added, and a refusal shown rather than written.
-#include "window/latexexport.h"
+#include "documents/latexexport.h"
 
 #include "tests/support/game.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // One whole session for valgrind: start, calculate, draw every view, change
 // the data, calculate and draw again, fail a calculation, quit with Alt+X.
+#include "documents/windowservices.h"
 #include "tests/support/controls.h"
 #include "window/application.h"
 #include "window/mainwindow.h"
-#include "window/windowservices.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // A sheet's problems are the games that their printed commands open.
 #include "analysis/exercise.h"
 #include "cli/options.h"
-#include "window/problemsheet.h"
+#include "documents/problemsheet.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // one of two.
 #include "analysis/affine.h"
 #include "analysis/gameanalysis.h"
+#include "explorer/rangemap.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
-#include "window/rangemap.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // a file size the system refuses, as a disk that fills up would).
 #include "analysis/affine.h"
 #include "analysis/views.h"
-#include "window/filetargets.h"
-#include "window/savefiles.h"
+#include "documents/filetargets.h"
+#include "documents/savefiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,7 @@
 #include "analysis/errors.h"
 #include "analysis/gamestate.h"
 #include "analysis/texts.h"
+#include "documents/windowservices.h"
 #include "graphs/diagrams.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"

@@ -5,9 +5,9 @@
 // listens only when the test says so. Nothing is changed for other tests.
 #pragma once
 
+#include "documents/windowservices.h"
 #include "tests/support/controls.h"
 #include "window/mainwindow.h"
-#include "window/windowservices.h"
 
 #include <QTest>
 

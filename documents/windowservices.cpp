@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "window/windowservices.h"
-
-#include "window/application.h"
+#include "documents/windowservices.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,6 +32,23 @@ void ShowErrorInMessageBox(const QString& caption, const QString& message)
 bool AssistiveTechnologyListening()
 {
     return QAccessible::isActive();
+}
+
+QString ErrorMessageText(const QString& text)
+{
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
+QString ApplicationTitle(const QString& programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    name = name.toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
 }
 
 void WindowServices::ShowError(const QString& text) const

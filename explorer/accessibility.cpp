@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessibility.h"
+#include "explorer/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
-#include "window/explorewindow.h"
+#include "explorer/explorewindow.h"
 
 #include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/exercise.h"
 #include "analysis/texts.h"
+#include "documents/derivationtext.h"
+#include "documents/exporter.h"
+#include "documents/latexexport.h"
+#include "documents/report.h"
+#include "documents/translations.h"
+#include "explorer/accessibility.h"
+#include "explorer/checkpanel.h"
+#include "explorer/controltexts.h"
+#include "explorer/diagramview.h"
+#include "explorer/rangemap.h"
 #include "graphs/rationaltext.h"
-#include "window/accessibility.h"
-#include "window/checkpanel.h"
-#include "window/controltexts.h"
-#include "window/derivationtext.h"
-#include "window/diagramview.h"
-#include "window/latexexport.h"
-#include "window/rangemap.h"
-#include "window/report.h"
-#include "window/translations.h"
 
 #include <QAccessible>
 #include <QAction>

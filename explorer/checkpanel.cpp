@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "window/checkpanel.h"
+#include "explorer/checkpanel.h"
 
 #include "analysis/answer.h"
 #include "analysis/errors.h"
 #include "analysis/gradetexts.h"
 #include "analysis/profilecheck.h"
 #include "analysis/texts.h"
+#include "documents/translations.h"
+#include "explorer/accessibility.h"
+#include "explorer/controltexts.h"
 #include "graphs/rationaltext.h"
-#include "window/accessibility.h"
-#include "window/controltexts.h"
-#include "window/translations.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/report.h"
-#include "window/savefiles.h"
-#include "window/windowservices.h"
+#include "documents/report.h"
+#include "documents/savefiles.h"
+#include "documents/windowservices.h"
 
 #include <QImage>
 #include <QSize>
@@ -53,5 +53,11 @@ private:
 
     const WindowServices& services_;
 };
+
+// Asks where to save the solution of `game` at n as PDF, through
+// services.saveFile, and saves it there; a write that fails is shown
+// through services.ShowError.
+void SaveReportAtNWithDialog(
+    QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n);
 
 } // namespace nash2x2

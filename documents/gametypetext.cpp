@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/gametypetext.h"
+#include "documents/gametypetext.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/exporter.h"
+#include "documents/exporter.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
@@ -93,6 +94,12 @@ void Exporter::Print(QWidget* parent, const Report& report) const
         return;
     ShowIfFailed(
         PrintPage(printer, [&report](QPainter& painter, const QRectF& page) { PaintReport(painter, page, report); }));
+}
+
+void SaveReportAtNWithDialog(
+    QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n)
+{
+    Exporter(services).SaveReportAtN(parent, MakeReportAtN(game, n, QDate::currentDate()));
 }
 
 } // namespace nash2x2

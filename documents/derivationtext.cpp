@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "window/derivationtext.h"
+#include "documents/derivationtext.h"
 
 #include "analysis/derivation.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gametype.h"
 #include "analysis/texts.h"
+#include "documents/gametypetext.h"
 #include "graphs/rationaltext.h"
-#include "window/gametypetext.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "window/savefiles.h"
+#include "documents/savefiles.h"
 
 #include "analysis/equilibria.h"
 #include "analysis/gameanalysis.h"
+#include "documents/diagramlegend.h"
+#include "documents/filetargets.h"
 #include "graphs/canvas.h"
 #include "graphs/fonts.h"
 #include "graphs/rationaltext.h"
 #include "graphs/responsediagram.h"
 #include "graphs/vectordiagrams.h"
-#include "window/diagramview.h"
-#include "window/filetargets.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -502,7 +502,7 @@ Picture CaptionedPicture(const QString& caption, QSize size, const Drawing& draw
 QSize FittedDiagramSize(QSize size, const GameAtN& game)
 {
     const auto side = [&game](int width, int height) {
-        return DiagramGeometry(QRectF(0, 0, width, height), game, DiagramView::Legend()).Square().width();
+        return DiagramGeometry(QRectF(0, 0, width, height), game, ResponseDiagramLegend()).Square().width();
     };
     const qreal full = side(size.width(), size.height());
     // The least width (or height) that keeps the square: the side grows
@@ -703,7 +703,7 @@ std::function<bool(QIODevice&)> LargeDiagramSvg(const QString& caption, const Ga
 {
     const Picture picture
         = CaptionedPicture(caption, LargeDiagramSize, [game](QPainter& painter, const QRectF& bounds) {
-              DrawResponseDiagram(painter, bounds, game, DiagramView::Legend());
+              DrawResponseDiagram(painter, bounds, game, ResponseDiagramLegend());
           });
     return SvgWriter(picture.size, picture.drawing);
 }

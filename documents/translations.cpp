@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/translations.h"
+#include "documents/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

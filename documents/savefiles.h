@@ -8,7 +8,7 @@
 
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
-#include "window/report.h"
+#include "documents/report.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "window/diagramview.h"
+#include "explorer/diagramview.h"
 
 #include "analysis/texts.h"
+#include "documents/diagramlegend.h"
+#include "documents/exporter.h"
+#include "explorer/controltexts.h"
+#include "explorer/diagramdescriptions.h"
 #include "graphs/rationaltext.h"
-#include "window/controltexts.h"
-#include "window/diagramdescriptions.h"
-#include "window/exporter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -58,7 +59,7 @@ DiagramView::DiagramView(WindowServices services, QWidget* parent)
 
 DiagramLegend DiagramView::Legend()
 {
-    return {tr("ответ игрока 1 p(q)"), tr("ответ игрока 2 q(p)"), tr("равновесия")};
+    return ResponseDiagramLegend();
 }
 
 void DiagramView::SetGame(const GameAtN& game)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/latexexport.h"
+#include "documents/latexexport.h"
 
-#include "window/savefiles.h"
+#include "documents/savefiles.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

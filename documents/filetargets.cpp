@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/filetargets.h"
+#include "documents/filetargets.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
-#include "window/problemsheet.h"
+#include "documents/problemsheet.h"
 
 #include "analysis/exercise.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/sheetseed.h"
 #include "analysis/texts.h"
+#include "documents/derivationtext.h"
+#include "documents/diagramlegend.h"
+#include "documents/latexexport.h"
+#include "documents/report.h"
+#include "documents/savefiles.h"
 #include "graphs/latexmath.h"
 #include "graphs/rationaltext.h"
 #include "graphs/responsediagram.h"
 #include "graphs/tikz.h"
-#include "window/derivationtext.h"
-#include "window/diagramview.h"
-#include "window/latexexport.h"
-#include "window/report.h"
-#include "window/savefiles.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -279,7 +279,7 @@ std::vector<Block> SheetBlocks(const ProblemSheet& sheet)
 
 std::vector<Block> KeyBlocks(const ProblemSheet& sheet)
 {
-    const DiagramLegend legend = DiagramView::Legend();
+    const DiagramLegend legend = ResponseDiagramLegend();
     std::vector<Block> blocks;
     blocks.push_back(TextBlock(KeyTitle(sheet), 16, true));
     blocks.push_back(TextBlock(NotationText(), 9, false, 8));

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "analysis/gameatn.h"
+#include "documents/windowservices.h"
 #include "graphs/responsediagram.h"
-#include "window/windowservices.h"
 
 #include <QImage>
 #include <QString>

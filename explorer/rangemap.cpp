@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/rangemap.h"
+#include "explorer/rangemap.h"
 
 #include "analysis/gametype.h"
-#include "window/controltexts.h"
-#include "window/gametypetext.h"
+#include "documents/gametypetext.h"
+#include "explorer/controltexts.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

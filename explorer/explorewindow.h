@@ -22,7 +22,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/views.h"
-#include "window/windowservices.h"
+#include "documents/windowservices.h"
 
 #include <QString>
 #include <QWidget>

@@ -29,11 +29,8 @@
 #include <vector>
 
 class QPainter;
-class QWidget;
 
 namespace nash2x2 {
-
-struct WindowServices;
 
 struct Report {
     AnalysedGame game; // the payoffs' table and the diagrams
@@ -122,12 +119,6 @@ int ReportAtNPageCount(const ReportAtN& report);
 
 // Paints page `index` (from 0) into `page`, as PaintReport does.
 void PaintReportAtN(QPainter& painter, const QRectF& page, const ReportAtN& report, int index);
-
-// Asks where to save the solution of `game` at n as PDF, through
-// services.saveFile, and saves it there; a write that fails is shown
-// through services.ShowError.
-void SaveReportAtNWithDialog(
-    QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n);
 
 // "Игра (A11…B22) = (1, -1, -1, 1, -1, 1, 1, n), n = 3": the game's eight
 // payoffs as expressions in n, and n, for a caption under a picture.

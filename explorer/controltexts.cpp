@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/controltexts.h"
+#include "explorer/controltexts.h"
 
 #include "analysis/texts.h"
 

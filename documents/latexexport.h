@@ -5,8 +5,8 @@
 
 #include "analysis/gameatn.h"
 #include "analysis/views.h"
+#include "documents/windowservices.h"
 #include "graphs/tikz.h"
-#include "window/windowservices.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/diagramdescriptions.h"
+#include "explorer/diagramdescriptions.h"
 
 #include "analysis/gameatn.h"
 #include "analysis/texts.h"

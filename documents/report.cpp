@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "window/report.h"
+#include "documents/report.h"
 
 #include "analysis/affine.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gametype.h"
 #include "analysis/texts.h"
+#include "documents/derivationtext.h"
+#include "documents/diagramlegend.h"
+#include "documents/gametypetext.h"
 #include "graphs/fonts.h"
 #include "graphs/rationaltext.h"
 #include "graphs/vectordiagrams.h"
-#include "window/derivationtext.h"
-#include "window/diagramview.h"
-#include "window/exporter.h"
-#include "window/gametypetext.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -418,7 +417,7 @@ RangesReport MakeRangesReport(const StudiedGame& game, QDate date)
                     : QCoreApplication::translate("Report", "%1 (рисунок при n = %2)").arg(text, RationalQString(n)),
                 game.At(n)});
     }
-    report.legend = DiagramView::Legend();
+    report.legend = ResponseDiagramLegend();
     return report;
 }
 
@@ -650,7 +649,7 @@ ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date)
     }
     report.line = QString::fromStdString(LineAtN(report.game));
     report.derivation = DerivationText(game, report.game);
-    report.legend = DiagramView::Legend();
+    report.legend = ResponseDiagramLegend();
     return report;
 }
 
@@ -839,12 +838,6 @@ void PaintReportAtN(QPainter& painter, const QRectF& page, const ReportAtN& repo
     ScaleToPage(painter, page);
     LayOutReportAtN(&painter, report, index);
     painter.restore();
-}
-
-void SaveReportAtNWithDialog(
-    QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n)
-{
-    Exporter(services).SaveReportAtN(parent, MakeReportAtN(game, n, QDate::currentDate()));
 }
 
 QRectF ReportTextArea()

@@ -29,6 +29,14 @@ void ShowErrorInMessageBox(const QString& caption, const QString& message);
 // Qt's own answer: whether an accessibility client is active.
 bool AssistiveTechnologyListening();
 
+// The error's text with a full stop added when its last character sorts
+// after ".".
+QString ErrorMessageText(const QString& text);
+
+// The program file's name without its folder, cut at its first ".", first
+// letter capital and the rest lower case: "Nash2x2" for nash2x2.
+QString ApplicationTitle(const QString& programPath);
+
 struct WindowServices {
     // Asks where to save: the chosen path, or an empty text when cancelled.
     // `selectedFilter` starts as the first filter and comes back as the
