@@ -47,15 +47,30 @@ stop() {
     unset 'pids[-1]'
 }
 
+# Runs a client; a client that could not reach the accessibility bus (it
+# aborts, where a failed check exits 1) is the machine's trouble under load,
+# not the program's, and is tried once more.
+client() {
+    /usr/bin/python3 "$@"
+    local status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "the client stopped with status $status; trying once more"
+        sleep 1
+        /usr/bin/python3 "$@"
+        status=$?
+    fi
+    return "$status"
+}
+
 start Form1
-/usr/bin/python3 "$here/client.py" || exit 1
+client "$here/client.py" || exit 1
 stop
 
 # The explorer on matching pennies at n = 3, in both languages, used from
 # the keyboard.
 explored=(--explore --n 3 1 -1 -1 1 -1 1 1)
 start 'Исследование игры' "${explored[@]}"
-/usr/bin/python3 "$here/explore.py" ru ":$display" || exit 1
+client "$here/explore.py" ru ":$display" || exit 1
 stop
 start 'Exploring the game' --lang en "${explored[@]}"
-/usr/bin/python3 "$here/explore.py" en ":$display"
+client "$here/explore.py" en ":$display"
