@@ -11,16 +11,13 @@
 // bounded range of n, nearest that range's middle (the middle itself when
 // no whole number fits), else one below its only breakpoint, else 0.
 //
-// The slider counts in int: its value v stands for n = origin + v · scale,
-// with a whole origin in the middle of the breakpoints and a whole scale of
-// 1 unless the span would not fit in 2^30 steps. Its span covers every
-// breakpoint that --n accepts with a margin, and never leaves the accepted
-// values.
+// The slider's scale: see analysis/sliderscale.h.
 #pragma once
 
 #include "analysis/exercise.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "analysis/sliderscale.h"
 #include "analysis/views.h"
 #include "documents/windowservices.h"
 
@@ -150,8 +147,7 @@ private:
     StudiedGame game_; // analysed once per game; each n only evaluates it
     Rational n_;
     GameAtN atN_;
-    Rational sliderOrigin_; // a whole number
-    Rational sliderScale_ = 1; // a whole number, at least 1
+    SliderScale sliderScale_; // n <-> the slider's value, fitted to game_
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
     int tableRow_ = -1; // the table's current row when the focus left it
     bool answersHidden_ = false;
