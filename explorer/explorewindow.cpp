@@ -393,7 +393,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     fieldRow->addWidget(nLabel);
     fieldRow->addWidget(nField_);
     fieldRow->addWidget(nError_, 1);
-    checkPanel_ = new CheckPanel(this);
+    checkPanel_ = new CheckPanel(this, &session_);
     // The equilibria and the derivation, or during an exercise, which
     // hides them, the written answer in their place: the same room, so
     // that nothing moves when an exercise starts or ends.
@@ -443,12 +443,12 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     connect(checkPanel_, &CheckPanel::markChanged, diagram_, &DiagramView::SetCheckMark);
     connect(checkPanel_, &CheckPanel::exerciseRequested, this,
         [this](ExerciseKind kind) { StartExercise(std::nullopt, kind); });
-    connect(checkPanel_, &CheckPanel::curvesRequested, this, [this] {
-        curvesHidden_ = false;
+    connect(checkPanel_, &CheckPanel::curvesRequested, this, &ExploreWindow::Show);
+    connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] {
+        EndExercise();
         Show();
+        Announce(this, tr("Решение: %1").arg(ChangeSummary()));
     });
-    connect(checkPanel_, &CheckPanel::exerciseChanged, this, &ExploreWindow::OnExerciseChanged);
-    connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] { solutionAsked_ = true; });
     nField_->installEventFilter(this);
     slider_->installEventFilter(this);
     equilibriaTable_->installEventFilter(this);
@@ -489,10 +489,15 @@ void ExploreWindow::SetGame(const AnalysedGame& game)
 
 void ExploreWindow::SetGame(const StudiedGame& game, std::optional<Rational> n)
 {
+    const Rational at = n ? *n : StartN(game);
+    // A different game or n ends an exercise under way; the same again
+    // changes nothing.
+    if (InExercise() && (game.Payoffs() != game_.Payoffs() || at != n_))
+        EndExercise();
     game_ = game;
     FitSlider();
     ShowPayoffs();
-    SetN(n ? *n : StartN(game_));
+    SetN(at);
 }
 
 void ExploreWindow::FitSlider()
@@ -523,6 +528,8 @@ Rational ExploreWindow::NOfSlider(int value) const
 
 void ExploreWindow::SetN(const Rational& n)
 {
+    if (InExercise() && n != n_)
+        EndExercise();
     n_ = n;
     ShowField();
     Show();
@@ -561,6 +568,12 @@ void ExploreWindow::CopyLine()
 
 void ExploreWindow::SetAnswersHidden(bool hidden)
 {
+    HideAnswers(hidden);
+    Show();
+}
+
+void ExploreWindow::HideAnswers(bool hidden)
+{
     answersHidden_ = hidden;
     rangeMap_->SetAnswersHidden(hidden);
     saveReport_->setEnabled(!hidden);
@@ -569,7 +582,6 @@ void ExploreWindow::SetAnswersHidden(bool hidden)
     diagram_->SetEquilibriaHidden(hidden);
     KeepOutOfTabOrder(equilibriaTable_, hidden);
     KeepOutOfTabOrder(derivationText_, hidden);
-    Show();
 }
 
 void ExploreWindow::StartExercise(
@@ -580,23 +592,35 @@ void ExploreWindow::StartExercise(
         seed = (std::uint64_t{device()} << 32) | device();
     }
     const Exercise exercise = MakeExercise(*seed, kind, type);
-    curvesHidden_ = !curves;
-    // The answers are hidden before the new game is shown, and stay hidden
-    // when the panel ends an exercise under way for the new one.
-    startingExercise_ = true;
-    SetAnswersHidden(true);
-    SetGame(StudiedGame(exercise.payoffs), exercise.n);
+    // An exercise under way gives way to the new one: its answers stay
+    // hidden, and everything is shown once, as the new exercise has it.
+    checkPanel_->EndExercise();
+    HideAnswers(true);
+    game_ = StudiedGame(exercise.payoffs);
+    FitSlider();
+    ShowPayoffs();
+    n_ = exercise.n;
+    ShowField();
+    atN_ = game_.At(n_);
+    checkPanel_->SetGame(game_, atN_);
     checkPanel_->StartExercise(kind, curves);
-    startingExercise_ = false;
-    ShowStrip();
-    Show(); // with the curves as the exercise has them
+    ShowExerciseMode();
+    Show();
     Announce(this, tr("Новое упражнение: %1. %2").arg(GameCaption(game_, n_), checkPanel_->Count()));
 }
 
-void ExploreWindow::OnExerciseChanged(bool inExercise)
+void ExploreWindow::EndExercise()
+{
+    checkPanel_->EndExercise();
+    ShowExerciseMode();
+    HideAnswers(false);
+}
+
+void ExploreWindow::ShowExerciseMode()
 {
     // The game and n are the exercise's: changing them would change its
     // answers under the student.
+    const bool inExercise = InExercise();
     answerStack_->setCurrentIndex(inExercise ? 1 : 0);
     ShowStrip();
     nField_->setReadOnly(inExercise);
@@ -604,21 +628,11 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     rangeMap_->setEnabled(!inExercise);
     for (QLineEdit* field : payoffFields_)
         field->setReadOnly(inExercise);
-    if (inExercise != answersHidden_ && !startingExercise_) {
-        SetAnswersHidden(inExercise);
-        if (!inExercise && solutionAsked_)
-            Announce(this, tr("Решение: %1").arg(ChangeSummary()));
-    }
-    solutionAsked_ = false;
-    if (!inExercise && curvesHidden_) {
-        curvesHidden_ = false;
-        Show();
-    }
 }
 
 bool ExploreWindow::RangesHidden() const
 {
-    return InExercise() && checkPanel_->Kind() == ExerciseKind::Ranges;
+    return InExercise() && session_.Kind() == ExerciseKind::Ranges;
 }
 
 void ExploreWindow::ShowStrip()
@@ -707,7 +721,7 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
 
 QString ExploreWindow::DiagramHint() const
 {
-    if (curvesHidden_)
+    if (CurvesHidden())
         return tr("Кривые наилучших ответов и равновесия скрыты до решения; кнопка «Показать кривые» открывает "
                   "кривые как подсказку. Проверенный профиль отмечен оранжевым кружком: закрашенным, если это "
                   "равновесие, и пустым со стрелкой к выгодному отклонению, если нет.");
@@ -722,7 +736,7 @@ QString ExploreWindow::DiagramHint() const
 
 bool ExploreWindow::InExercise() const
 {
-    return checkPanel_ != nullptr && checkPanel_->InExercise();
+    return session_.Active();
 }
 
 void ExploreWindow::StepN(int step)
@@ -844,12 +858,12 @@ void ExploreWindow::Show()
     QAccessibleValueChangeEvent valueChanged(slider_, n_.get_d());
     QAccessible::updateAccessibility(&valueChanged);
     rangeMap_->SetN(atN_);
-    diagram_->SetCurvesHidden(curvesHidden_);
+    diagram_->SetCurvesHidden(CurvesHidden());
     diagram_->SetHint(DiagramHint());
     if (answersHidden_) {
         GameAtN unmarked = atN_;
         unmarked.pieces.clear();
-        if (curvesHidden_) {
+        if (CurvesHidden()) {
             // Nor their guides and labels.
             unmarked.qStar.reset();
             unmarked.pStar.reset();
