@@ -81,8 +81,9 @@ bool IsPoint(const ExactPiece& piece)
 
 } // namespace
 
-CheckPanel::CheckPanel(QWidget* parent)
+CheckPanel::CheckPanel(QWidget* parent, ExerciseSession* session)
     : QGroupBox(tr("Проверить ответ"), parent)
+    , session_(session ? session : &ownSession_)
 {
     const auto field = [this](const char* objectName, const QString& name, const QString& hint) {
         auto* edit = new QLineEdit(this);
@@ -178,8 +179,7 @@ CheckPanel::CheckPanel(QWidget* parent)
     connect(curvesButton_, &QPushButton::clicked, this, [this] {
         if (curvesButton_->hasFocus())
             exerciseButton_->setFocus(Qt::OtherFocusReason);
-        curvesShown_ = true;
-        curvesHinted_ = true;
+        session_->ShowCurves();
         ShowCount();
         emit curvesRequested();
         Announce(window(), tr("Кривые наилучших ответов показаны.") + QLatin1Char(' ') + Count());
@@ -346,18 +346,14 @@ void CheckPanel::SetGame(const StudiedGame& game, const GameAtN& atN)
 
 void CheckPanel::StartExercise(ExerciseKind kind, bool curvesShown)
 {
-    const bool started = !exercise_;
-    exercise_ = true;
-    kind_ = kind;
+    const bool started = !session_->Active();
+    session_->Start(kind, atN_.pieces.size(),
+        game_ ? GradeForEveryN(game_->Analysis(), {}, Disclosure::Hidden).total : 0, curvesShown);
     // The next one, by default, of the same kind.
     kindBox_->setCurrentIndex(kindBox_->findData(static_cast<int>(kind)));
-    curvesShown_ = curvesShown;
-    curvesHinted_ = false;
     grade_.reset();
     answerEdit_->clear();
     ShowAnswerVerdicts({});
-    rangesTotal_ = game_ ? GradeForEveryN(game_->Analysis(), {}, Disclosure::Hidden).total : 0;
-    found_.assign(atN_.pieces.size(), false);
     ShowVerdict({});
     SetMark(std::nullopt);
     ShowCount();
@@ -367,11 +363,8 @@ void CheckPanel::StartExercise(ExerciseKind kind, bool curvesShown)
 
 void CheckPanel::EndExercise()
 {
-    if (!exercise_)
+    if (!session_->End())
         return;
-    exercise_ = false;
-    found_.clear();
-    curvesShown_ = true;
     ShowCount();
     emit exerciseChanged(false);
 }
@@ -419,16 +412,14 @@ bool CheckPanel::Check()
                        RationalQString(check.players[1].payoff));
         if (check.piece && *check.piece < atN_.pieces.size()) {
             const std::size_t piece = *check.piece;
-            if (exercise_ && !IsPoint(atN_.pieces[piece])) {
+            if (InExercise() && !IsPoint(atN_.pieces[piece])) {
                 // Only the whole set counts: named in the answer.
                 text += QLatin1Char(' ')
                     + tr("Но это не целое множество равновесий, а часть множества %1: засчитывается только "
                          "множество целиком, записанное в ответе.")
                           .arg(QString::fromStdString(PieceTextsAtN(atN_)[piece]));
-            } else if (exercise_ && kind_ == ExerciseKind::AtN && piece < found_.size()) {
-                if (found_[piece])
-                    text += QLatin1Char(' ') + tr("Оно лежит в уже найденном множестве равновесий.");
-                found_[piece] = true;
+            } else if (session_->FindSet(piece)) {
+                text += QLatin1Char(' ') + tr("Оно лежит в уже найденном множестве равновесий.");
             }
         }
     } else {
@@ -446,7 +437,7 @@ bool CheckPanel::Check()
     ShowVerdict(text);
     SetMark(MarkOf(*p, *q, check));
     ShowCount();
-    Announce(window(), exercise_ ? text + QLatin1Char(' ') + Count() : text);
+    Announce(window(), InExercise() ? text + QLatin1Char(' ') + Count() : text);
     return true;
 }
 
@@ -481,26 +472,26 @@ void CheckPanel::ShowCount()
     // The text first: the label appears with the new count, not the last
     // exercise's.
     foundLabel_->setText(Count());
-    solutionButton_->setVisible(exercise_);
-    curvesButton_->setVisible(exercise_ && !curvesShown_);
-    foundLabel_->setVisible(exercise_);
+    solutionButton_->setVisible(InExercise());
+    curvesButton_->setVisible(!session_->CurvesShown());
+    foundLabel_->setVisible(InExercise());
 }
 
 QString CheckPanel::Count() const
 {
-    if (!exercise_)
+    if (!InExercise())
         return {};
     QString count;
-    if (kind_ == ExerciseKind::Ranges) {
+    if (Kind() == ExerciseKind::Ranges) {
         count = tr("Верных диапазонов: %1 из %2.")
-                    .arg(QString::number(grade_ ? grade_->right : 0), QString::number(rangesTotal_));
+                    .arg(QString::number(session_->RangesRight()), QString::number(session_->Ranges()));
     } else {
-        const auto found = static_cast<int>(std::count(found_.begin(), found_.end(), true));
-        const auto total = static_cast<int>(found_.size());
+        const auto found = static_cast<int>(session_->SetsFound());
+        const auto total = static_cast<int>(session_->Sets());
         count = found == total ? tr("Найдены все множества равновесий: %1 из %1.").arg(total)
                                : tr("Найдено %1 из %n множеств равновесий", nullptr, total).arg(found);
     }
-    return curvesHinted_ ? count + QLatin1Char(' ') + tr("(кривые показаны)") : count;
+    return session_->CurvesHinted() ? count + QLatin1Char(' ') + tr("(кривые показаны)") : count;
 }
 
 void CheckPanel::ShowAnswerVerdicts(const QStringList& verdicts)
@@ -527,10 +518,10 @@ void CheckPanel::MarkFound(const AnswerLine& line)
         const std::optional<Rational> pHigh = set.pHigh.At(atN_.n);
         const std::optional<Rational> qLow = set.qLow.At(atN_.n);
         const std::optional<Rational> qHigh = set.qHigh.At(atN_.n);
-        for (std::size_t i = 0; i < atN_.pieces.size() && i < found_.size(); ++i) {
+        for (std::size_t i = 0; i < atN_.pieces.size(); ++i) {
             const ExactPiece& piece = atN_.pieces[i];
             if (pLow == piece.p.low && pHigh == piece.p.high && qLow == piece.q.low && qHigh == piece.q.high)
-                found_[i] = true;
+                session_->FindSet(i);
         }
     }
 }
@@ -553,16 +544,19 @@ bool CheckPanel::GradeAnswer()
         Announce(window(), Verdict());
         return false;
     }
-    bool forEveryN = exercise_ && kind_ == ExerciseKind::Ranges;
-    if (!exercise_) {
+    const bool exercise = InExercise();
+    bool forEveryN = exercise && Kind() == ExerciseKind::Ranges;
+    if (!exercise) {
         const auto* first = std::get_if<AnswerLine>(&answer.front().reading);
         forEveryN = first && first->range
             && !(first->range->low && first->range->high && *first->range->low == *first->range->high
                 && *first->range->low == atN_.n);
     }
-    const Disclosure disclosure = exercise_ ? Disclosure::Hidden : Disclosure::Full;
+    const Disclosure disclosure = exercise ? Disclosure::Hidden : Disclosure::Full;
     const GameAnalysis& analysis = game_->Analysis();
     grade_ = forEveryN ? GradeForEveryN(analysis, answer, disclosure) : GradeAtN(analysis, atN_.n, answer, disclosure);
+    if (exercise && forEveryN)
+        session_->SetRangesRight(grade_->right);
 
     const bool english = EnglishReasons();
     const std::optional<Rational> n = forEveryN ? std::nullopt : std::optional<Rational>(atN_.n);
@@ -575,7 +569,7 @@ bool CheckPanel::GradeAnswer()
         switch (line.verdict) {
         case Verdict::Right:
             verdict = tr("верно");
-            if (exercise_ && kind_ == ExerciseKind::AtN) {
+            if (exercise && Kind() == ExerciseKind::AtN) {
                 if (const auto* read = std::get_if<AnswerLine>(&answer[j].reading))
                     MarkFound(*read);
             }
@@ -601,7 +595,7 @@ bool CheckPanel::GradeAnswer()
         summary << tr("%1: нет ни в одной строке.").arg(QString::fromStdString(gap));
     for (const std::string& set : grade_->missingSets)
         summary << tr("Не найдено: %1.").arg(QString::fromStdString(set));
-    if (exercise_ && curvesHinted_)
+    if (session_->CurvesHinted())
         summary << tr("(кривые показаны)");
     ShowVerdict(summary.join(QLatin1Char(' ')));
     SetMark(std::nullopt);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "analysis/exercise.h"
+#include "analysis/exercisesession.h"
 #include "analysis/gameatn.h"
 #include "analysis/grading.h"
 #include "analysis/views.h"
@@ -35,7 +36,9 @@ class CheckPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit CheckPanel(QWidget* parent = nullptr);
+    // Counts into `session`, which the explorer owns and which must
+    // outlive the panel; without one, into a session of its own.
+    explicit CheckPanel(QWidget* parent = nullptr, ExerciseSession* session = nullptr);
 
     // The game and n that answers are checked against. A different game or
     // n clears the verdict and the mark and ends an exercise; the same one
@@ -48,11 +51,11 @@ public:
     // start, and "Показать кривые" is not offered. Call after SetGame.
     void StartExercise(ExerciseKind kind = ExerciseKind::AtN, bool curvesShown = false);
     void EndExercise();
-    [[nodiscard]] bool InExercise() const { return exercise_; }
-    [[nodiscard]] ExerciseKind Kind() const { return kind_; }
+    [[nodiscard]] bool InExercise() const { return session_->Active(); }
+    [[nodiscard]] ExerciseKind Kind() const { return session_->Kind(); }
     // Whether the curves are shown during the exercise (from the start, or
     // after "Показать кривые").
-    [[nodiscard]] bool CurvesShown() const { return curvesShown_; }
+    [[nodiscard]] bool CurvesShown() const { return session_->CurvesShown(); }
 
     // Grades the answer typed, as "Проверить решение" does: during an
     // exercise as its kind asks, outside one for every n when its first
@@ -91,8 +94,9 @@ signals:
     void solutionRequested();
     // "Показать кривые" clicked, a hint the count records.
     void curvesRequested();
-    // An exercise started or ended: the explorer hides or shows the
-    // equilibria.
+    // An exercise started or ended here. The explorer does not listen: it
+    // starts and ends its exercises itself, and hides or shows the
+    // equilibria as it does.
     void exerciseChanged(bool inExercise);
 
 protected:
@@ -112,13 +116,9 @@ private:
     std::optional<StudiedGame> game_;
     GameAtN atN_;
     std::optional<CheckMark> mark_;
-    bool exercise_ = false;
-    std::vector<bool> found_; // during an exercise, by index into atN_.pieces
-    ExerciseKind kind_ = ExerciseKind::AtN;
-    bool curvesShown_ = true;
-    bool curvesHinted_ = false; // "Показать кривые" clicked in this exercise
+    ExerciseSession ownSession_; // used when none is given
+    ExerciseSession* session_ = &ownSession_; // its sets by index into atN_.pieces
     std::optional<Grade> grade_; // the written answer's last grade
-    std::size_t rangesTotal_ = 0; // during an exercise for every n: its merged ranges
 
     QLineEdit* pField_ = nullptr;
     QLineEdit* qField_ = nullptr;

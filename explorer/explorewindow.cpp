@@ -4,6 +4,7 @@
 #include "analysis/affine.h"
 #include "analysis/errors.h"
 #include "analysis/exercise.h"
+#include "analysis/sliderscale.h"
 #include "analysis/texts.h"
 #include "documents/derivationtext.h"
 #include "documents/exporter.h"
@@ -53,11 +54,6 @@
 namespace nash2x2 {
 
 namespace {
-
-constexpr std::int64_t MinimumReach = 10;
-// QSlider counts in int; past this many steps a pointer picks out nothing
-// finer, so a wider span takes a larger scale instead.
-constexpr std::int64_t MaximumReach = std::int64_t{1} << 30;
 
 // A pause in typing after which a text that cannot become a value is named.
 constexpr int NErrorDelay = 600; // ms
@@ -139,37 +135,6 @@ bool IsUnfinished(const QString& text)
     ++at;
     skipBlanks();
     return at == text.size();
-}
-
-const Rational& MinN()
-{
-    static const Rational value(FromInt64(INT64_MIN));
-    return value;
-}
-
-const Rational& MaxN()
-{
-    static const Rational value(FromInt64(INT64_MAX));
-    return value;
-}
-
-mpz_class Floor(const Rational& value)
-{
-    mpz_class floor;
-    mpz_fdiv_q(floor.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
-    return floor;
-}
-
-mpz_class Ceil(const Rational& value)
-{
-    mpz_class ceil;
-    mpz_cdiv_q(ceil.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
-    return ceil;
-}
-
-Rational Clamp(const Rational& value, const Rational& low, const Rational& high)
-{
-    return value < low ? low : (value > high ? high : value);
 }
 
 // An argument as a POSIX shell reads it back: as it is when it holds
@@ -428,7 +393,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     fieldRow->addWidget(nLabel);
     fieldRow->addWidget(nField_);
     fieldRow->addWidget(nError_, 1);
-    checkPanel_ = new CheckPanel(this);
+    checkPanel_ = new CheckPanel(this, &session_);
     // The equilibria and the derivation, or during an exercise, which
     // hides them, the written answer in their place: the same room, so
     // that nothing moves when an exercise starts or ends.
@@ -478,12 +443,12 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     connect(checkPanel_, &CheckPanel::markChanged, diagram_, &DiagramView::SetCheckMark);
     connect(checkPanel_, &CheckPanel::exerciseRequested, this,
         [this](ExerciseKind kind) { StartExercise(std::nullopt, kind); });
-    connect(checkPanel_, &CheckPanel::curvesRequested, this, [this] {
-        curvesHidden_ = false;
+    connect(checkPanel_, &CheckPanel::curvesRequested, this, &ExploreWindow::Show);
+    connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] {
+        EndExercise();
         Show();
+        Announce(this, tr("Решение: %1").arg(ChangeSummary()));
     });
-    connect(checkPanel_, &CheckPanel::exerciseChanged, this, &ExploreWindow::OnExerciseChanged);
-    connect(checkPanel_, &CheckPanel::solutionRequested, this, [this] { solutionAsked_ = true; });
     nField_->installEventFilter(this);
     slider_->installEventFilter(this);
     equilibriaTable_->installEventFilter(this);
@@ -514,25 +479,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
 
 Rational ExploreWindow::StartN(const StudiedGame& game)
 {
-    if (game.Seven())
-        return Rational(game.Seven()->B21) - 1;
-    const GameAnalysis& analysis = game.Analysis();
-    const std::vector<NRange>& ranges = analysis.Ranges();
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-        const NRange& range = ranges[i];
-        if (!range.low || !range.high || *range.low == *range.high)
-            continue;
-        Rational whole(Floor((*range.low + *range.high) / 2 + Rational(1, 2)));
-        if (range.Contains(whole) && IsAcceptedN(whole))
-            return whole;
-        Rational inside = analysis.PointIn(i);
-        if (IsAcceptedN(inside))
-            return inside;
-    }
-    const std::vector<Rational>& breakpoints = analysis.Breakpoints();
-    if (!breakpoints.empty())
-        return Clamp(Rational(Ceil(breakpoints.front()) - 1), MinN(), MaxN());
-    return 0;
+    return nash2x2::StartN(game.Analysis(), game.Seven() ? std::optional(game.Seven()->B21) : std::nullopt);
 }
 
 void ExploreWindow::SetGame(const AnalysedGame& game)
@@ -542,69 +489,47 @@ void ExploreWindow::SetGame(const AnalysedGame& game)
 
 void ExploreWindow::SetGame(const StudiedGame& game, std::optional<Rational> n)
 {
+    const Rational at = n ? *n : StartN(game);
+    // A different game or n ends an exercise under way; the same again
+    // changes nothing.
+    if (InExercise() && (game.Payoffs() != game_.Payoffs() || at != n_))
+        EndExercise();
     game_ = game;
     FitSlider();
     ShowPayoffs();
-    SetN(n ? *n : StartN(game_));
+    SetN(at);
 }
 
 void ExploreWindow::FitSlider()
 {
     const GameAnalysis& analysis = game_.Analysis();
-    // The breakpoints as far as the slider reaches, the 64-bit values of n
-    // (n beyond is typed, and the handle stands at the end); none: around 0.
-    std::vector<Rational> points;
-    for (const Rational& breakpoint : analysis.Breakpoints())
-        points.push_back(Clamp(breakpoint, MinN(), MaxN()));
-    if (points.empty())
-        points.emplace_back(0);
-    const Rational low = *std::min_element(points.begin(), points.end());
-    const Rational high = *std::max_element(points.begin(), points.end());
-
-    const Rational maximumReach(FromInt64(MaximumReach));
-    Rational margin = std::max(Rational(FromInt64(MinimumReach)), Rational(Ceil((high - low) / 4)));
-    if (game_.Seven()) {
-        // p* = t / (t + d) with t = n - B21: it passes 1/2 at t = d and 2/3
-        // at t = 2d, and its pole lies at t = -d. d holds no n.
-        const Rational twiceD = 2 * abs(analysis.Differences().d.b);
-        margin = std::max(margin, std::min(twiceD, maximumReach));
-    }
-    sliderOrigin_ = Rational(Floor((low + high) / 2));
-    const Rational halfSpan = std::max(Rational(high - sliderOrigin_), Rational(sliderOrigin_ - low)) + margin;
-    sliderScale_ = Rational(std::max(mpz_class(1), Ceil(halfSpan / maximumReach)));
-    const mpz_class reach = Ceil(halfSpan / sliderScale_);
-    const mpz_class lowest = std::max(mpz_class(-reach), Ceil((MinN() - sliderOrigin_) / sliderScale_));
-    const mpz_class highest = std::min(reach, Floor((MaxN() - sliderOrigin_) / sliderScale_));
-    const int minimum = static_cast<int>(lowest.get_si());
-    const int maximum = static_cast<int>(highest.get_si());
+    // p* = t / (t + d) with t = n - B21: it passes 1/2 at t = d and 2/3 at
+    // t = 2d, and its pole lies at t = -d. d holds no n.
+    const Rational margin = game_.Seven() ? Rational(2 * abs(analysis.Differences().d.b)) : Rational(0);
+    sliderScale_ = SliderScale(analysis.Breakpoints(), margin);
     {
         const QSignalBlocker blocker(slider_);
-        slider_->setRange(minimum, maximum);
-        // The span may be 2^31 steps, one more than an int holds.
-        const int twentieth = static_cast<int>((std::int64_t{maximum} - minimum) / 20);
-        slider_->setTickInterval(std::max(1, twentieth));
-        slider_->setPageStep(std::max(1, twentieth));
+        slider_->setRange(sliderScale_.Minimum(), sliderScale_.Maximum());
+        slider_->setTickInterval(sliderScale_.PageStep());
+        slider_->setPageStep(sliderScale_.PageStep());
     }
-    rangeMap_->SetGame(analysis, NOfSlider(minimum), NOfSlider(maximum));
+    rangeMap_->SetGame(analysis, sliderScale_.NOf(sliderScale_.Minimum()), sliderScale_.NOf(sliderScale_.Maximum()));
 }
 
 int ExploreWindow::SliderValueOf(const Rational& n) const
 {
-    const mpz_class nearest = Floor((n - sliderOrigin_) / sliderScale_ + Rational(1, 2));
-    if (nearest < slider_->minimum())
-        return slider_->minimum();
-    if (nearest > slider_->maximum())
-        return slider_->maximum();
-    return static_cast<int>(nearest.get_si());
+    return sliderScale_.ValueOf(n);
 }
 
 Rational ExploreWindow::NOfSlider(int value) const
 {
-    return sliderOrigin_ + sliderScale_ * value;
+    return sliderScale_.NOf(value);
 }
 
 void ExploreWindow::SetN(const Rational& n)
 {
+    if (InExercise() && n != n_)
+        EndExercise();
     n_ = n;
     ShowField();
     Show();
@@ -643,6 +568,12 @@ void ExploreWindow::CopyLine()
 
 void ExploreWindow::SetAnswersHidden(bool hidden)
 {
+    HideAnswers(hidden);
+    Show();
+}
+
+void ExploreWindow::HideAnswers(bool hidden)
+{
     answersHidden_ = hidden;
     rangeMap_->SetAnswersHidden(hidden);
     saveReport_->setEnabled(!hidden);
@@ -651,7 +582,6 @@ void ExploreWindow::SetAnswersHidden(bool hidden)
     diagram_->SetEquilibriaHidden(hidden);
     KeepOutOfTabOrder(equilibriaTable_, hidden);
     KeepOutOfTabOrder(derivationText_, hidden);
-    Show();
 }
 
 void ExploreWindow::StartExercise(
@@ -662,23 +592,35 @@ void ExploreWindow::StartExercise(
         seed = (std::uint64_t{device()} << 32) | device();
     }
     const Exercise exercise = MakeExercise(*seed, kind, type);
-    curvesHidden_ = !curves;
-    // The answers are hidden before the new game is shown, and stay hidden
-    // when the panel ends an exercise under way for the new one.
-    startingExercise_ = true;
-    SetAnswersHidden(true);
-    SetGame(StudiedGame(exercise.payoffs), exercise.n);
+    // An exercise under way gives way to the new one: its answers stay
+    // hidden, and everything is shown once, as the new exercise has it.
+    checkPanel_->EndExercise();
+    HideAnswers(true);
+    game_ = StudiedGame(exercise.payoffs);
+    FitSlider();
+    ShowPayoffs();
+    n_ = exercise.n;
+    ShowField();
+    atN_ = game_.At(n_);
+    checkPanel_->SetGame(game_, atN_);
     checkPanel_->StartExercise(kind, curves);
-    startingExercise_ = false;
-    ShowStrip();
-    Show(); // with the curves as the exercise has them
+    ShowExerciseMode();
+    Show();
     Announce(this, tr("Новое упражнение: %1. %2").arg(GameCaption(game_, n_), checkPanel_->Count()));
 }
 
-void ExploreWindow::OnExerciseChanged(bool inExercise)
+void ExploreWindow::EndExercise()
+{
+    checkPanel_->EndExercise();
+    ShowExerciseMode();
+    HideAnswers(false);
+}
+
+void ExploreWindow::ShowExerciseMode()
 {
     // The game and n are the exercise's: changing them would change its
     // answers under the student.
+    const bool inExercise = InExercise();
     answerStack_->setCurrentIndex(inExercise ? 1 : 0);
     ShowStrip();
     nField_->setReadOnly(inExercise);
@@ -686,21 +628,11 @@ void ExploreWindow::OnExerciseChanged(bool inExercise)
     rangeMap_->setEnabled(!inExercise);
     for (QLineEdit* field : payoffFields_)
         field->setReadOnly(inExercise);
-    if (inExercise != answersHidden_ && !startingExercise_) {
-        SetAnswersHidden(inExercise);
-        if (!inExercise && solutionAsked_)
-            Announce(this, tr("Решение: %1").arg(ChangeSummary()));
-    }
-    solutionAsked_ = false;
-    if (!inExercise && curvesHidden_) {
-        curvesHidden_ = false;
-        Show();
-    }
 }
 
 bool ExploreWindow::RangesHidden() const
 {
-    return InExercise() && checkPanel_->Kind() == ExerciseKind::Ranges;
+    return InExercise() && session_.Kind() == ExerciseKind::Ranges;
 }
 
 void ExploreWindow::ShowStrip()
@@ -789,7 +721,7 @@ void ExploreWindow::OnRangeChosen(std::size_t index)
 
 QString ExploreWindow::DiagramHint() const
 {
-    if (curvesHidden_)
+    if (CurvesHidden())
         return tr("Кривые наилучших ответов и равновесия скрыты до решения; кнопка «Показать кривые» открывает "
                   "кривые как подсказку. Проверенный профиль отмечен оранжевым кружком: закрашенным, если это "
                   "равновесие, и пустым со стрелкой к выгодному отклонению, если нет.");
@@ -804,7 +736,7 @@ QString ExploreWindow::DiagramHint() const
 
 bool ExploreWindow::InExercise() const
 {
-    return checkPanel_ != nullptr && checkPanel_->InExercise();
+    return session_.Active();
 }
 
 void ExploreWindow::StepN(int step)
@@ -819,16 +751,7 @@ void ExploreWindow::JumpToBreakpoint(int direction)
 {
     if (InExercise())
         return;
-    const std::vector<Rational>& breakpoints = game_.Analysis().Breakpoints();
-    std::optional<Rational> next;
-    for (const Rational& breakpoint : breakpoints) {
-        if (!IsAcceptedN(breakpoint))
-            continue; // drawn at the strip's end, but too long for the field to take back
-        if (direction > 0 && breakpoint > n_ && (!next || breakpoint < *next))
-            next = breakpoint;
-        if (direction < 0 && breakpoint < n_ && (!next || breakpoint > *next))
-            next = breakpoint;
-    }
+    const std::optional<Rational> next = NextBreakpoint(game_.Analysis().Breakpoints(), n_, direction);
     if (!next)
         return;
     SetN(*next);
@@ -935,12 +858,12 @@ void ExploreWindow::Show()
     QAccessibleValueChangeEvent valueChanged(slider_, n_.get_d());
     QAccessible::updateAccessibility(&valueChanged);
     rangeMap_->SetN(atN_);
-    diagram_->SetCurvesHidden(curvesHidden_);
+    diagram_->SetCurvesHidden(CurvesHidden());
     diagram_->SetHint(DiagramHint());
     if (answersHidden_) {
         GameAtN unmarked = atN_;
         unmarked.pieces.clear();
-        if (curvesHidden_) {
+        if (CurvesHidden()) {
             // Nor their guides and labels.
             unmarked.qStar.reset();
             unmarked.pStar.reset();

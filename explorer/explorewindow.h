@@ -11,16 +11,14 @@
 // bounded range of n, nearest that range's middle (the middle itself when
 // no whole number fits), else one below its only breakpoint, else 0.
 //
-// The slider counts in int: its value v stands for n = origin + v · scale,
-// with a whole origin in the middle of the breakpoints and a whole scale of
-// 1 unless the span would not fit in 2^30 steps. Its span covers every
-// breakpoint that --n accepts with a margin, and never leaves the accepted
-// values.
+// The slider's scale: see analysis/sliderscale.h.
 #pragma once
 
 #include "analysis/exercise.h"
+#include "analysis/exercisesession.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
+#include "analysis/sliderscale.h"
 #include "analysis/views.h"
 #include "documents/windowservices.h"
 
@@ -94,7 +92,7 @@ public:
     void StartExercise(std::optional<std::uint64_t> seed = std::nullopt, ExerciseKind kind = ExerciseKind::Ranges,
         std::optional<GameType> type = std::nullopt, bool curves = false);
     // Whether the diagram hides the best-response curves and q*, p*.
-    [[nodiscard]] bool CurvesHidden() const { return curvesHidden_; }
+    [[nodiscard]] bool CurvesHidden() const { return !session_.CurvesShown(); }
 
     // The slider's value for n, and the n a slider value stands for.
     [[nodiscard]] int SliderValueOf(const Rational& n) const;
@@ -129,9 +127,14 @@ private:
     void FillEquilibria();
     // Moves and shrinks the window as needed to lie on its screen.
     void FitToScreen();
-    // An exercise started or ended: the answers hidden or shown, and the
-    // game's and n's controls locked while it lasts.
-    void OnExerciseChanged(bool inExercise);
+    // The answers hidden or shown, without showing them yet.
+    void HideAnswers(bool hidden);
+    // Ends an exercise under way: the answers shown again (by the next
+    // Show()) and the game's and n's controls free.
+    void EndExercise();
+    // The game's and n's controls locked while an exercise lasts, and the
+    // exercise's answer area in place of the equilibria.
+    void ShowExerciseMode();
     // While an exercise lasts, its game and n are fixed: the keys and the
     // strip that move n do nothing.
     [[nodiscard]] bool InExercise() const;
@@ -150,15 +153,14 @@ private:
     StudiedGame game_; // analysed once per game; each n only evaluates it
     Rational n_;
     GameAtN atN_;
-    Rational sliderOrigin_; // a whole number
-    Rational sliderScale_ = 1; // a whole number, at least 1
+    SliderScale sliderScale_; // n <-> the slider's value, fitted to game_
     int wheelAngle_ = 0; // the wheel's turn not yet taken as steps
     int tableRow_ = -1; // the table's current row when the focus left it
+    // The exercise under way, if any: its mode and what has been found.
+    // The check panel counts into it; only the explorer starts and ends it.
+    ExerciseSession session_;
     bool answersHidden_ = false;
-    bool curvesHidden_ = false;
-    bool startingExercise_ = false; // between hiding the answers and the new exercise's start
     bool fitted_ = false; // placed on the screen at the first show
-    bool solutionAsked_ = false; // "Показать решение" clicked: the exercise's end says the solution
 
     QLineEdit* nField_ = nullptr;
     QLabel* nError_ = nullptr;

@@ -9,6 +9,7 @@
 #include "analysis/gameanalysis.h"
 #include "analysis/texts.h"
 #include "explorer/diagramview.h"
+#include "explorer/rangemap.h"
 #include "graphs/rationaltext.h"
 #include "graphs/responsediagram.h"
 #include "tests/analysis/definition.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -208,6 +210,37 @@ TEST_F(ExploreExerciseTest, CurvesAreHiddenUntilTheHint)
     EXPECT_GT(BluePixels(*diagram), 50);
     EXPECT_TRUE(hint->isHidden());
     EXPECT_FALSE(Count().contains(InRunLanguage("кривые", "curves")));
+}
+
+// A new exercise started while one is under way takes the place of the
+// old: its own curves hidden, its answers hidden, its count from none, and
+// the game's controls still locked. (The old exercise's end once showed the
+// curves of the new one.)
+TEST_F(ExploreExerciseTest, ANewExerciseReplacesOneUnderWay)
+{
+    auto* diagram = Find<DiagramView>("exploreDiagram");
+    auto* hint = Find<QPushButton>("curvesButton");
+    auto* slider = Find<QSlider>("exploreSlider");
+    window_->StartExercise(5, ExerciseKind::AtN, GameType::Cyclic);
+    const AffinePayoffs first = window_->Studied().Payoffs();
+    window_->StartExercise(9, ExerciseKind::AtN, GameType::Cyclic);
+    ASSERT_NE(window_->Studied().Payoffs(), first);
+    EXPECT_TRUE(window_->CurvesHidden());
+    EXPECT_EQ(BluePixels(*diagram), 0);
+    EXPECT_FALSE(diagram->Game().qStar);
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_TRUE(window_->AnswersHidden());
+    EXPECT_FALSE(slider->isEnabled());
+    EXPECT_TRUE(Count().startsWith(InRunLanguage("Найдено 0 из", "Found 0 of"))) << Str(Count());
+
+    // Then the curves as a hint, and a third exercise of the other kind.
+    hint->click();
+    window_->StartExercise(5, ExerciseKind::Ranges, GameType::Cyclic);
+    EXPECT_TRUE(window_->CurvesHidden());
+    EXPECT_EQ(BluePixels(*diagram), 0);
+    EXPECT_FALSE(hint->isHidden());
+    EXPECT_FALSE(Count().contains(InRunLanguage("кривые", "curves"))) << Str(Count());
+    EXPECT_FALSE(Find<RangeMap>("exploreRanges")->isVisibleTo(window_.get()));
 }
 
 // The explorer's exercise and --grade --exercise's are one game for the
