@@ -3,9 +3,9 @@
 
 #include "analysis/affine.h"
 #include "analysis/conversions.h"
+#include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/views.h"
 
 #include <cassert>
 
@@ -251,7 +251,7 @@ std::vector<std::string> ListingLines(const GameState& state, std::string_view d
         state, decimalSeparator, [&state](Range range) { return EquilibriumPieces(state, range); });
 }
 
-std::vector<std::string> ListingLines(const StudiedGame& game, std::string_view decimalSeparator)
+std::vector<std::string> ListingLines(const Game& game, std::string_view decimalSeparator)
 {
     if (!game.Seven())
         return ListingLines(game.Analysis());

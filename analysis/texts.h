@@ -23,7 +23,7 @@
 namespace nash2x2 {
 
 class GameAnalysis;
-class StudiedGame;
+class Game;
 struct GameAtN;
 
 // q* as the listing shows it: 100 q* truncated, over 100, with the given
@@ -81,7 +81,7 @@ std::vector<std::string> ListingLines(const GameAnalysis& analysis);
 // The listing of the game as it came in: a seven-payoff game's, with its
 // pieces read from the analysis and q* written with the given separator,
 // or the general form's.
-std::vector<std::string> ListingLines(const StudiedGame& game, std::string_view decimalSeparator);
+std::vector<std::string> ListingLines(const Game& game, std::string_view decimalSeparator);
 
 // Each piece at a concrete n as the listing writes it, with exact values:
 // "(p*s11+(1-p)*s12;s21, p[3/13;1])".

@@ -24,7 +24,7 @@ const GameState Game{1, -1, -1, 1, -1, 1, 1};
 void BM_NewNAndRepaint(benchmark::State& run)
 {
     ExploreWindow window;
-    window.SetGame(nash2x2::AnalysedGame(Game));
+    window.SetGame(nash2x2::Game(Game));
     auto* diagram = window.findChild<nash2x2::DiagramView*>(QStringLiteral("exploreDiagram"));
     diagram->setFixedSize(1600, 1000);
     QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
@@ -43,7 +43,7 @@ BENCHMARK(BM_NewNAndRepaint)->Unit(benchmark::kMillisecond);
 void BM_NewNAndRepaintWindow(benchmark::State& run)
 {
     ExploreWindow window;
-    window.SetGame(nash2x2::AnalysedGame(Game));
+    window.SetGame(nash2x2::Game(Game));
     window.resize(1600, 1000);
     QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
     long step = 0;

@@ -23,7 +23,7 @@ nash2x2::GameState Game(const std::array<std::int32_t, 7>& payoffs)
 void BM_FramesAndViews(benchmark::State& run, const nash2x2::GameState& state)
 {
     nash2x2::Canvas images[4];
-    const nash2x2::AnalysedGame game(state); // analysed once, at "Расчет"
+    const nash2x2::Game game(state); // analysed once, at "Расчет"
     for (auto _ : run) {
         for (nash2x2::Canvas& image : images)
             nash2x2::DrawFrames(image);

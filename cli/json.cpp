@@ -338,7 +338,7 @@ void AppendJsonRational(std::string& out, const Rational& value)
     out += '"';
 }
 
-void AppendGameMembers(std::string& out, const StudiedGame& game)
+void AppendGameMembers(std::string& out, const Game& game)
 {
     if (!game.Seven()) {
         AppendGeneralGameMembers(out, game.Analysis());
@@ -376,7 +376,7 @@ void AppendGameMembers(std::string& out, const StudiedGame& game)
     AppendStrings(out, ListingLines(game, "."));
 }
 
-void AppendGameAtNMembers(std::string& out, const StudiedGame& game, const GameAtN& at)
+void AppendGameAtNMembers(std::string& out, const Game& game, const GameAtN& at)
 {
     if (!game.Seven()) {
         AppendGeneralGameAtNMembers(out, game.Analysis(), at);

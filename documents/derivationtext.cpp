@@ -148,7 +148,7 @@ class DerivationWords {
     Q_DECLARE_TR_FUNCTIONS(Derivation)
 
 public:
-    DerivationWords(const StudiedGame& game, const GameAtN& atN)
+    DerivationWords(const Game& game, const GameAtN& atN)
         : game_(game)
         , atN_(atN)
         , derivation_(DerivationAt(game.Analysis(), atN))
@@ -447,7 +447,7 @@ private:
         return lines.join(QLatin1Char('\n'));
     }
 
-    const StudiedGame& game_;
+    const Game& game_;
     const GameAtN& atN_;
     Derivation derivation_;
     std::array<Rational, 8> values_; // the payoffs at n
@@ -455,14 +455,14 @@ private:
 
 } // namespace
 
-QString DerivationText(const StudiedGame& game, const GameAtN& atN)
+QString DerivationText(const Game& game, const GameAtN& atN)
 {
     return DerivationWords(game, atN).Text();
 }
 
 QString DerivationText(const GameState& state, const GameAtN& game)
 {
-    return DerivationText(StudiedGame(state), game);
+    return DerivationText(Game(state), game);
 }
 
 } // namespace nash2x2

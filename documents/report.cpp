@@ -311,7 +311,7 @@ QString RootsDefinition(const PayoffDifferences& differences)
 
 } // namespace
 
-QString GameCaption(const StudiedGame& game)
+QString GameCaption(const Game& game)
 {
     QStringList payoffs;
     for (const Affine& payoff : game.Payoffs())
@@ -319,22 +319,22 @@ QString GameCaption(const StudiedGame& game)
     return QCoreApplication::translate("Report", "Игра (A11…B22) = (%1)").arg(payoffs.join(QStringLiteral(", ")));
 }
 
-QString GameCaption(const StudiedGame& game, const Rational& n)
+QString GameCaption(const Game& game, const Rational& n)
 {
     return GameCaption(game) + QStringLiteral(", n = ") + RationalQString(n);
 }
 
-QStringList ListingOf(const AnalysedGame& game, const QString& decimalSeparator)
+QStringList ListingOf(const Game& game, const QString& decimalSeparator)
 {
     QStringList lines;
-    for (const std::string& line : ListingLines(game.State(), decimalSeparator.toStdString()))
+    for (const std::string& line : ListingLines(game.Seven().value(), decimalSeparator.toStdString()))
         lines.push_back(QString::fromStdString(line));
     return lines;
 }
 
-Report MakeReport(const AnalysedGame& game, const QString& decimalSeparator, QDate date)
+Report MakeReport(const Game& game, const QString& decimalSeparator, QDate date)
 {
-    const GameState& state = game.State();
+    const GameState& state = game.Seven().value();
     // An English page writes numbers as English does, whatever the system's locale.
     const QString separator = PageLocale().language() == QLocale::English ? QStringLiteral(".") : decimalSeparator;
     Report report{game, date, ListingOf(game, separator), {}, {}, {}, {}};
@@ -368,7 +368,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
         QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
 
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
-    const GameState& state = report.game.State();
+    const GameState& state = report.game.Seven().value();
     const auto number = [](std::int32_t value) { return QString::number(value); };
     y = PaintTable(&painter, QPointF(left, y),
             PayoffCells({PairText(number(state.A11), number(state.B11)), PairText(number(state.A12), number(state.B12)),
@@ -391,7 +391,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     painter.restore();
 }
 
-RangesReport MakeRangesReport(const StudiedGame& game, QDate date)
+RangesReport MakeRangesReport(const Game& game, QDate date)
 {
     const GameAnalysis& analysis = game.Analysis();
     RangesReport report;
@@ -628,7 +628,7 @@ void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport
     painter.restore();
 }
 
-ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date)
+ReportAtN MakeReportAtN(const Game& game, const Rational& n, QDate date)
 {
     ReportAtN report;
     report.date = date;
@@ -870,7 +870,7 @@ qreal PaintPayoffTable(QPainter& painter, QPointF top, const std::array<QString,
     return PaintTable(&painter, top, PayoffCells(cells), width);
 }
 
-std::array<QString, 4> PayoffExpressionCells(const StudiedGame& game)
+std::array<QString, 4> PayoffExpressionCells(const Game& game)
 {
     return PayoffPairs([&](std::size_t i) { return AffineQString(game.Payoffs()[i]); });
 }

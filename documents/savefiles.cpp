@@ -404,7 +404,7 @@ QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
     return SaveThrough(path, SvgWriter(size, drawing));
 }
 
-QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram)
+QString SaveSmallDiagramSvg(const QString& path, const Game* game, std::size_t diagram)
 {
     return SaveSvg(path, QSize(Canvas::Width, Canvas::Height),
         [&](QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, game, diagram); });
@@ -768,10 +768,10 @@ QString RefusalOfSvgFolder(const QString& folder, const QStringList& names)
     return {};
 }
 
-QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
+QString SaveViewSvgs(const QString& folder, const Game& game)
 {
     std::vector<SetFile> files;
-    for (const auto& file : ViewSvgFiles(game.State())) {
+    for (const auto& file : ViewSvgFiles(game.Seven().value())) {
         const std::size_t diagram = file.second;
         files.push_back({file.first,
             SvgWriter(QSize(Canvas::Width, Canvas::Height), [&game, diagram](QPainter& painter, const QRectF& bounds) {
@@ -781,7 +781,7 @@ QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
     return SaveSvgSet(folder, files);
 }
 
-QString SaveRangeSvgs(const QString& folder, const StudiedGame& game)
+QString SaveRangeSvgs(const QString& folder, const Game& game)
 {
     const GameAnalysis& analysis = game.Analysis();
     const QStringList names = RangeSvgNames(analysis);
@@ -797,7 +797,7 @@ QString SaveRangeSvgs(const QString& folder, const StudiedGame& game)
     return SaveSvgSet(folder, files);
 }
 
-QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n)
+QString SaveDiagramSvg(const QString& folder, const Game& game, const Rational& n)
 {
     return SaveSvgSet(folder, {{DiagramSvgName(), LargeDiagramSvg(GameCaption(game, n), game.At(n))}});
 }

@@ -90,16 +90,16 @@ QString EmptyDiagramDescription()
         "DiagramDescriptions", "Диаграмма пуста: она заполнится после «Расчет» и кнопки «Показать».");
 }
 
-QString PlayerOneViewDescription(const AnalysedGame& game)
+QString PlayerOneViewDescription(const Game& game)
 {
     const GameAtN& any = game.In(Range::At);
     return QCoreApplication::translate("DiagramDescriptions", "Наилучший ответ игрока 1 p(q): %1. %2")
         .arg(PlayerOneWords(any), QStarSentence(any));
 }
 
-QString ResponseViewDescription(const AnalysedGame& game, Range range, const QString& decimalSeparator)
+QString ResponseViewDescription(const Game& game, Range range, const QString& decimalSeparator)
 {
-    const GameState& state = game.State();
+    const GameState& state = game.Seven().value();
     const GameAtN& in = game.In(range);
     // Player 2's difference f2(p) = p d + (1 - p) e: e at p = 0, d at p = 1.
     const Difference two{sgn(in.differences.e), sgn(in.differences.d)};

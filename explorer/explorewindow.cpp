@@ -512,7 +512,7 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     SetGame(game_);
 }
 
-Rational ExploreWindow::StartN(const StudiedGame& game)
+Rational ExploreWindow::StartN(const Game& game)
 {
     if (game.Seven())
         return Rational(game.Seven()->B21) - 1;
@@ -535,12 +535,7 @@ Rational ExploreWindow::StartN(const StudiedGame& game)
     return 0;
 }
 
-void ExploreWindow::SetGame(const AnalysedGame& game)
-{
-    SetGame(StudiedGame(game), Rational(game.State().B21) - 1);
-}
-
-void ExploreWindow::SetGame(const StudiedGame& game, std::optional<Rational> n)
+void ExploreWindow::SetGame(const Game& game, std::optional<Rational> n)
 {
     game_ = game;
     FitSlider();
@@ -667,7 +662,7 @@ void ExploreWindow::StartExercise(
     // when the panel ends an exercise under way for the new one.
     startingExercise_ = true;
     SetAnswersHidden(true);
-    SetGame(StudiedGame(exercise.payoffs), exercise.n);
+    SetGame(Game(exercise.payoffs), exercise.n);
     checkPanel_->StartExercise(kind, curves);
     startingExercise_ = false;
     ShowStrip();
@@ -903,7 +898,7 @@ void ExploreWindow::ApplyPayoffs()
     payoffError_->hide();
     if (payoffs == game_.Payoffs())
         return; // unchanged: a seven-payoff game keeps its own forms
-    game_ = StudiedGame(std::move(payoffs));
+    game_ = Game(std::move(payoffs));
     FitSlider();
     Show(); // at the same n
     AnnounceChange();

@@ -167,7 +167,7 @@ std::string PayoffCell(const ExactInterval& payoff, const TikzWords& words)
     return Fill(words.interval, {Math(LatexRational(payoff.low)), Math(LatexRational(payoff.high))});
 }
 
-std::string PayoffTable(const StudiedGame& game, const TikzWords& words)
+std::string PayoffTable(const Game& game, const TikzWords& words)
 {
     const AffinePayoffs& payoffs = game.Payoffs();
     std::array<std::string, 4> cells;
@@ -483,7 +483,7 @@ std::string LatexText(const std::string& text)
     return out;
 }
 
-std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words)
+std::string TikzDocument(const Game& game, const std::optional<Rational>& n, const TikzWords& words)
 {
     std::string out = TikzPreamble(words);
     out += "\\section*{" + LatexText(words.title) + "}\n\n";
@@ -530,7 +530,7 @@ std::string TikzColours()
     return ColourDefinitions();
 }
 
-std::string TikzPayoffTable(const StudiedGame& game, const TikzWords& words)
+std::string TikzPayoffTable(const Game& game, const TikzWords& words)
 {
     return PayoffTable(game, words);
 }

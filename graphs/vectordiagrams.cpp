@@ -111,7 +111,7 @@ void DrawPOfQ(QPainter& painter, VectorPen& pen, const GameState& state, const G
 
 } // namespace
 
-void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGame* game, std::size_t diagram)
+void DrawSmallDiagram(QPainter& painter, const QRectF& target, const Game* game, std::size_t diagram)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -125,9 +125,9 @@ void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGam
     VectorPen pen(painter);
     steps::DrawEmptyFrameOn(pen);
     if (game && diagram == 0) {
-        DrawPOfQ(painter, pen, game->State(), game->In(Range::At), 1);
+        DrawPOfQ(painter, pen, game->Seven().value(), game->In(Range::At), 1);
     } else if (game && diagram < SmallDiagramCount) {
-        const GameState& state = game->State();
+        const GameState& state = game->Seven().value();
         const std::size_t index = diagram - 1;
         const Range range = ViewRanges(state).at(index);
         const GameAtN& atN = game->In(range);

@@ -7,13 +7,13 @@
 #include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 #include "analysis/gamestate.h"
 #include "analysis/gametype.h"
 #include "analysis/profilecheck.h"
 #include "analysis/texts.h"
-#include "analysis/views.h"
 #include "cli/check.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -666,7 +666,7 @@ Ratio in n (p* for p, q* for q).)")
                 std::string members;
                 const GameData& data = *self.game;
                 if (data.seven)
-                    cli::AppendGameAtNMembers(members, StudiedGame(*data.seven), self.at);
+                    cli::AppendGameAtNMembers(members, Game(*data.seven), self.at);
                 else
                     cli::AppendGeneralGameAtNMembers(members, data.analysis, self.at);
                 return JsonObject(members);
@@ -791,7 +791,7 @@ message, e.g. "'n*n' is not linear in n.".)")
                 std::string members;
                 const GameData& data = *self.game;
                 if (data.seven)
-                    cli::AppendGameMembers(members, StudiedGame(*data.seven));
+                    cli::AppendGameMembers(members, Game(*data.seven));
                 else
                     cli::AppendGeneralGameMembers(members, data.analysis);
                 return JsonObject(members);

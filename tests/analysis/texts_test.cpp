@@ -16,7 +16,7 @@
 namespace nash2x2 {
 namespace {
 
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
 struct ListingCase {
     const char* name;
@@ -32,7 +32,7 @@ class ListingTest : public testing::TestWithParam<ListingCase> { };
 TEST_P(ListingTest, WholeLines)
 {
     const ListingCase& c = GetParam();
-    const std::vector<std::string> lines = ListingLines(Game(c.payoffs), c.separator);
+    const std::vector<std::string> lines = ListingLines(SevenPayoffsOf(c.payoffs), c.separator);
     ASSERT_EQ(lines.size(), c.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], c.lines[i]) << "line " << i;
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A q* below 0.01 reads as the mixed value it is, never as 0.
 TEST(ListingTest, SmallQStarIsNotZero)
 {
-    const std::vector<std::string> lines = ListingLines(Game({200, 1, 0, 0, 0, 4, 1}), ","); // q* = 1/201
+    const std::vector<std::string> lines = ListingLines(SevenPayoffsOf({200, 1, 0, 0, 0, 4, 1}), ","); // q* = 1/201
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "E=  (s11;s21),  (s12;qs21+(1-q)s22,q [0;0,004]), n=4");
     EXPECT_NE(lines[2].find(",q=0,004),"), std::string::npos) << lines[2];
@@ -316,10 +316,10 @@ TEST(ListingTest, SmallQStarIsNotZero)
 // The line at a concrete n, written from the pieces for every game.
 TEST(LineAtNTest, ExactFractionsAndN)
 {
-    const GameState pennies = Game({1, -1, -1, 1, -1, 1, 1});
+    const GameState pennies = SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1});
     EXPECT_EQ(LineAtN(EvaluateAt(pennies, 0)), "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0");
     EXPECT_EQ(LineAtN(EvaluateAt(pennies, 1)), "E=  (s12;q*s21+(1-q)*s22, q[0;1/2]),  n=1");
-    const GameState initial = Game({10, 20, 0, 0, 10, 19, 15});
+    const GameState initial = SevenPayoffsOf({10, 20, 0, 0, 10, 19, 15});
     EXPECT_EQ(LineAtN(EvaluateAt(initial, 25)), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25");
     EXPECT_EQ(LineAtN(EvaluateAt(initial, Rational(-7, 2))), "E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=-7/2");
 }
@@ -329,11 +329,11 @@ TEST(LineAtNTest, ExactFractionsAndN)
 TEST(ListingTest, EveryGameGetsItsListing)
 {
     std::vector<GameState> games = {
-        Game({0, 2, 0, 1, 1, 0, 1}), // in the family, a = -1, c = 1
-        Game({INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, 0, INT32_MAX}), // a = -c = -(2^32 - 1)
-        Game({4, 0, 3, 0, 4, 0, 3}), // a = c = 0
-        Game({10, 0, 5, 0, 5, 0, 0}), // a = 5, c = -5
-        Game({INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}),
+        SevenPayoffsOf({0, 2, 0, 1, 1, 0, 1}), // in the family, a = -1, c = 1
+        SevenPayoffsOf({INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, 0, INT32_MAX}), // a = -c = -(2^32 - 1)
+        SevenPayoffsOf({4, 0, 3, 0, 4, 0, 3}), // a = c = 0
+        SevenPayoffsOf({10, 0, 5, 0, 5, 0, 0}), // a = 5, c = -5
+        SevenPayoffsOf({INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}),
     };
     const std::int32_t corners[] = {INT32_MIN, 0, 1, INT32_MAX};
     std::array<std::size_t, 7> digit{};
@@ -341,7 +341,7 @@ TEST(ListingTest, EveryGameGetsItsListing)
         std::array<std::int32_t, 7> payoffs{};
         for (std::size_t i = 0; i < 7; ++i)
             payoffs[i] = corners[digit[i]];
-        games.push_back(Game(payoffs));
+        games.push_back(SevenPayoffsOf(payoffs));
         std::size_t i = 0;
         while (i < 7 && ++digit[i] == std::size(corners))
             digit[i++] = 0;
@@ -434,7 +434,7 @@ TEST(GeneralListingTest, LinesAndLinesAtN)
 // engine: at n its lines are those EvaluateAt's value gives (LineAtNTest).
 TEST(GeneralListingTest, SevenPayoffLineAtNFromTheGeneralValue)
 {
-    const GameState initial = Game({10, 20, 0, 0, 10, 19, 15});
+    const GameState initial = SevenPayoffsOf({10, 20, 0, 0, 10, 19, 15});
     const GameAnalysis analysis(PayoffsOf(initial));
     EXPECT_EQ(LineAtN(analysis.At(25)), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25");
     EXPECT_EQ(LineAtN(analysis.At(Rational(-7, 2))), "E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=-7/2");

@@ -227,7 +227,7 @@ TEST(CurvesTest, CurvesMeetInTheEquilibria)
     }
 }
 
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
 // Player 1's payoffs giving q* = numerator / denominator (c = numerator,
 // a + c = denominator); player 2's are all 0.
@@ -292,7 +292,7 @@ TEST_P(DrawPOfQTest, BlueCurveAndFraction)
     const POfQCase& c = GetParam();
     Canvas canvas = EmptyFrame();
     canvas.SetPenWidth(3); // whatever the canvas had, the curve takes the width it is given
-    DrawPOfQ(canvas, AnalysedGame(c.state), 1);
+    DrawPOfQ(canvas, Game(c.state), 1);
     EXPECT_EQ(canvas.CurrentPen().color, clBlue);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
 
@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawPOfQTest,
 // The initial game: 10 20 0 0 10 19 15, so q* = 1.
 GameState InitialGame()
 {
-    return Game({10, 20, 0, 0, 10, 19, 15});
+    return SevenPayoffsOf({10, 20, 0, 0, 10, 19, 15});
 }
 
 struct ViewCase {
@@ -347,7 +347,7 @@ TEST_P(ViewTest, ThickBlueThenThinRed)
 {
     const ViewCase& c = GetParam();
     Canvas canvas = EmptyFrame();
-    DrawResponsesView(canvas, AnalysedGame(c.state), c.range);
+    DrawResponsesView(canvas, Game(c.state), c.range);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
     EXPECT_EQ(canvas.CurrentPen().color, clRed);
     const QImage& image = canvas.Image();
@@ -376,23 +376,23 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewTest,
         ViewCase{"InitialAt", InitialGame(), Range::At, TopAndLeft, {{125, 75}, {25, 75}, {25, 175}}, {}},
         ViewCase{
             "InitialAbove", InitialGame(), Range::Above, TopAndLeft, {{25, 175}, {90, 175}, {90, 75}, {125, 75}}, {}},
-        ViewCase{"StepBelow", Game({11, 20, 0, 0, 10, 19, 3}), Range::Below,
+        ViewCase{"StepBelow", SevenPayoffsOf({11, 20, 0, 0, 10, 19, 3}), Range::Below,
             {{25, 175}, {25, 100}, {125, 100}, {125, 75}}, {{125, 75}, {25, 75}}, FractionText{"3/", "4", 85}},
-        ViewCase{"StepAbove", Game({11, 20, 0, 0, 10, 19, 3}), Range::Above,
+        ViewCase{"StepAbove", SevenPayoffsOf({11, 20, 0, 0, 10, 19, 3}), Range::Above,
             {{25, 175}, {25, 100}, {125, 100}, {125, 75}}, {{25, 175}, {90, 175}, {90, 75}, {125, 75}},
             FractionText{"3/", "4", 85}},
         // a, c < 0 and B12 > B11: below B21 player 2 switches down at p*,
         // at B21 it is the bottom and left sides, above it the bottom side.
-        ViewCase{"ReversedBelow", Game({0, 0, 3, 5, 2, 0, 0}), Range::Below, ReversedStep,
+        ViewCase{"ReversedBelow", SevenPayoffsOf({0, 0, 3, 5, 2, 0, 0}), Range::Below, ReversedStep,
             {{25, 75}, {90, 75}, {90, 175}, {125, 175}}, FractionText{"3/", "5", 100}},
-        ViewCase{"ReversedAt", Game({0, 0, 3, 5, 2, 0, 0}), Range::At, ReversedStep, {{125, 175}, {25, 175}, {25, 75}},
-            FractionText{"3/", "5", 100}},
-        ViewCase{"ReversedAbove", Game({0, 0, 3, 5, 2, 0, 0}), Range::Above, ReversedStep, {{125, 175}, {25, 175}},
-            FractionText{"3/", "5", 100}},
+        ViewCase{"ReversedAt", SevenPayoffsOf({0, 0, 3, 5, 2, 0, 0}), Range::At, ReversedStep,
+            {{125, 175}, {25, 175}, {25, 75}}, FractionText{"3/", "5", 100}},
+        ViewCase{"ReversedAbove", SevenPayoffsOf({0, 0, 3, 5, 2, 0, 0}), Range::Above, ReversedStep,
+            {{125, 175}, {25, 175}}, FractionText{"3/", "5", 100}},
         // Every payoff 0: player 1 is indifferent everywhere, and so is
         // player 2 at n = B21; below B21 player 2 plays S21 but at p = 1.
-        ViewCase{"AllZeroAt", Game({0, 0, 0, 0, 0, 0, 0}), Range::At, SquareSides, SquareSides, {}},
-        ViewCase{"AllZeroBelow", Game({0, 0, 0, 0, 0, 0, 0}), Range::Below, SquareSides,
+        ViewCase{"AllZeroAt", SevenPayoffsOf({0, 0, 0, 0, 0, 0, 0}), Range::At, SquareSides, SquareSides, {}},
+        ViewCase{"AllZeroBelow", SevenPayoffsOf({0, 0, 0, 0, 0, 0, 0}), Range::Below, SquareSides,
             {{25, 75}, {125, 75}, {125, 175}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewTest,
 TEST(ThickLineTest, CurveKeepsThePixelsAroundItsEnds)
 {
     Canvas canvas = EmptyFrame();
-    DrawResponsesView(canvas, AnalysedGame(InitialGame()), Range::Below);
+    DrawResponsesView(canvas, Game(InitialGame()), Range::Below);
     for (const QPoint pixel : {QPoint(26, 175), QPoint(25, 176), QPoint(126, 75), QPoint(125, 76)})
         EXPECT_EQ(canvas.Image().pixel(pixel), clBlue) << pixel.x() << "," << pixel.y();
 }
@@ -450,9 +450,9 @@ TEST_P(FractionTest, NumeratorAndDenominatorStandWhole)
     for (const bool view : {false, true}) {
         Canvas canvas = EmptyFrame();
         if (view)
-            DrawResponsesView(canvas, AnalysedGame(c.state), Range::Below);
+            DrawResponsesView(canvas, Game(c.state), Range::Below);
         else
-            DrawPOfQ(canvas, AnalysedGame(c.state), 1);
+            DrawPOfQ(canvas, Game(c.state), 1);
         const auto curves = Union({PixelsOf(canvas.Image(), clBlue), PixelsOf(canvas.Image(), clRed)});
         EXPECT_EQ(Minus(TextMismatches(canvas.Image(), x, c.y, c.numerator), curves), std::vector<Pixel>{})
             << (view ? "view" : "p(q)");
@@ -470,8 +470,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, FractionTest,
         // numerator's end.
         FractionCase{"Millions", GameWithQ(3000000, 6000000), "3000000/", "6000000", 110, Placement::AtTheEdge},
         // The widest there is, on a reversed step: |c| = 2^32 - 1, |a + c| = 2^32.
-        FractionCase{"Widest", Game({0, 0, 2147483647, 0, 1, 0, -2147483647 - 1}), "4294967295/", "4294967296", 61,
-            Placement::AtTheEdge}),
+        FractionCase{"Widest", SevenPayoffsOf({0, 0, 2147483647, 0, 1, 0, -2147483647 - 1}), "4294967295/",
+            "4294967296", 61, Placement::AtTheEdge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawFramesTest, RedrawingGivesBackTheEmptyFrame)
@@ -479,9 +479,9 @@ TEST(DrawFramesTest, RedrawingGivesBackTheEmptyFrame)
     const QImage empty = EmptyFrame().Image();
     Canvas canvas = EmptyFrame();
     const GameState state = GameWithQ(1, 3);
-    DrawPOfQ(canvas, AnalysedGame(state), 1);
+    DrawPOfQ(canvas, Game(state), 1);
     for (const Range range : AllRanges)
-        DrawResponsesView(canvas, AnalysedGame(state), range);
+        DrawResponsesView(canvas, Game(state), range);
     ASSERT_NE(canvas.Image(), empty);
     DrawFrames(canvas);
     EXPECT_EQ(canvas.Image(), empty);

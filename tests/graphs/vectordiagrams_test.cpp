@@ -37,9 +37,9 @@ QImage Raster(const GameState& state, std::size_t diagram)
     Canvas canvas;
     DrawFrames(canvas);
     if (diagram == 0)
-        DrawPOfQ(canvas, AnalysedGame(state), 1);
+        DrawPOfQ(canvas, Game(state), 1);
     else
-        DrawResponsesView(canvas, AnalysedGame(state), ViewRanges(state)[diagram - 1]);
+        DrawResponsesView(canvas, Game(state), ViewRanges(state)[diagram - 1]);
     return canvas.Image();
 }
 
@@ -48,7 +48,7 @@ QImage Vector(const GameState& state, std::size_t diagram, int scale)
     QImage image(Canvas::Width * scale, Canvas::Height * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // the drawing paints its own ground
     QPainter painter(&image);
-    const AnalysedGame game(state);
+    const Game game(state);
     DrawSmallDiagram(painter, QRectF(image.rect()), &game, diagram);
     return image;
 }
@@ -68,7 +68,7 @@ Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
     generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
     {
         QPainter painter(&generator);
-        const AnalysedGame game(state);
+        const Game game(state);
         DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), view ? &game : nullptr, diagram);
     }
     Svg svg;
@@ -93,7 +93,7 @@ Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
 // the same geometry.
 TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
 {
-    const GameState state = testsupport::Game(GetParam().payoffs);
+    const GameState state = testsupport::SevenPayoffsOf(GetParam().payoffs);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         const QImage raster = Raster(state, diagram);
         for (const int scale : {1, 2}) {
@@ -108,7 +108,7 @@ TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
 
 TEST_P(VectorDiagramTest, SvgHasLinesAndTextAndNoImage)
 {
-    const GameState state = testsupport::Game(GetParam().payoffs);
+    const GameState state = testsupport::SevenPayoffsOf(GetParam().payoffs);
     const std::array<Range, 3> ranges = ViewRanges(state);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         for (const bool view : {false, true}) {
@@ -151,7 +151,7 @@ std::vector<PlacedText> SvgTextsAt(const GameState& state, std::size_t diagram)
     generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
     {
         QPainter painter(&generator);
-        const AnalysedGame game(state);
+        const Game game(state);
         DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), &game, diagram);
     }
     std::vector<PlacedText> texts;
@@ -186,7 +186,7 @@ class QStarLabelTest : public ::testing::TestWithParam<QStarCase> { };
 TEST_P(QStarLabelTest, IsReducedWholeAndClearOfTheDrawing)
 {
     const QStarCase& c = GetParam();
-    const GameState state = testsupport::Game(c.payoffs);
+    const GameState state = testsupport::SevenPayoffsOf(c.payoffs);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         const std::vector<PlacedText> texts = SvgTextsAt(state, diagram);
         const auto value = std::find_if(

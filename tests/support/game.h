@@ -9,7 +9,7 @@
 
 namespace nash2x2::testsupport {
 
-inline GameState Game(const std::array<std::int32_t, 7>& payoffs) // A11, B11, A12, B12, A21, B21, A22
+inline GameState SevenPayoffsOf(const std::array<std::int32_t, 7>& payoffs) // A11, B11, A12, B12, A21, B21, A22
 {
     GameState state;
     for (std::size_t i = 0; i < payoffs.size(); ++i)

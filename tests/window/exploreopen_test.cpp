@@ -119,8 +119,8 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
     EXPECT_TRUE(InResultMode());
     EXPECT_EQ(c_.listingMemo->toPlainText(), listing);
     ASSERT_TRUE(window_->Result().has_value());
-    EXPECT_EQ(window_->Result()->State(), initial);
-    EXPECT_EQ(window_->CurrentReport()->game.State(), initial);
+    EXPECT_EQ(window_->Result()->Seven().value(), initial);
+    EXPECT_EQ(window_->CurrentReport()->game.Seven().value(), initial);
     EXPECT_EQ(explorer->Studied().Seven(), initial);
     EXPECT_EQ(explorer->N(), Rational(7, 2));
     EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=7/2"));
@@ -131,8 +131,8 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
                                  QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1")},
             Rational(0)));
     const GameState pennies{1, -1, -1, 1, -1, 1, 1};
-    EXPECT_EQ(window_->Result()->State(), pennies);
-    EXPECT_EQ(window_->CurrentReport()->game.State(), pennies);
+    EXPECT_EQ(window_->Result()->Seven().value(), pennies);
+    EXPECT_EQ(window_->CurrentReport()->game.Seven().value(), pennies);
     EXPECT_EQ(OnlyExplorer(*window_), explorer);
     EXPECT_EQ(explorer->Studied().Seven(), pennies);
 }
@@ -153,7 +153,7 @@ TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
     ASSERT_NE(explorer, nullptr);
     auto* diagram = explorer->findChild<QWidget*>(QStringLiteral("exploreDiagram"));
     ASSERT_NE(diagram, nullptr);
-    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game(), DiagramView::Legend());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->AtCurrentN(), DiagramView::Legend());
     const QPoint dot = geometry.ToPoint(Rational(2, 3), Rational(1, 3)).toPoint();
 
     const QString shown = testsupport::Hover(diagram, dot).text;
@@ -254,7 +254,7 @@ TEST_F(ExploreOpenTest, EditingTheExplorersGameLeavesTheMainWindow)
     EXPECT_FALSE(explorer->Studied().Seven().has_value());
     EXPECT_EQ(explorer->N(), Rational(7));
     EXPECT_EQ(window_->State(), calculated);
-    EXPECT_EQ(window_->Result()->State(), calculated);
+    EXPECT_EQ(window_->Result()->Seven().value(), calculated);
     EXPECT_EQ(c_.payoffEdits[0]->text(), QStringLiteral("10"));
     EXPECT_EQ(c_.listingMemo->toPlainText(), listing);
 

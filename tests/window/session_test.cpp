@@ -143,7 +143,7 @@ protected:
         // The window holds the game it shows, and only while it shows it.
         ASSERT_EQ(window_->Result().has_value(), model.result);
         if (model.result) {
-            ASSERT_EQ(window_->Result()->State(), model.state);
+            ASSERT_EQ(window_->Result()->Seven().value(), model.state);
         }
         for (std::size_t i = 0; i < 4; ++i)
             ASSERT_EQ(c_.diagrams[i]->Drawing().Image(), model.images[i].Image()) << "diagram " << i;
@@ -188,13 +188,13 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
             } else if (button == w.aboutOkButton) {
                 m.about = false;
             } else if (button == w.playerOneViewButton) {
-                DrawPOfQ(m.images[0], AnalysedGame(m.state), 1);
+                DrawPOfQ(m.images[0], Game(m.state), 1);
             } else {
                 const auto view = static_cast<std::size_t>(
                     std::find(w.responseViewButtons.begin(), w.responseViewButtons.end(), button)
                     - w.responseViewButtons.begin());
                 const Range range = ViewRanges(m.state)[view];
-                DrawResponsesView(m.images[view + 1], AnalysedGame(m.state), range);
+                DrawResponsesView(m.images[view + 1], Game(m.state), range);
                 m.labels[view] = QString::fromStdString(RangeText(m.state, range));
             }
             if (button == w.responseViewButtons[2]) {

@@ -28,9 +28,9 @@ QImage Expected(const GameState& state, std::size_t view)
     Canvas canvas;
     DrawFrames(canvas);
     if (view == 0)
-        DrawPOfQ(canvas, AnalysedGame(state), 1);
+        DrawPOfQ(canvas, Game(state), 1);
     else
-        DrawResponsesView(canvas, AnalysedGame(state), ViewRanges(state)[view - 1]);
+        DrawResponsesView(canvas, Game(state), ViewRanges(state)[view - 1]);
     return canvas.Image();
 }
 
