@@ -12,7 +12,7 @@
 #include "analysis/equilibria.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,7 +23,7 @@ namespace nash2x2 {
 
 class Game {
 public:
-    explicit Game(const GameState& state)
+    explicit Game(const SevenPayoffs& state)
         : analysis_(state)
         , seven_(state)
         , sides_{At(Rational(state.B21) - 1), At(Rational(state.B21)), At(Rational(state.B21) + 1)}
@@ -37,19 +37,19 @@ public:
     [[nodiscard]] const AffinePayoffs& Payoffs() const { return analysis_.Payoffs(); }
     [[nodiscard]] const GameAnalysis& Analysis() const { return analysis_; }
     // The seven payoffs as entered, when the game was given so.
-    [[nodiscard]] const std::optional<GameState>& Seven() const { return seven_; }
+    [[nodiscard]] const std::optional<SevenPayoffs>& Seven() const { return seven_; }
 
     // For a game given as seven payoffs, the game all through one side of
     // B21, taken at B21 - 1, B21 or B21 + 1: B21 is the analysis' one
     // breakpoint, so the signs of a, c, d and e, q* and the pieces there are
     // those of every n of that side. Player 1's side (a, c, q*) holds no n
     // and is the same in all three.
-    [[nodiscard]] const GameAtN& In(Range range) const { return sides_.at(static_cast<std::size_t>(range)); }
+    [[nodiscard]] const GameAtN& In(SideOfB21 range) const { return sides_.at(static_cast<std::size_t>(range)); }
 
     // For a game given as seven payoffs, the pieces all through one side of
     // B21, the analysis' one breakpoint: those of its interval that holds
     // B21 - 1, B21 or B21 + 1.
-    [[nodiscard]] const std::vector<Piece>& PiecesIn(Range range) const
+    [[nodiscard]] const std::vector<Piece>& PiecesIn(SideOfB21 range) const
     {
         const Rational n = Rational(seven_.value().B21) - ESign(range);
         return analysis_.Ranges()[analysis_.RangeIndexOf(n)].pieces;
@@ -65,8 +65,8 @@ public:
 
 private:
     GameAnalysis analysis_;
-    std::optional<GameState> seven_;
-    std::vector<GameAtN> sides_; // seven payoffs only, in Range order: below, at, above
+    std::optional<SevenPayoffs> seven_;
+    std::vector<GameAtN> sides_; // seven payoffs only, in SideOfB21 order: below, at, above
 };
 
 } // namespace nash2x2

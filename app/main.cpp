@@ -8,7 +8,7 @@
 #include "analysis/exercise.h"
 #include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"

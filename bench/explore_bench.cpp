@@ -13,12 +13,12 @@
 namespace {
 
 using nash2x2::ExploreWindow;
-using nash2x2::GameState;
 using nash2x2::Rational;
+using nash2x2::SevenPayoffs;
 
 // Matching pennies: a mixed point whose p* moves with n, so every step
 // gives new fractions to write and a new place to draw.
-const GameState Game{1, -1, -1, 1, -1, 1, 1};
+const SevenPayoffs Game{1, -1, -1, 1, -1, 1, 1};
 
 // Through the diagram's own paint, as the widget draws it.
 void BM_NewNAndRepaint(benchmark::State& run)

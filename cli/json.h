@@ -6,8 +6,8 @@
 #include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 #include "analysis/profilecheck.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@ namespace nash2x2::cli {
 void ReadPayoffs(std::span<const std::string_view> payoffs, Request& request)
 {
     if (payoffs.size() == PayoffFields.size()) {
-        GameState state;
+        SevenPayoffs state;
         for (std::size_t i = 0; i < PayoffFields.size(); ++i)
             state.*PayoffFields[i] = StrToInt(payoffs[i]);
         request.state = state;

@@ -306,7 +306,7 @@ private:
     QString RangeParagraph() const
     {
         static constexpr std::array<const char*, 4> names = {"a", "c", "d", "e"};
-        const NRange& range = game_.Analysis().Ranges().at(derivation_.rangeIndex);
+        const NInterval& range = game_.Analysis().Ranges().at(derivation_.rangeIndex);
         const QString rangeText = Listed(RangeText(range));
         QStringList sentences;
         sentences << (derivation_.singlePoint ? tr("Диапазон %1 — одна точка.").arg(rangeText)
@@ -460,7 +460,7 @@ QString DerivationText(const Game& game, const GameAtN& atN)
     return DerivationWords(game, atN).Text();
 }
 
-QString DerivationText(const GameState& state, const GameAtN& game)
+QString DerivationText(const SevenPayoffs& state, const GameAtN& game)
 {
     return DerivationText(Game(state), game);
 }

@@ -9,7 +9,7 @@
 
 #include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <QString>
 
@@ -19,6 +19,6 @@ namespace nash2x2 {
 QString DerivationText(const Game& game, const GameAtN& atN);
 
 // The same for a seven-payoff game; `game` is EvaluateAt(state, n).
-QString DerivationText(const GameState& state, const GameAtN& game);
+QString DerivationText(const SevenPayoffs& state, const GameAtN& game);
 
 } // namespace nash2x2

@@ -109,7 +109,7 @@ struct RangePoint {
 
 RangePoint RangePointOf(const GameAnalysis& analysis, std::size_t index)
 {
-    const NRange& range = analysis.Ranges()[index];
+    const NInterval& range = analysis.Ranges()[index];
     return {QString::fromStdString(RangeText(range)), analysis.PointIn(index),
         range.low && range.high && *range.low == *range.high};
 }

@@ -334,16 +334,16 @@ QStringList ListingOf(const Game& game, const QString& decimalSeparator)
 
 Report MakeReport(const Game& game, const QString& decimalSeparator, QDate date)
 {
-    const GameState& state = game.Seven().value();
+    const SevenPayoffs& state = game.Seven().value();
     // An English page writes numbers as English does, whatever the system's locale.
     const QString separator = PageLocale().language() == QLocale::English ? QStringLiteral(".") : decimalSeparator;
     Report report{game, date, ListingOf(game, separator), {}, {}, {}, {}};
     report.diagrams[0] = 0;
     report.captions[0] = QCoreApplication::translate("Report", "Ответ игрока 1");
     // The q(p) views in increasing n, whatever order their buttons take.
-    const std::array<Range, 3> views = ViewRanges(state);
+    const std::array<SideOfB21, 3> views = ViewRanges(state);
     for (std::size_t i = 0; i < AllRanges.size(); ++i) {
-        const Range range = AllRanges[i];
+        const SideOfB21 range = AllRanges[i];
         const auto view = static_cast<std::size_t>(std::find(views.begin(), views.end(), range) - views.begin());
         report.diagrams[i + 1] = view + 1;
         report.captions[i + 1] = QCoreApplication::translate("Report", "Ответы обоих игроков при %1")
@@ -368,7 +368,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
         QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
 
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
-    const GameState& state = report.game.Seven().value();
+    const SevenPayoffs& state = report.game.Seven().value();
     const auto number = [](std::int32_t value) { return QString::number(value); };
     y = PaintTable(&painter, QPointF(left, y),
             PayoffCells({PairText(number(state.A11), number(state.B11)), PairText(number(state.A12), number(state.B12)),
@@ -408,7 +408,7 @@ RangesReport MakeRangesReport(const Game& game, QDate date)
             : QCoreApplication::translate("Report", "p* не определено: e − d = 0"));
     report.roots << RootsDefinition(analysis.Differences());
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-        const NRange& range = analysis.Ranges()[i];
+        const NInterval& range = analysis.Ranges()[i];
         const Rational n = analysis.PointIn(i);
         const QString text = QString::fromStdString(RangeText(range));
         const bool single = range.low && range.high && *range.low == *range.high;

@@ -563,13 +563,14 @@ QString SavePdfPages(const QString& path, int pages, const PagePainter& paint)
 namespace {
 
 // The four files of SaveViewSvgs, each with the small diagram it shows.
-std::array<std::pair<QString, std::size_t>, 4> ViewSvgFiles(const GameState& state)
+std::array<std::pair<QString, std::size_t>, 4> ViewSvgFiles(const SevenPayoffs& state)
 {
     // The q(p) diagrams stand in button order; the files are named by range.
-    const std::array<Range, 3> ranges = ViewRanges(state);
+    const std::array<SideOfB21, 3> ranges = ViewRanges(state);
     std::array<std::pair<QString, std::size_t>, 4> files = {std::pair{QStringLiteral("player1.svg"), std::size_t{0}}};
-    const std::array<std::pair<Range, QString>, 3> names = {std::pair{Range::Below, QStringLiteral("below.svg")},
-        std::pair{Range::At, QStringLiteral("at.svg")}, std::pair{Range::Above, QStringLiteral("above.svg")}};
+    const std::array<std::pair<SideOfB21, QString>, 3> names
+        = {std::pair{SideOfB21::Below, QStringLiteral("below.svg")}, std::pair{SideOfB21::At, QStringLiteral("at.svg")},
+            std::pair{SideOfB21::Above, QStringLiteral("above.svg")}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t view = 0; view < ranges.size(); ++view) {
             if (ranges[view] == names[i].first)
@@ -713,7 +714,7 @@ std::function<bool(QIODevice&)> LargeDiagramSvg(const QString& caption, const Ga
 QStringList ViewSvgNames()
 {
     QStringList names;
-    for (const auto& file : ViewSvgFiles(GameState{})) // the same names for every game
+    for (const auto& file : ViewSvgFiles(SevenPayoffs{})) // the same names for every game
         names << file.first;
     return names;
 }

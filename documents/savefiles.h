@@ -7,7 +7,7 @@
 #pragma once
 
 #include "analysis/game.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "documents/report.h"
 
 #include <QImage>

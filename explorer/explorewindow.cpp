@@ -295,7 +295,7 @@ QString Quoted(const QString& text)
 ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , services_(services)
-    , game_(GameState{})
+    , game_(SevenPayoffs{})
 {
     setObjectName(QStringLiteral("ExploreWindow"));
     setWindowTitle(tr("Исследование игры"));
@@ -517,9 +517,9 @@ Rational ExploreWindow::StartN(const Game& game)
     if (game.Seven())
         return Rational(game.Seven()->B21) - 1;
     const GameAnalysis& analysis = game.Analysis();
-    const std::vector<NRange>& ranges = analysis.Ranges();
+    const std::vector<NInterval>& ranges = analysis.Ranges();
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        const NRange& range = ranges[i];
+        const NInterval& range = ranges[i];
         if (!range.low || !range.high || *range.low == *range.high)
             continue;
         Rational whole(Floor((*range.low + *range.high) / 2 + Rational(1, 2)));
@@ -613,8 +613,8 @@ QString ExploreWindow::LineText() const
 QString ExploreWindow::CommandText() const
 {
     std::vector<std::string> payoffs;
-    if (const std::optional<GameState>& seven = game_.Seven()) {
-        for (std::int32_t GameState::*field : PayoffFields)
+    if (const std::optional<SevenPayoffs>& seven = game_.Seven()) {
+        for (std::int32_t SevenPayoffs::*field : PayoffFields)
             payoffs.push_back(std::to_string((*seven).*field));
     } else {
         for (const Affine& payoff : game_.Payoffs())

@@ -21,7 +21,7 @@
 #include "analysis/exercise.h"
 #include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "documents/windowservices.h"
 
 #include <QString>

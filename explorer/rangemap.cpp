@@ -99,12 +99,12 @@ void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const 
 {
     low_ = low;
     high_ = high;
-    const std::vector<NRange>& ranges = analysis.Ranges();
+    const std::vector<NInterval>& ranges = analysis.Ranges();
     ranges_.clear();
     ranges_.reserve(ranges.size());
     typePoints_.clear();
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        const NRange& range = ranges[i];
+        const NInterval& range = ranges[i];
         Cell cell;
         cell.rangeText = QString::fromStdString(nash2x2::RangeText(range));
         cell.summary = SummaryOf(range.pieces);

@@ -32,10 +32,10 @@ void DrawFrames(Canvas& canvas)
 
 void DrawPOfQ(Canvas& canvas, const Game& game, int penWidth)
 {
-    steps::DrawPOfQOn(canvas, game.Seven().value(), game.In(Range::At), penWidth);
+    steps::DrawPOfQOn(canvas, game.Seven().value(), game.In(SideOfB21::At), penWidth);
 }
 
-void DrawResponsesView(Canvas& canvas, const Game& game, Range range)
+void DrawResponsesView(Canvas& canvas, const Game& game, SideOfB21 range)
 {
     steps::DrawResponsesViewOn(canvas, game.Seven().value(), game.In(range));
 }

@@ -114,7 +114,7 @@ std::string Math(const std::string& formula)
 }
 
 // A range of n as a formula: "n<3", "-1/2\le n<3", "n>3", "n=3".
-std::string RangeFormula(const NRange& range)
+std::string RangeFormula(const NInterval& range)
 {
     if (!range.low && !range.high)
         return "-\\infty<n<+\\infty";
@@ -399,7 +399,7 @@ std::string EndInN(End end, const std::optional<Ratio>& root)
 }
 
 // The range's equilibria for every n in it, one piece an item.
-std::string EquilibriaInN(const GameAnalysis& analysis, const NRange& range, const TikzWords& words)
+std::string EquilibriaInN(const GameAnalysis& analysis, const NInterval& range, const TikzWords& words)
 {
     const std::optional<Ratio>& p = analysis.PStar();
     const std::optional<Ratio>& q = analysis.QStar();
@@ -490,14 +490,14 @@ std::string TikzDocument(const Game& game, const std::optional<Rational>& n, con
     out += PayoffTable(game, words);
 
     const GameAnalysis& analysis = game.Analysis();
-    const std::vector<NRange>& ranges = analysis.Ranges();
+    const std::vector<NInterval>& ranges = analysis.Ranges();
     if (n) {
         const GameAtN atN = game.At(*n);
         out += Block(Fill(words.atValue, {Math(ValueFormula(*n)), Math(RangeFormula(ranges[atN.rangeIndex]))}), "", "",
             atN, words);
     } else {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
-            const NRange& range = ranges[i];
+            const NInterval& range = ranges[i];
             const Rational point = analysis.PointIn(i);
             const bool single = range.low && range.high && *range.low == *range.high;
             // At a single n the table below is the range's answer itself.
@@ -540,7 +540,7 @@ std::string TikzPicture(const GameAtN& game, const TikzWords& words)
     return Picture(game, words);
 }
 
-std::string TikzRangeFormula(const NRange& range)
+std::string TikzRangeFormula(const NInterval& range)
 {
     return RangeFormula(range);
 }

@@ -76,7 +76,7 @@ std::string TikzPayoffTable(const Game& game, const TikzWords& words);
 // The diagram of the game at n as a TikZ picture, as the document draws it.
 std::string TikzPicture(const GameAtN& game, const TikzWords& words);
 // A range of n as a formula for math mode: "0<n<4", "n\ge 4".
-std::string TikzRangeFormula(const NRange& range);
+std::string TikzRangeFormula(const NInterval& range);
 // `pattern` escaped as text, with "%1" … "%9" replaced by `formulas`,
 // which are LaTeX already.
 std::string TikzFill(const std::string& pattern, std::initializer_list<std::string> formulas);

@@ -77,7 +77,7 @@ private:
 // whole and reduced ("1/2" where the raster writes "2/ 4"), right of the
 // frame at the step's height: there no curve, tick or number lies, and a
 // long fraction takes a smaller size rather than leave the picture.
-void DrawPOfQ(QPainter& painter, VectorPen& pen, const GameState& state, const GameAtN& game, int penWidth)
+void DrawPOfQ(QPainter& painter, VectorPen& pen, const SevenPayoffs& state, const GameAtN& game, int penWidth)
 {
     const int a = sgn(game.differences.a);
     const int c = sgn(game.differences.c);
@@ -125,11 +125,11 @@ void DrawSmallDiagram(QPainter& painter, const QRectF& target, const Game* game,
     VectorPen pen(painter);
     steps::DrawEmptyFrameOn(pen);
     if (game && diagram == 0) {
-        DrawPOfQ(painter, pen, game->Seven().value(), game->In(Range::At), 1);
+        DrawPOfQ(painter, pen, game->Seven().value(), game->In(SideOfB21::At), 1);
     } else if (game && diagram < SmallDiagramCount) {
-        const GameState& state = game->Seven().value();
+        const SevenPayoffs& state = game->Seven().value();
         const std::size_t index = diagram - 1;
-        const Range range = ViewRanges(state).at(index);
+        const SideOfB21 range = ViewRanges(state).at(index);
         const GameAtN& atN = game->In(range);
         DrawPOfQ(painter, pen, state, atN, 3);
         pen.SetPenWidth(1);

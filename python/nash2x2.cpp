@@ -10,9 +10,9 @@
 #include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 #include "analysis/gametype.h"
 #include "analysis/profilecheck.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
 #include "cli/check.h"
 #include "cli/json.h"
@@ -226,7 +226,7 @@ py::object JsonObject(const std::string& members)
 // A game as it came in (seven whole numbers or eight payoffs in n) and its
 // analysis, shared by the ranges and games at n made from it.
 struct GameData {
-    std::optional<GameState> seven;
+    std::optional<SevenPayoffs> seven;
     GameAnalysis analysis;
 };
 using GamePointer = std::shared_ptr<const GameData>;
@@ -279,7 +279,7 @@ struct PyRange {
     GamePointer game;
     std::size_t index = 0;
 
-    [[nodiscard]] const NRange& Range() const { return game->analysis.Ranges()[index]; }
+    [[nodiscard]] const NInterval& Range() const { return game->analysis.Ranges()[index]; }
 };
 
 struct PyExactSet {
@@ -409,7 +409,7 @@ std::string HtmlOf(const GamePointer& game)
     AppendHtml(html, ratio(analysis.PStar()));
     html += "</p>\n<table>\n<thead><tr><th>n</th><th>equilibria</th><th>type</th><th>name</th></tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-        const NRange& range = analysis.Ranges()[i];
+        const NInterval& range = analysis.Ranges()[i];
         html += "<tr><td>";
         AppendHtml(html, RangeText(range));
         html += "</td><td>";

@@ -149,9 +149,9 @@ void MainWindow::OnSaveDiagram(std::size_t diagram)
     // showed, for an empty frame in input mode).
     QString name = QStringLiteral("player1");
     if (diagram > 0) {
-        const Range range = ViewRanges(result_ ? result_->Seven().value() : state_).at(diagram - 1);
-        name = range == Range::Below ? QStringLiteral("below")
-                                     : (range == Range::At ? QStringLiteral("at") : QStringLiteral("above"));
+        const SideOfB21 range = ViewRanges(result_ ? result_->Seven().value() : state_).at(diagram - 1);
+        name = range == SideOfB21::Below ? QStringLiteral("below")
+                                         : (range == SideOfB21::At ? QStringLiteral("at") : QStringLiteral("above"));
     }
     ImageBox* box = controls_.diagrams.at(diagram);
     // A copy: the dialog runs the event loop before the drawing is made.
@@ -285,8 +285,8 @@ void MainWindow::OnShowResponseView(std::size_t view)
 {
     if (!HasResult())
         return;
-    const GameState& state = result_->Seven().value();
-    const Range range = ViewRanges(state).at(view);
+    const SevenPayoffs& state = result_->Seven().value();
+    const SideOfB21 range = ViewRanges(state).at(view);
     ImageBox* diagram = controls_.diagrams.at(view + 1);
     SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state, range)));
     DrawResponsesView(diagram->Drawing(), *result_, range);
@@ -352,7 +352,7 @@ bool MainWindow::Calculate()
     controls_.listingPanel->show();
     for (QLineEdit* edit : controls_.payoffEdits)
         edit->setEnabled(false);
-    const std::array<Range, 3> ranges = ViewRanges(game.Seven().value());
+    const std::array<SideOfB21, 3> ranges = ViewRanges(game.Seven().value());
     for (std::size_t view = 0; view < ranges.size(); ++view) {
         controls_.responseViewButtons[view]->setText(RangeCaption(game.Seven().value(), ranges[view]));
         UpdateToolTip(controls_.responseViewButtons[view]);

@@ -8,7 +8,7 @@
 #include "analysis/exercise.h"
 #include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "documents/windowservices.h"
 #include "window/layout.h"
 
@@ -35,7 +35,7 @@ public:
 
     // The payoffs as last read from the fields, the ones before a field that
     // failed to convert included.
-    [[nodiscard]] const GameState& State() const { return state_; }
+    [[nodiscard]] const SevenPayoffs& State() const { return state_; }
     // The game of the last "Расчет" while the window shows its result; none
     // in input mode.
     [[nodiscard]] const std::optional<Game>& Result() const { return result_; }
@@ -93,7 +93,7 @@ private:
 
     WindowServices services_;
     WindowControls controls_; // created and named by the layout
-    GameState state_;
+    SevenPayoffs state_;
     std::optional<Game> result_; // what every view, the report and the explorer show
     ExploreWindow* explorer_ = nullptr; // created when first opened, a window of its own
     bool framePlaced_ = false;

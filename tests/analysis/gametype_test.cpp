@@ -244,7 +244,7 @@ TEST(RangeType, TheTypeNamedForAnyNIsTheTypeAtN)
     std::vector<AffinePayoffs> games = testsupport::RandomAffinePayoffs(3201, 800);
     const std::vector<AffinePayoffs> symmetric = testsupport::RandomAffinePayoffs(3202, 800, true);
     games.insert(games.end(), symmetric.begin(), symmetric.end());
-    for (const GameState& state : testsupport::RandomGames(3203, {testsupport::Scale::Small}, 4))
+    for (const SevenPayoffs& state : testsupport::RandomGames(3203, {testsupport::Scale::Small}, 4))
         games.push_back(PayoffsOf(state));
     int exceptions = 0;
     int names = 0;

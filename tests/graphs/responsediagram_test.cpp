@@ -54,7 +54,7 @@ class MarkTest : public ::testing::TestWithParam<std::tuple<MarkCase, int>> { };
 TEST_P(MarkTest, FallsWhereTheExactValuesSay)
 {
     const auto& [c, ratio] = GetParam();
-    const GameState state = SevenPayoffsOf(c.payoffs);
+    const SevenPayoffs state = SevenPayoffsOf(c.payoffs);
     const GameAtN game = EvaluateAt(state, ParseN(c.n));
     ASSERT_LT(c.piece, game.pieces.size());
 

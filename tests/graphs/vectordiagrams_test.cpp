@@ -32,7 +32,7 @@ struct VectorCase {
 
 class VectorDiagramTest : public ::testing::TestWithParam<VectorCase> { };
 
-QImage Raster(const GameState& state, std::size_t diagram)
+QImage Raster(const SevenPayoffs& state, std::size_t diagram)
 {
     Canvas canvas;
     DrawFrames(canvas);
@@ -43,7 +43,7 @@ QImage Raster(const GameState& state, std::size_t diagram)
     return canvas.Image();
 }
 
-QImage Vector(const GameState& state, std::size_t diagram, int scale)
+QImage Vector(const SevenPayoffs& state, std::size_t diagram, int scale)
 {
     QImage image(Canvas::Width * scale, Canvas::Height * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // the drawing paints its own ground
@@ -59,7 +59,7 @@ struct Svg {
     QStringList texts;
 };
 
-Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
+Svg ReadSvg(const SevenPayoffs& state, std::size_t diagram, bool view)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -93,7 +93,7 @@ Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
 // the same geometry.
 TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
 {
-    const GameState state = testsupport::SevenPayoffsOf(GetParam().payoffs);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(GetParam().payoffs);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         const QImage raster = Raster(state, diagram);
         for (const int scale : {1, 2}) {
@@ -108,8 +108,8 @@ TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
 
 TEST_P(VectorDiagramTest, SvgHasLinesAndTextAndNoImage)
 {
-    const GameState state = testsupport::SevenPayoffsOf(GetParam().payoffs);
-    const std::array<Range, 3> ranges = ViewRanges(state);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(GetParam().payoffs);
+    const std::array<SideOfB21, 3> ranges = ViewRanges(state);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         for (const bool view : {false, true}) {
             const Svg svg = ReadSvg(state, diagram, view);
@@ -142,7 +142,7 @@ struct PlacedText {
     qreal size = 0;
 };
 
-std::vector<PlacedText> SvgTextsAt(const GameState& state, std::size_t diagram)
+std::vector<PlacedText> SvgTextsAt(const SevenPayoffs& state, std::size_t diagram)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -186,7 +186,7 @@ class QStarLabelTest : public ::testing::TestWithParam<QStarCase> { };
 TEST_P(QStarLabelTest, IsReducedWholeAndClearOfTheDrawing)
 {
     const QStarCase& c = GetParam();
-    const GameState state = testsupport::SevenPayoffsOf(c.payoffs);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(c.payoffs);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         const std::vector<PlacedText> texts = SvgTextsAt(state, diagram);
         const auto value = std::find_if(

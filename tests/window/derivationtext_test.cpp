@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationPhrasesTest,
 // The seven-payoff form is the same derivation as the eight-payoff one.
 TEST(DerivationSevenPayoffs, SameWordsAsTheGameOfEightPayoffs)
 {
-    GameState state;
+    SevenPayoffs state;
     state.A11 = 3;
     state.B11 = 2;
     state.A12 = 0;

@@ -59,7 +59,7 @@ TEST_F(ExploreOpenTest, KeepsTheLastGameUntilTheNextCalculation)
     Click(c_.exploreButton);
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
-    const GameState first = *explorer->Studied().Seven();
+    const SevenPayoffs first = *explorer->Studied().Seven();
 
     Click(c_.changeDataButton);
     EXPECT_FALSE(Shown(c_.exploreButton));
@@ -107,7 +107,7 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
     explorer->SetN(Rational(7, 2));
-    const GameState initial{10, 20, 0, 0, 10, 19, 15};
+    const SevenPayoffs initial{10, 20, 0, 0, 10, 19, 15};
     const QString listing = c_.listingMemo->toPlainText();
 
     EXPECT_FALSE(
@@ -130,7 +130,7 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
         window_->ExploreGame({QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("1"),
                                  QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1")},
             Rational(0)));
-    const GameState pennies{1, -1, -1, 1, -1, 1, 1};
+    const SevenPayoffs pennies{1, -1, -1, 1, -1, 1, 1};
     EXPECT_EQ(window_->Result()->Seven().value(), pennies);
     EXPECT_EQ(window_->CurrentReport()->game.Seven().value(), pennies);
     EXPECT_EQ(OnlyExplorer(*window_), explorer);
@@ -185,7 +185,7 @@ TEST_F(ExploreOpenTest, EightPayoffsFromTheCommandLine)
     std::vector<QString> fields;
     for (QLineEdit* edit : c_.payoffEdits)
         fields.push_back(edit->text());
-    const GameState before = window_->State();
+    const SevenPayoffs before = window_->State();
     const auto hawkDove = Texts({"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"});
     ASSERT_TRUE(window_->ExploreGame(hawkDove, Rational(3)));
     EXPECT_FALSE(InResultMode());
@@ -241,7 +241,7 @@ TEST_F(ExploreOpenTest, EditingTheExplorersGameLeavesTheMainWindow)
     Click(c_.exploreButton);
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
-    const GameState calculated = window_->State();
+    const SevenPayoffs calculated = window_->State();
     const QString listing = c_.listingMemo->toPlainText();
     explorer->SetN(Rational(7));
     auto* a11 = explorer->findChild<QLineEdit*>(QStringLiteral("exploreA11"));

@@ -45,7 +45,7 @@ namespace {
 
 using testsupport::SevenPayoffsOf;
 
-const GameState MatchingPennies = SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1});
+const SevenPayoffs MatchingPennies = SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1});
 
 Rational N(const char* text)
 {
@@ -395,7 +395,7 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
              Case{{0, 40, 0, -60, 0, 0, 0}, 100}, Case{{0, INT32_MAX, 0, INT32_MIN, 0, INT32_MAX, 0}, 1 << 30},
              // A reach of 2^30 each way: 2^31 steps in all, one more than an int holds.
              Case{{0, 600000000, 0, 0, 0, 0, 0}, 1 << 30}}) {
-        const GameState state = SevenPayoffsOf(c.payoffs);
+        const SevenPayoffs state = SevenPayoffsOf(c.payoffs);
         window_->SetGame(Game(state));
         const Rational b21(state.B21);
         EXPECT_EQ(window_->N(), b21 - 1);
@@ -434,7 +434,7 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
         {{1, 2, 3, 4, 5, 6, 7}, "-6/7"}};
     std::size_t focus = 0;
     for (const auto& c : cases) {
-        const GameState state = SevenPayoffsOf(c.payoffs);
+        const SevenPayoffs state = SevenPayoffsOf(c.payoffs);
         window_->SetGame(Game(state));
         Type(c.n);
         QWidget* control = Find<QWidget>(controls[focus++ % std::size(controls)]);
@@ -454,7 +454,7 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
 // Each row: the piece, then each player's payoff, exact, one value or a range.
 TEST_F(ExploreWindowTest, RowsCarryTheExactPayoffs)
 {
-    const GameState state = SevenPayoffsOf({3, 2, 0, 0, 0, 0, 2});
+    const SevenPayoffs state = SevenPayoffsOf({3, 2, 0, 0, 0, 0, 2});
     window_->SetGame(Game(state));
     window_->SetN(N("0"));
     const GameAtN game = EvaluateAt(state, N("0"));

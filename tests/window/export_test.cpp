@@ -295,7 +295,7 @@ QString PdfText(const QString& path)
 TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
 {
     const ReportCase& c = GetParam();
-    const GameState state = testsupport::SevenPayoffsOf(c.payoffs);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(c.payoffs);
     for (std::size_t i = 0; i < c.payoffs.size(); ++i)
         c_.payoffEdits[i]->setText(QString::number(c.payoffs[i]));
     EXPECT_FALSE(window_->CurrentReport().has_value()); // nothing calculated yet
@@ -320,7 +320,7 @@ TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
     // best responses with n increasing, whichever order the buttons take.
     const QString b21 = QString::number(c.payoffs[5]);
     const QString ranges[3] = {QStringLiteral("n<") + b21, QStringLiteral("n=") + b21, QStringLiteral("n>") + b21};
-    const std::array<Range, 3> views = ViewRanges(state);
+    const std::array<SideOfB21, 3> views = ViewRanges(state);
     EXPECT_EQ(report->captions[0], testsupport::Tr("Report", "Ответ игрока 1"));
     EXPECT_EQ(report->diagrams[0], 0U);
     for (std::size_t i = 0; i < 3; ++i) {

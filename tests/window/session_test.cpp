@@ -4,7 +4,7 @@
 //   NASH2X2_SESSION_SEED    the seed (default fixed, so CI repeats itself)
 //   NASH2X2_SESSION_EVENTS  how many events (default 3000)
 #include "analysis/errors.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
 #include "documents/windowservices.h"
 #include "graphs/diagrams.h"
@@ -30,7 +30,7 @@ unsigned long long EnvNumber(const char* name, unsigned long long fallback)
 
 // What the window should show, kept apart from the window.
 struct Model {
-    GameState state;
+    SevenPayoffs state;
     bool result = false;
     bool about = false;
     bool fraction = false;
@@ -193,7 +193,7 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
                 const auto view = static_cast<std::size_t>(
                     std::find(w.responseViewButtons.begin(), w.responseViewButtons.end(), button)
                     - w.responseViewButtons.begin());
-                const Range range = ViewRanges(m.state)[view];
+                const SideOfB21 range = ViewRanges(m.state)[view];
                 DrawResponsesView(m.images[view + 1], Game(m.state), range);
                 m.labels[view] = QString::fromStdString(RangeText(m.state, range));
             }

@@ -23,7 +23,7 @@ struct ViewButtonCase {
 
 class ViewButtonsTest : public testsupport::WindowFixture, public ::testing::WithParamInterface<ViewButtonCase> { };
 
-QImage Expected(const GameState& state, std::size_t view)
+QImage Expected(const SevenPayoffs& state, std::size_t view)
 {
     Canvas canvas;
     DrawFrames(canvas);
@@ -40,7 +40,7 @@ TEST_P(ViewButtonsTest, EachDrawsOnItsDiagramAndSetsItsLabels)
     SetPayoffs(c.payoffs);
     Click(c_.calculateButton);
     ASSERT_TRUE(errors_.empty());
-    const GameState& state = window_->State();
+    const SevenPayoffs& state = window_->State();
 
     for (QPushButton* button : c_.ViewButtons())
         Click(button);
