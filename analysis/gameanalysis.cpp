@@ -184,7 +184,7 @@ bool NInterval::Contains(const Rational& n) const
     return aboveLow && belowHigh;
 }
 
-std::string RangeText(const NInterval& range)
+std::string NIntervalText(const NInterval& range)
 {
     // Appended piece by piece: "literal" + string trips a false overlap
     // warning in GCC 12's optimiser.
@@ -237,7 +237,7 @@ GameAnalysis::GameAnalysis(const SevenPayoffs& state)
     SetWhole(differences_.d.b, std::int64_t{state.B11} - state.B12);
     differences_.e.a = -1;
     differences_.e.b = b21;
-    if (const std::optional<Fraction> q = nash2x2::QStar(state)) {
+    if (const std::optional<Int64Quotient> q = nash2x2::QStar(state)) {
         const std::int64_t common = std::gcd(q->numerator, q->denominator);
         qStar_.emplace();
         SetWhole(qStar_->numerator.b, q->numerator / common);

@@ -54,7 +54,7 @@ struct NInterval {
 
 // "n<3", "n<=3", "n=3", "3<n<5", "3<=n<=5", "n>5", "n>=5", with reduced
 // fractions ("n<-1/2"); "n∈ℝ" for the whole line.
-std::string RangeText(const NInterval& range);
+std::string NIntervalText(const NInterval& range);
 
 class GameAnalysis {
 public:

@@ -367,7 +367,7 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
                 missing.emplace(rangeIndex, i);
             continue;
         }
-        const std::string where = RangeText(part.AsRange());
+        const std::string where = NIntervalText(part.AsRange());
         const GameAtN sample = analysis.At(part.sample);
         std::vector<std::string> texts;
         std::function<bool(const AnswerSet&, std::size_t)> matches;
@@ -438,7 +438,7 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
             ++last;
         gap.high = parts[last].high;
         gap.highClosed = parts[last].point;
-        grade.uncovered.push_back(RangeText(gap));
+        grade.uncovered.push_back(NIntervalText(gap));
         k = last + 1;
     }
 

@@ -6,7 +6,7 @@
 
 namespace nash2x2 {
 
-void ReadPayoffs(SevenPayoffs& state, const PayoffTexts& texts)
+void ReadSevenPayoffs(SevenPayoffs& state, const PayoffTexts& texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         try {
@@ -39,18 +39,18 @@ Signs SignsOf(const SevenPayoffs& state)
         Sign(std::int64_t{state.A11} - state.A21), Sign(QNumerator(state)), Sign(std::int64_t{state.B11} - state.B12)};
 }
 
-std::optional<Fraction> QStar(const SevenPayoffs& state)
+std::optional<Int64Quotient> QStar(const SevenPayoffs& state)
 {
     const std::int64_t denominator = QDenominator(state);
     if (denominator == 0)
         return std::nullopt;
     const std::int64_t numerator = QNumerator(state);
-    return denominator < 0 ? Fraction{-numerator, -denominator} : Fraction{numerator, denominator};
+    return denominator < 0 ? Int64Quotient{-numerator, -denominator} : Int64Quotient{numerator, denominator};
 }
 
 std::int64_t QPixels(const SevenPayoffs& state)
 {
-    const std::optional<Fraction> q = QStar(state);
+    const std::optional<Int64Quotient> q = QStar(state);
     if (!q)
         return 0;
     // |100 * numerator| < 2^42: no overflow, and integer division truncates

@@ -36,7 +36,7 @@ using PayoffTexts = std::array<std::string_view, 7>;
 // Converts the texts one by one and stores each value before converting the
 // next, so a failure leaves the earlier fields updated and the rest as they
 // were. Throws ConversionError, which names the field that failed.
-void ReadPayoffs(SevenPayoffs& state, const PayoffTexts& texts);
+void ReadSevenPayoffs(SevenPayoffs& state, const PayoffTexts& texts);
 
 // -1, 0 or 1.
 constexpr int Sign(std::int64_t v)
@@ -61,15 +61,15 @@ struct Signs {
 Signs SignsOf(const SevenPayoffs& state);
 
 // An exact fraction, denominator positive, not reduced.
-struct Fraction {
+struct Int64Quotient {
     std::int64_t numerator = 0;
     std::int64_t denominator = 1;
 
-    friend bool operator==(const Fraction&, const Fraction&) = default;
+    friend bool operator==(const Int64Quotient&, const Int64Quotient&) = default;
 };
 
 // q* = c / (a + c), player 1's point of indifference; none when a + c = 0.
-std::optional<Fraction> QStar(const SevenPayoffs& state);
+std::optional<Int64Quotient> QStar(const SevenPayoffs& state);
 
 // 100 q*, truncated toward zero, computed exactly; 0 when q* is undefined.
 std::int64_t QPixels(const SevenPayoffs& state);

@@ -85,7 +85,7 @@ std::string DisplayedQ(const SevenPayoffs& state, std::string_view decimalSepara
     // The general format of QPixels / 100, written from the integer: no
     // trailing zeros and no separator for a whole number.
     const std::int64_t pixels = QPixels(state);
-    const std::optional<Fraction> q = QStar(state);
+    const std::optional<Int64Quotient> q = QStar(state);
     if (pixels == 0 && q && q->numerator > 0) {
         // 0 < q* < 0.01: decimals up to q*'s first non-zero digit, truncated.
         // The terms are below 2^34, so ten times the remainder stays exact.
@@ -145,7 +145,7 @@ std::string PStarText(const SevenPayoffs& state)
     return text;
 }
 
-std::string RangeText(const SevenPayoffs& state, SideOfB21 range)
+std::string SideText(const SevenPayoffs& state, SideOfB21 range)
 {
     std::string text = range == SideOfB21::Below ? "n<" : (range == SideOfB21::At ? "n=" : "n>");
     text += IntToStr(state.B21);
@@ -239,7 +239,7 @@ std::vector<std::string> SevenPayoffListing(
     const std::string pRoot = PStarText(state);
     const std::string qRoot = DisplayedQ(state, decimalSeparator);
     for (const SideOfB21 range : AllRanges)
-        lines.push_back(PiecesLine(piecesIn(range), pRoot, qRoot) + RangeText(state, range));
+        lines.push_back(PiecesLine(piecesIn(range), pRoot, qRoot) + SideText(state, range));
     return lines;
 }
 
@@ -278,7 +278,7 @@ std::vector<std::string> ListingLines(const GameAnalysis& analysis)
         } else {
             lines.push_back(PiecesLine(range.pieces, pRoot, qRoot));
         }
-        lines.back() += RangeText(range);
+        lines.back() += NIntervalText(range);
     }
     return lines;
 }

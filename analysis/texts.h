@@ -44,7 +44,7 @@ PStarFraction PStarTexts(const SevenPayoffs& state);
 std::string PStarText(const SevenPayoffs& state);
 
 // "n<b", "n=b" or "n>b": the range label written over a view.
-std::string RangeText(const SevenPayoffs& state, SideOfB21 range);
+std::string SideText(const SevenPayoffs& state, SideOfB21 range);
 
 // One block per player 1 regime: G for A11 > A21, E for A11 = A21, L for
 // A11 < A21. Rows 1 and 2 (and 3 in block L) are always listed; at most one

@@ -48,7 +48,7 @@ void BM_Calculate(benchmark::State& run, const BenchGame* game)
 {
     for (auto _ : run) {
         nash2x2::SevenPayoffs state;
-        nash2x2::ReadPayoffs(state, game->texts);
+        nash2x2::ReadSevenPayoffs(state, game->texts);
         auto lines = nash2x2::ListingLines(state, ",");
         benchmark::DoNotOptimize(lines);
     }
@@ -82,7 +82,7 @@ nash2x2::SevenPayoffs State(const AffineBenchGame& game)
     nash2x2::PayoffTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = game.payoffs[i];
-    nash2x2::ReadPayoffs(state, texts);
+    nash2x2::ReadSevenPayoffs(state, texts);
     return state;
 }
 

@@ -183,7 +183,7 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
                 fail(PayoffCountError(count));
             } else {
                 try {
-                    ReadPayoffs(std::span(fields).first(count), request);
+                    ReadRequestPayoffs(std::span(fields).first(count), request);
                 } catch (const InputError& error) {
                     fail(error.Message());
                     continue;

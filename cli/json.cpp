@@ -238,7 +238,7 @@ void AppendRangeType(std::string& out, const RangeType& type)
             AppendJsonRational(out, *exception.part.low);
         } else {
             out += "\"range\":";
-            AppendJsonString(out, RangeText(exception.part));
+            AppendJsonString(out, NIntervalText(exception.part));
         }
         out += ",\"type\":\"";
         out += TypeKey(exception.type);
@@ -409,7 +409,7 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
         const NInterval& range = analysis.Ranges()[i];
         out += first ? "{\"range\":" : ",{\"range\":";
         first = false;
-        AppendJsonString(out, RangeText(range));
+        AppendJsonString(out, NIntervalText(range));
         const auto end = [&out](std::string_view name, const std::optional<Rational>& value, bool closed) {
             out += ",\"";
             out += name;
@@ -440,7 +440,7 @@ void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis,
     out += ",\"n\":";
     AppendJsonRational(out, game.n);
     out += ",\"range\":";
-    AppendJsonString(out, RangeText(analysis.Ranges().at(game.rangeIndex)));
+    AppendJsonString(out, NIntervalText(analysis.Ranges().at(game.rangeIndex)));
     out += ',';
     AppendExactPieces(out, game.pieces);
     // The type at n from the signs at n the game already holds: what

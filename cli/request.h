@@ -33,7 +33,7 @@ struct Request {
 // converts them, or eight expressions in n (into the storage `request`
 // already holds, which a batch reuses line after line). Throws
 // ConversionError or ExpressionError.
-void ReadPayoffs(std::span<const std::string_view> payoffs, Request& request);
+void ReadRequestPayoffs(std::span<const std::string_view> payoffs, Request& request);
 
 // The payoffs (seven or eight; the caller has checked the count) and n of
 // the options. On failure, returns nothing and sets `error` to the message,

@@ -307,7 +307,7 @@ private:
     {
         static constexpr std::array<const char*, 4> names = {"a", "c", "d", "e"};
         const NInterval& range = game_.Analysis().Ranges().at(derivation_.rangeIndex);
-        const QString rangeText = Listed(RangeText(range));
+        const QString rangeText = Listed(NIntervalText(range));
         QStringList sentences;
         sentences << (derivation_.singlePoint ? tr("Диапазон %1 — одна точка.").arg(rangeText)
                                               : tr("n = %1 лежит в диапазоне %2.").arg(N(), rangeText));
@@ -420,7 +420,7 @@ private:
         if (!rangeType.exceptions.empty())
             text += QLatin1Char(' ')
                 + tr("Тип игры в диапазоне %1: %2.")
-                      .arg(Listed(RangeText(game_.Analysis().Ranges().at(atN_.rangeIndex))),
+                      .arg(Listed(NIntervalText(game_.Analysis().Ranges().at(atN_.rangeIndex))),
                           RangeTypeText(rangeType, Minus));
         if (const auto name = SymmetricNameAt(game_.Payoffs(), atN_.n))
             text += QLatin1Char(' ') + tr("Игра симметрична, такой вид называют «%1».").arg(SymmetricNameText(*name));

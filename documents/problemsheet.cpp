@@ -110,7 +110,7 @@ struct RangePoint {
 RangePoint RangePointOf(const GameAnalysis& analysis, std::size_t index)
 {
     const NInterval& range = analysis.Ranges()[index];
-    return {QString::fromStdString(RangeText(range)), analysis.PointIn(index),
+    return {QString::fromStdString(NIntervalText(range)), analysis.PointIn(index),
         range.low && range.high && *range.low == *range.high};
 }
 

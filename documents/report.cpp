@@ -347,7 +347,7 @@ Report MakeReport(const Game& game, const QString& decimalSeparator, QDate date)
         const auto view = static_cast<std::size_t>(std::find(views.begin(), views.end(), range) - views.begin());
         report.diagrams[i + 1] = view + 1;
         report.captions[i + 1] = QCoreApplication::translate("Report", "Ответы обоих игроков при %1")
-                                     .arg(QString::fromStdString(RangeText(state, range)));
+                                     .arg(QString::fromStdString(SideText(state, range)));
     }
     const PayoffDifferences& differences = game.Analysis().Differences();
     report.qStar = game.Analysis().QStar()
@@ -410,7 +410,7 @@ RangesReport MakeRangesReport(const Game& game, QDate date)
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const NInterval& range = analysis.Ranges()[i];
         const Rational n = analysis.PointIn(i);
-        const QString text = QString::fromStdString(RangeText(range));
+        const QString text = QString::fromStdString(NIntervalText(range));
         const bool single = range.low && range.high && *range.low == *range.high;
         report.diagrams.push_back(
             {single ? text

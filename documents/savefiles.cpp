@@ -789,7 +789,7 @@ QString SaveRangeSvgs(const QString& folder, const Game& game)
     std::vector<SetFile> files;
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const Rational n = analysis.PointIn(i);
-        const QString range = QString::fromStdString(RangeText(analysis.Ranges()[i]));
+        const QString range = QString::fromStdString(NIntervalText(analysis.Ranges()[i]));
         files.push_back({names.at(static_cast<qsizetype>(i)),
             LargeDiagramSvg(GameCaption(game) + QStringLiteral(", ") + range + QStringLiteral(" (n = ")
                     + RationalQString(n) + QLatin1Char(')'),

@@ -102,7 +102,7 @@ bool TextFits(const QWidget* control)
 QString RangeCaption(const SevenPayoffs& state, SideOfB21 range)
 {
     return QCoreApplication::translate("ControlTexts", "Показать q(p) %1")
-        .arg(QString::fromStdString(RangeText(state, range)));
+        .arg(QString::fromStdString(SideText(state, range)));
 }
 
 } // namespace nash2x2

@@ -117,7 +117,7 @@ QString ResponseViewDescription(const Game& game, SideOfB21 range, const QString
     }
     return QCoreApplication::translate(
         "DiagramDescriptions", "Наилучшие ответы при %1. Игрок 1: %2; игрок 2: %3. %4 p* = %5. Равновесия: %6.")
-        .arg(FromStd(RangeText(state, range)), PlayerOneWords(in),
+        .arg(FromStd(SideText(state, range)), PlayerOneWords(in),
             BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root),
             QStarSentence(in), pStar, pieces.join(QStringLiteral(", ")));
 }

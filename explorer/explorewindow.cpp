@@ -709,7 +709,7 @@ QString ExploreWindow::ChangeSummary() const
     if (RangesHidden())
         return tr("n = %1.").arg(RationalQString(n_));
     const std::size_t range = atN_.rangeIndex;
-    const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->RangeText(range));
+    const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->NIntervalText(range));
     if (answersHidden_)
         return at + QLatin1Char('.');
     QStringList pieces;

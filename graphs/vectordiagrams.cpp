@@ -136,7 +136,7 @@ void DrawSmallDiagram(QPainter& painter, const QRectF& target, const Game* game,
         pen.SetPenColor(clRed);
         steps::DrawPolylineOn(pen, state, PlayerTwoCurve(sgn(atN.differences.e), sgn(atN.differences.d)));
         const QPoint place = RangeLabelPlaces.at(index);
-        pen.TextOut(place.x(), place.y(), QString::fromStdString(RangeText(state, range)));
+        pen.TextOut(place.x(), place.y(), QString::fromStdString(SideText(state, range)));
         if (index + 1 == RangeLabelPlaces.size()) {
             const PStarFraction fraction = PStarTexts(state);
             pen.TextOut(PStarPrefixPlace.x(), PStarPrefixPlace.y(), QStringLiteral("p="));

@@ -319,7 +319,7 @@ GamePointer MakeGame(const py::sequence& payoffs)
         const std::vector<std::string_view> views(texts.begin(), texts.end());
         cli::Request request;
         try {
-            cli::ReadPayoffs(views, request);
+            cli::ReadRequestPayoffs(views, request);
         } catch (const ConversionError& error) {
             throw py::value_error(error.Message());
         }
@@ -411,7 +411,7 @@ std::string HtmlOf(const GamePointer& game)
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const NInterval& range = analysis.Ranges()[i];
         html += "<tr><td>";
-        AppendHtml(html, RangeText(range));
+        AppendHtml(html, NIntervalText(range));
         html += "</td><td>";
         bool first = true;
         for (const Piece& piece : range.pieces) {
@@ -443,7 +443,7 @@ std::string HtmlOf(const PyGameAt& game)
     std::string html = "<p>n = ";
     AppendHtml(html, RationalText(game.at.n));
     html += ", ";
-    AppendHtml(html, RangeText(game.game->analysis.Ranges()[game.at.rangeIndex]));
+    AppendHtml(html, NIntervalText(game.game->analysis.Ranges()[game.at.rangeIndex]));
     html += ", ";
     html += TypeText(TypeOf(game.at.differences));
     const py::object name = NameText(SymmetricNameAt(game.game->analysis.Payoffs(), game.at.n));
@@ -489,7 +489,7 @@ PyCheck Check(const PyGame& game, const py::object& p, const py::object& q, cons
 
 std::string RangeRepr(const PyRange& range)
 {
-    return "<nash2x2.Range " + RangeText(range.Range()) + ">";
+    return "<nash2x2.Range " + NIntervalText(range.Range()) + ">";
 }
 
 } // namespace
@@ -586,7 +586,7 @@ Ratio in n (p* for p, q* for q).)")
             "high_closed", [](const PyRange& self) { return self.Range().highClosed; },
             "Whether the upper end belongs to the range.")
         .def_property_readonly(
-            "text", [](const PyRange& self) { return RangeText(self.Range()); },
+            "text", [](const PyRange& self) { return NIntervalText(self.Range()); },
             "The range as the listing writes it: '0<n<4', 'n=4', 'n>4'.")
         .def_property_readonly("equilibria", &EquilibriaOf, "The sets of equilibria, in listing order.")
         .def_property_readonly(
@@ -604,7 +604,7 @@ Ratio in n (p* for p, q* for q).)")
         .def(
             "__contains__", [](const PyRange& self, const py::object& n) { return self.Range().Contains(NFrom(n)); },
             "Whether n lies in the range.")
-        .def("__str__", [](const PyRange& self) { return RangeText(self.Range()); })
+        .def("__str__", [](const PyRange& self) { return NIntervalText(self.Range()); })
         .def("__repr__", &RangeRepr);
 
     py::class_<PyExactSet>(module, "ExactEquilibriumSet",

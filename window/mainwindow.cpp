@@ -288,7 +288,7 @@ void MainWindow::OnShowResponseView(std::size_t view)
     const SevenPayoffs& state = result_->Seven().value();
     const SideOfB21 range = ViewRanges(state).at(view);
     ImageBox* diagram = controls_.diagrams.at(view + 1);
-    SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state, range)));
+    SetLabelText(controls_.rangeLabels.at(view), FromStd(SideText(state, range)));
     DrawResponsesView(diagram->Drawing(), *result_, range);
     viewsShown_.at(view + 1) = true;
     diagram->Describe(ResponseViewDescription(*result_, range, QLocale::system().decimalPoint()), true);
@@ -335,7 +335,7 @@ bool MainWindow::Calculate()
         views[i] = texts[i];
     }
     try {
-        ReadPayoffs(state_, views);
+        ReadSevenPayoffs(state_, views);
     } catch (const ConversionError& error) {
         services_.ShowError(FromStd(error.Message()));
         // Straight back to the field that failed, ready to be retyped.

@@ -219,7 +219,7 @@ testing::AssertionResult ToBoxes(
     if (pDenominator->num != 0)
         pStar = Make(Times(pNumerator->num, pDenominator->den), Times(pNumerator->den, pDenominator->num));
     std::optional<Rational> qStar;
-    if (const std::optional<Fraction> q = QStar(g))
+    if (const std::optional<Int64Quotient> q = QStar(g))
         qStar = Make(q->numerator, q->denominator);
 
     const auto value = [&](End end, bool inP, Rational& out) {
@@ -510,7 +510,7 @@ TEST(ListingLinesTest, ClaimExactlyTheEquilibria)
         const std::string qRoot = DisplayedQ(g, ",");
         for (std::size_t i = 0; i < AllRanges.size(); ++i) {
             std::string_view line = lines[i];
-            const std::string ending = ",  " + RangeText(g, AllRanges[i]);
+            const std::string ending = ",  " + SideText(g, AllRanges[i]);
             ASSERT_TRUE(line.substr(0, 4) == "E=  " && line.size() > ending.size()
                 && line.substr(line.size() - ending.size()) == ending)
                 << lines[i];

@@ -202,7 +202,7 @@ testing::AssertionResult AgreesAt(const Game& g, const GameAnalysis& analysis, c
     for (const std::vector<NInterval>* list : {&analysis.Ranges(), &unmerged}) {
         for (const NInterval& range : *list) {
             if (range.Contains(n) != Holds(range, n))
-                return testing::AssertionFailure() << RangeText(range) << " says wrongly whether it holds n";
+                return testing::AssertionFailure() << NIntervalText(range) << " says wrongly whether it holds n";
         }
     }
     // a, c, d and e as the gains against each strategy of the other player.
@@ -293,7 +293,7 @@ testing::AssertionResult RangesAreWellFormed(const GameAnalysis& analysis)
         const std::optional<Q> high = i + 1 == unmerged.size() ? std::nullopt : std::optional<Q>(points[i / 2]);
         const bool point = i % 2 == 1;
         if (r.low != low || r.high != high || r.lowClosed != point || r.highClosed != point)
-            return testing::AssertionFailure() << "unmerged range " << i << " is " << RangeText(r);
+            return testing::AssertionFailure() << "unmerged range " << i << " is " << NIntervalText(r);
     }
 
     const std::vector<NInterval>& ranges = analysis.Ranges();
@@ -464,7 +464,7 @@ TEST(GameAnalysisTest, SevenPayoffsAsTheirOwnAnalysisHasThem)
             EXPECT_EQ(analysis.UnmergedRanges()[i].pieces, EquilibriumPieces(state, AllRanges[i])) << name;
 
         // q* = c / (a + c) with constant sides, p* = (n - B21) / (n + K).
-        const std::optional<Fraction> q = QStar(state);
+        const std::optional<Int64Quotient> q = QStar(state);
         ASSERT_EQ(analysis.QStar().has_value(), q.has_value()) << name;
         if (q) {
             const Q expected = Whole(q->numerator) / Whole(q->denominator);
@@ -533,9 +533,9 @@ TEST(GameAnalysisTest, WritesTheExamples)
         const GameAnalysis analysis(payoffs);
         std::vector<std::string> ranges, unmerged;
         for (const NInterval& r : analysis.Ranges())
-            ranges.push_back(RangeText(r));
+            ranges.push_back(NIntervalText(r));
         for (const NInterval& r : analysis.UnmergedRanges())
-            unmerged.push_back(RangeText(r));
+            unmerged.push_back(NIntervalText(r));
         EXPECT_EQ(ranges, e.ranges) << e.payoffs[0];
         EXPECT_EQ(unmerged, e.unmerged) << e.payoffs[0];
         ASSERT_TRUE(analysis.QStar() && analysis.PStar()) << e.payoffs[0];
@@ -589,7 +589,7 @@ TEST(GameAnalysisTest, RangeTexts)
         {std::nullopt, false, std::nullopt, false, "n∈ℝ"},
     };
     for (const auto& [low, lowClosed, high, highClosed, text] : cases)
-        EXPECT_EQ(RangeText(NInterval{low, lowClosed, high, highClosed, {}}), text);
+        EXPECT_EQ(NIntervalText(NInterval{low, lowClosed, high, highClosed, {}}), text);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ SevenPayoffs Game(std::int32_t a11, std::int32_t b11, std::int32_t a12, std::int
 TEST(ReadPayoffsTest, InitialTexts)
 {
     SevenPayoffs state;
-    ReadPayoffs(state, {"10", "20", "0", "0", "10", "19", "15"});
+    ReadSevenPayoffs(state, {"10", "20", "0", "0", "10", "19", "15"});
     EXPECT_EQ(state, Game(10, 20, 0, 0, 10, 19, 15));
-    EXPECT_EQ(QStar(state), (Fraction{15, 15}));
+    EXPECT_EQ(QStar(state), (Int64Quotient{15, 15}));
     EXPECT_EQ(K(state), 1);
     EXPECT_EQ(PlayerOneRegime(state), Regime::Equal);
     EXPECT_EQ(PlayerTwoOrientation(state), Orientation::Below);
@@ -47,7 +47,7 @@ TEST(ReadPayoffsTest, FailureUpdatesOnlyTheFieldsBeforeIt)
         texts[failing] = "abc";
         SevenPayoffs state = before;
         try {
-            ReadPayoffs(state, texts);
+            ReadSevenPayoffs(state, texts);
             ADD_FAILURE() << "no error for field " << failing;
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.Field(), failing);
@@ -96,9 +96,9 @@ TEST(QStarTest, UndefinedWhenTheDenominatorIsZero)
 // The denominator of q* is kept positive.
 TEST(QStarTest, NegativeDenominatorIsTurned)
 {
-    EXPECT_EQ(QStar(Game(0, 0, 2, 0, 1, 0, 0)), (Fraction{2, 3})); // c = -2, a + c = -3
-    EXPECT_EQ(QStar(Game(1, 0, 0, 0, 0, 0, 3)), (Fraction{3, 4}));
-    EXPECT_EQ(QStar(Game(0, 0, 0, 0, 5, 0, 0)), (Fraction{0, 5})); // c = 0, a = -5
+    EXPECT_EQ(QStar(Game(0, 0, 2, 0, 1, 0, 0)), (Int64Quotient{2, 3})); // c = -2, a + c = -3
+    EXPECT_EQ(QStar(Game(1, 0, 0, 0, 0, 0, 3)), (Int64Quotient{3, 4}));
+    EXPECT_EQ(QStar(Game(0, 0, 0, 0, 5, 0, 0)), (Int64Quotient{0, 5})); // c = 0, a = -5
 }
 
 // Sums of 32-bit payoffs are exact: no wrap-around.
@@ -112,7 +112,7 @@ TEST(DerivedQuantitiesTest, ExactFor32BitExtremes)
     EXPECT_EQ(QNumerator(extreme), -4294967295LL);
     EXPECT_EQ(QDenominator(extreme), -8589934590LL);
     EXPECT_EQ(K(extreme), 6442450943LL);
-    EXPECT_EQ(QStar(extreme), (Fraction{4294967295LL, 8589934590LL}));
+    EXPECT_EQ(QStar(extreme), (Int64Quotient{4294967295LL, 8589934590LL}));
     EXPECT_EQ(QPixels(extreme), 50);
     EXPECT_EQ(DisplayedQ(extreme, "."), "0.5");
 }

@@ -355,7 +355,7 @@ TEST(ListingTest, EveryGameGetsItsListing)
             << state.B21 << " " << state.A22;
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t r = 0; r < 3; ++r)
-            EXPECT_TRUE(lines[r].starts_with("E=  ") && lines[r].ends_with(RangeText(state, AllRanges[r]))) << lines[r];
+            EXPECT_TRUE(lines[r].starts_with("E=  ") && lines[r].ends_with(SideText(state, AllRanges[r]))) << lines[r];
     }
 }
 
@@ -444,7 +444,7 @@ struct RegimeCase {
     const char* name;
     std::int32_t b11, b12, b21; // K = B11 - B21 - B12
     std::array<SideOfB21, 3> views;
-    const char* below; // RangeText for n < B21, n = B21, n > B21
+    const char* below; // NIntervalText for n < B21, n = B21, n > B21
     const char* at;
     const char* above;
     const char* numerator;
@@ -463,9 +463,9 @@ TEST_P(RegimeTextsTest, ViewsRangesAndFraction)
     state.B12 = c.b12;
     state.B21 = c.b21;
     EXPECT_EQ(ViewRanges(state), c.views);
-    EXPECT_EQ(RangeText(state, SideOfB21::Below), c.below);
-    EXPECT_EQ(RangeText(state, SideOfB21::At), c.at);
-    EXPECT_EQ(RangeText(state, SideOfB21::Above), c.above);
+    EXPECT_EQ(SideText(state, SideOfB21::Below), c.below);
+    EXPECT_EQ(SideText(state, SideOfB21::At), c.at);
+    EXPECT_EQ(SideText(state, SideOfB21::Above), c.above);
     const PStarFraction fraction = PStarTexts(state);
     EXPECT_EQ(fraction.numerator, c.numerator);
     EXPECT_EQ(fraction.denominator, c.denominator);

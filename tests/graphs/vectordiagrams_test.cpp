@@ -119,7 +119,7 @@ TEST_P(VectorDiagramTest, SvgHasLinesAndTextAndNoImage)
                 EXPECT_TRUE(svg.texts.contains(QString::fromLatin1(frameText))) << frameText;
             if (diagram == 0)
                 continue;
-            const QString range = QString::fromStdString(RangeText(state, ranges[diagram - 1]));
+            const QString range = QString::fromStdString(SideText(state, ranges[diagram - 1]));
             EXPECT_EQ(svg.texts.contains(range), view) << "diagram " << diagram;
             const bool pStar = view && diagram == 3;
             EXPECT_EQ(svg.texts.contains(QString::fromStdString(PStarTexts(state).numerator)), pStar);

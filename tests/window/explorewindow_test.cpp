@@ -747,7 +747,7 @@ TEST_F(ExploreWindowTest, StripShowsEveryRangeOfAnyGame)
         ASSERT_EQ(strip->RangeCount(), c.ranges.size());
         std::vector<Rational> breakpoints;
         for (std::size_t i = 0; i < c.ranges.size(); ++i) {
-            EXPECT_EQ(Str(strip->RangeText(i)), c.ranges[i]);
+            EXPECT_EQ(Str(strip->NIntervalText(i)), c.ranges[i]);
             if (i % 2 == 1)
                 breakpoints.push_back(Rational(QString::fromLatin1(c.ranges[i]).mid(2).toStdString()));
         }
@@ -765,7 +765,7 @@ TEST_F(ExploreWindowTest, StripShowsEveryRangeOfAnyGame)
             SCOPED_TRACE(RationalText(n));
             window_->SetN(n);
             const std::size_t index = strip->Current();
-            EXPECT_TRUE(Holds(strip->RangeText(index), n)) << Str(strip->RangeText(index));
+            EXPECT_TRUE(Holds(strip->NIntervalText(index), n)) << Str(strip->NIntervalText(index));
             EXPECT_GE(index, previous);
             previous = index;
             if (std::find(breakpoints.begin(), breakpoints.end(), n) != breakpoints.end())
@@ -970,7 +970,7 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     const DiagramGeometry atThree(QRectF(diagram->rect()), window_->AtCurrentN(), DiagramView::Legend());
     EXPECT_EQ(diagram->ToolTipAt(atThree.ToPoint(Rational(3, 4), Rational(3, 4))), diagram->toolTip());
     for (std::size_t i = 0; i < strip->RangeCount(); ++i) {
-        EXPECT_FALSE(strip->RangeText(i).isEmpty());
+        EXPECT_FALSE(strip->NIntervalText(i).isEmpty());
         EXPECT_TRUE(strip->Summary(i).isEmpty());
         EXPECT_TRUE(strip->TypeText(i).isEmpty());
         EXPECT_FALSE(strip->accessibleDescription().contains(

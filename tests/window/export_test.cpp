@@ -326,7 +326,7 @@ TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(report->captions.at(i + 1), testsupport::Tr("Report", "Ответы обоих игроков при %1").arg(ranges[i]));
         ASSERT_GE(report->diagrams.at(i + 1), 1U);
-        EXPECT_EQ(RangeText(state, views.at(report->diagrams.at(i + 1) - 1)), ranges[i].toStdString());
+        EXPECT_EQ(SideText(state, views.at(report->diagrams.at(i + 1) - 1)), ranges[i].toStdString());
     }
     const QString qStar = QString::fromUtf8(c.qStar).replace(QLatin1Char('.'), separator);
     EXPECT_EQ(report->qStar,

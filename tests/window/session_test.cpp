@@ -108,7 +108,7 @@ protected:
             views[i] = texts[i];
         }
         try {
-            ReadPayoffs(model.state, views);
+            ReadSevenPayoffs(model.state, views);
         } catch (const ConversionError& error) {
             ++model.errors;
             model.lastError = ErrorMessageText(QString::fromStdString(error.Message()));
@@ -118,7 +118,7 @@ protected:
         for (std::size_t view = 0; view < 3; ++view)
             model.captions[view]
                 = testsupport::Tr("ControlTexts", "Показать q(p) %1")
-                      .arg(QString::fromStdString(RangeText(model.state, ViewRanges(model.state)[view])));
+                      .arg(QString::fromStdString(SideText(model.state, ViewRanges(model.state)[view])));
         model.listing = Join(ListingLines(model.state, QLocale::system().decimalPoint().toStdString()));
     }
 
@@ -195,7 +195,7 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
                     - w.responseViewButtons.begin());
                 const SideOfB21 range = ViewRanges(m.state)[view];
                 DrawResponsesView(m.images[view + 1], Game(m.state), range);
-                m.labels[view] = QString::fromStdString(RangeText(m.state, range));
+                m.labels[view] = QString::fromStdString(SideText(m.state, range));
             }
             if (button == w.responseViewButtons[2]) {
                 const PStarFraction fraction = PStarTexts(m.state);
