@@ -59,7 +59,7 @@ Derivation DerivationAt(const GameAnalysis& analysis, const GameAtN& atN)
     result.playerOne = PlayerDerivationOf(at.a, Rational(-at.c));
     result.playerTwo = PlayerDerivationOf(at.d, at.e);
     result.rangeIndex = atN.rangeIndex;
-    const NRange& range = analysis.Ranges().at(atN.rangeIndex);
+    const NInterval& range = analysis.Ranges().at(atN.rangeIndex);
     result.singlePoint = range.low && range.high && *range.low == *range.high;
 
     const PayoffDifferences& differences = analysis.Differences();

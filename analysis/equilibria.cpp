@@ -73,14 +73,14 @@ bool Inside(const Piece& inner, const Piece& outer)
 
 } // namespace
 
-int ESign(Range range)
+int ESign(SideOfB21 range)
 {
     switch (range) {
-    case Range::Below:
+    case SideOfB21::Below:
         return 1;
-    case Range::At:
+    case SideOfB21::At:
         return 0;
-    case Range::Above:
+    case SideOfB21::Above:
         break;
     }
     return -1;
@@ -139,18 +139,18 @@ std::vector<Piece> PiecesForSigns(int a, int c, int d, int e)
     return {pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-std::vector<Piece> EquilibriumPieces(const GameState& state, Range range)
+std::vector<Piece> EquilibriumPieces(const SevenPayoffs& state, SideOfB21 range)
 {
     const Signs s = SignsOf(state);
     return PiecesForSigns(s.a, s.c, s.d, ESign(range));
 }
 
-std::array<Range, 3> ViewRanges(const GameState& state)
+std::array<SideOfB21, 3> ViewRanges(const SevenPayoffs& state)
 {
     // B12 = B11 is shown like B12 < B11, so every view names its range.
     if (PlayerTwoOrientation(state) == Orientation::Above)
-        return {Range::Above, Range::At, Range::Below};
-    return {Range::Below, Range::At, Range::Above};
+        return {SideOfB21::Above, SideOfB21::At, SideOfB21::Below};
+    return {SideOfB21::Below, SideOfB21::At, SideOfB21::Above};
 }
 
 } // namespace nash2x2

@@ -10,7 +10,7 @@
 // n of the range.
 #pragma once
 
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <array>
 #include <cstddef>
@@ -19,11 +19,11 @@
 namespace nash2x2 {
 
 // The three ranges of n, relative to B21.
-enum class Range { Below, At, Above }; // n < B21, n = B21, n > B21
-inline constexpr std::array<Range, 3> AllRanges = {Range::Below, Range::At, Range::Above};
+enum class SideOfB21 { Below, At, Above }; // n < B21, n = B21, n > B21
+inline constexpr std::array<SideOfB21, 3> AllRanges = {SideOfB21::Below, SideOfB21::At, SideOfB21::Above};
 
 // The sign of e = B21 - n within the range.
-int ESign(Range range);
+int ESign(SideOfB21 range);
 
 // An end of an interval: for p, Root is p*; for q, Root is q*.
 // Ordered Zero < Root < One.
@@ -63,11 +63,11 @@ std::size_t PiecesForSigns(int a, int c, int d, int e, std::array<Piece, MaxPiec
 // The same for the seven entered payoffs and n in the range: the signs of
 // a, c and d are fixed, e's is the range's. No big numbers, so the window
 // and the batch may call it as often as they like.
-std::vector<Piece> EquilibriumPieces(const GameState& state, Range range);
+std::vector<Piece> EquilibriumPieces(const SevenPayoffs& state, SideOfB21 range);
 
 // The ranges of the three q(p) views, in the order of their buttons: the
 // middle one is always n = B21; the first is n < B21 unless B12 > B11, when
 // it is n > B21, and the last is the remaining one.
-std::array<Range, 3> ViewRanges(const GameState& state);
+std::array<SideOfB21, 3> ViewRanges(const SevenPayoffs& state);
 
 } // namespace nash2x2

@@ -80,7 +80,7 @@ Exercise ExerciseForEveryN(std::mt19937_64& random, std::optional<GameType> want
         if (analysis.Ranges().size() < 3)
             continue;
         for (std::size_t r = 0; r < analysis.Ranges().size(); ++r) {
-            const NRange& range = analysis.Ranges()[r];
+            const NInterval& range = analysis.Ranges()[r];
             const bool interval = !(range.low && range.high && *range.low == *range.high);
             const GameType type = TypeOfRange(analysis, r);
             if (interval && (!wanted || type == *wanted)) {

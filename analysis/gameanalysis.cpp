@@ -162,7 +162,7 @@ void OverCorners(ExactInterval& range, const ExactInterval& p, const ExactInterv
 
 } // namespace
 
-AffinePayoffs PayoffsOf(const GameState& state)
+AffinePayoffs PayoffsOf(const SevenPayoffs& state)
 {
     AffinePayoffs payoffs;
     for (std::size_t i = 0; i < PayoffFields.size(); ++i)
@@ -177,14 +177,14 @@ PayoffDifferences DifferencesOf(const AffinePayoffs& payoffs)
     return {A11 - A21, A22 - A12, B11 - B12, B21 - B22};
 }
 
-bool NRange::Contains(const Rational& n) const
+bool NInterval::Contains(const Rational& n) const
 {
     const bool aboveLow = !low || n > *low || (lowClosed && n == *low);
     const bool belowHigh = !high || n < *high || (highClosed && n == *high);
     return aboveLow && belowHigh;
 }
 
-std::string RangeText(const NRange& range)
+std::string NIntervalText(const NInterval& range)
 {
     // Appended piece by piece: "literal" + string trips a false overlap
     // warning in GCC 12's optimiser.
@@ -228,7 +228,7 @@ GameAnalysis::GameAnalysis(AffinePayoffs&& payoffs)
     BuildRanges();
 }
 
-GameAnalysis::GameAnalysis(const GameState& state)
+GameAnalysis::GameAnalysis(const SevenPayoffs& state)
     : payoffs_(PayoffsOf(state))
 {
     const Rational& b21 = payoffs_[5].b;
@@ -237,7 +237,7 @@ GameAnalysis::GameAnalysis(const GameState& state)
     SetWhole(differences_.d.b, std::int64_t{state.B11} - state.B12);
     differences_.e.a = -1;
     differences_.e.b = b21;
-    if (const std::optional<Fraction> q = nash2x2::QStar(state)) {
+    if (const std::optional<Int64Quotient> q = nash2x2::QStar(state)) {
         const std::int64_t common = std::gcd(q->numerator, q->denominator);
         qStar_.emplace();
         SetWhole(qStar_->numerator.b, q->numerator / common);
@@ -298,7 +298,7 @@ std::size_t GameAnalysis::UnmergedPieces(std::size_t k, std::array<Piece, MaxPie
     return PiecesForSigns(signs_[0].In(k), signs_[1].In(k), signs_[2].In(k), signs_[3].In(k), pieces);
 }
 
-void GameAnalysis::SetRangeEnds(NRange& range, std::size_t first, std::size_t last) const
+void GameAnalysis::SetRangeEnds(NInterval& range, std::size_t first, std::size_t last) const
 {
     // Copied in place: a Rational moved or returned costs an allocation.
     if (first > 0)
@@ -326,7 +326,7 @@ void GameAnalysis::BuildRanges()
             if (std::equal(pieces.begin(), pieces.begin() + size, next.begin(), next.begin() + nextSize))
                 continue;
         }
-        NRange& range = ranges_.emplace_back();
+        NInterval& range = ranges_.emplace_back();
         SetRangeEnds(range, first, k - 1);
         range.pieces.assign(pieces.begin(), pieces.begin() + size);
         pieces = next;
@@ -335,12 +335,12 @@ void GameAnalysis::BuildRanges()
     }
 }
 
-std::vector<NRange> GameAnalysis::UnmergedRanges() const
+std::vector<NInterval> GameAnalysis::UnmergedRanges() const
 {
-    std::vector<NRange> ranges;
+    std::vector<NInterval> ranges;
     ranges.reserve(UnmergedCount());
     for (std::size_t k = 0; k < UnmergedCount(); ++k) {
-        NRange& range = ranges.emplace_back();
+        NInterval& range = ranges.emplace_back();
         SetRangeEnds(range, k, k);
         std::array<Piece, MaxPieces> pieces;
         range.pieces.assign(pieces.begin(), pieces.begin() + UnmergedPieces(k, pieces));
@@ -350,13 +350,13 @@ std::vector<NRange> GameAnalysis::UnmergedRanges() const
 
 std::size_t GameAnalysis::RangeIndexOf(const Rational& n) const
 {
-    const auto holds = std::find_if(ranges_.begin(), ranges_.end(), [&n](const NRange& r) { return r.Contains(n); });
+    const auto holds = std::find_if(ranges_.begin(), ranges_.end(), [&n](const NInterval& r) { return r.Contains(n); });
     return static_cast<std::size_t>(holds - ranges_.begin());
 }
 
 Rational GameAnalysis::PointIn(std::size_t index) const
 {
-    const NRange& range = ranges_.at(index);
+    const NInterval& range = ranges_.at(index);
     if (range.low && range.high && *range.low == *range.high)
         return *range.low;
     // The first breakpoint above the low end (or above -inf) bounds the
@@ -385,7 +385,7 @@ GameAtN GameAnalysis::At(const Rational& n) const
     d.AssignAt(n, game.differences.d);
     e.AssignAt(n, game.differences.e);
     const int eSign = sgn(game.differences.e);
-    game.range = eSign > 0 ? Range::Below : (eSign == 0 ? Range::At : Range::Above);
+    game.range = eSign > 0 ? SideOfB21::Below : (eSign == 0 ? SideOfB21::At : SideOfB21::Above);
     if (qStar_)
         game.qStar = qStar_->At(n);
     if (pStar_)
@@ -411,7 +411,7 @@ GameAtN GameAnalysis::At(const Rational& n) const
     return game;
 }
 
-GameAtN EvaluateAt(const GameState& state, const Rational& n)
+GameAtN EvaluateAt(const SevenPayoffs& state, const Rational& n)
 {
     return SevenPayoffGameAt(GameAnalysis(state), n);
 }

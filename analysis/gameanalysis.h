@@ -15,7 +15,7 @@
 #include "analysis/affine.h"
 #include "analysis/equilibria.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <array>
 #include <cstddef>
@@ -30,7 +30,7 @@ namespace nash2x2 {
 using AffinePayoffs = std::array<Affine, 8>;
 
 // The seven entered payoffs, with B22 = n.
-AffinePayoffs PayoffsOf(const GameState& state);
+AffinePayoffs PayoffsOf(const SevenPayoffs& state);
 
 struct PayoffDifferences {
     Affine a; // A11 - A21
@@ -42,7 +42,7 @@ PayoffDifferences DifferencesOf(const AffinePayoffs& payoffs);
 
 // An interval of n, or a single value (both ends equal and closed), with
 // the equilibria that hold all through it. An absent end is infinite.
-struct NRange {
+struct NInterval {
     std::optional<Rational> low;
     bool lowClosed = false;
     std::optional<Rational> high;
@@ -54,7 +54,7 @@ struct NRange {
 
 // "n<3", "n<=3", "n=3", "3<n<5", "3<=n<=5", "n>5", "n>=5", with reduced
 // fractions ("n<-1/2"); "n∈ℝ" for the whole line.
-std::string RangeText(const NRange& range);
+std::string NIntervalText(const NInterval& range);
 
 class GameAnalysis {
 public:
@@ -65,7 +65,7 @@ public:
     // The same value as GameAnalysis(PayoffsOf(state)), built the short way:
     // only e = B21 - n depends on n, so the one breakpoint is B21 and the
     // other signs are those of 64-bit integers.
-    explicit GameAnalysis(const GameState& state);
+    explicit GameAnalysis(const SevenPayoffs& state);
 
     [[nodiscard]] const AffinePayoffs& Payoffs() const { return payoffs_; }
     [[nodiscard]] const PayoffDifferences& Differences() const { return differences_; }
@@ -79,9 +79,9 @@ public:
     [[nodiscard]] const std::vector<Rational>& Breakpoints() const { return breakpoints_; }
     // From n = -∞ up: one range per open interval between breakpoints and
     // one per breakpoint. Made on each call: only the merged ones are kept.
-    [[nodiscard]] std::vector<NRange> UnmergedRanges() const;
+    [[nodiscard]] std::vector<NInterval> UnmergedRanges() const;
     // The same with neighbours of equal pieces joined.
-    [[nodiscard]] const std::vector<NRange>& Ranges() const { return ranges_; }
+    [[nodiscard]] const std::vector<NInterval>& Ranges() const { return ranges_; }
 
     // The index into Ranges() of the range that holds n.
     [[nodiscard]] std::size_t RangeIndexOf(const Rational& n) const;
@@ -110,7 +110,7 @@ private:
     // The pieces of unmerged range k: how many.
     std::size_t UnmergedPieces(std::size_t k, std::array<Piece, MaxPieces>& pieces) const;
     // The ends of the unmerged ranges first to last.
-    void SetRangeEnds(NRange& range, std::size_t first, std::size_t last) const;
+    void SetRangeEnds(NInterval& range, std::size_t first, std::size_t last) const;
     // The breakpoints and the signs of a, c, d and e from the differences.
     void FindBreakpoints();
     // The merged ranges from the breakpoints and the signs.
@@ -122,12 +122,12 @@ private:
     std::optional<Ratio> pStar_;
     std::vector<Rational> breakpoints_;
     std::array<SignChange, 4> signs_;
-    std::vector<NRange> ranges_;
+    std::vector<NInterval> ranges_;
 };
 
 // The seven-payoff game at n: GameAnalysis(state).At(n), with p* as the
 // seven-payoff views have it.
-GameAtN EvaluateAt(const GameState& state, const Rational& n);
+GameAtN EvaluateAt(const SevenPayoffs& state, const Rational& n);
 
 // The same from a seven-payoff game's analysis already made: where
 // B11 = B12 the reduced p* is the constant 1, but the seven-payoff views

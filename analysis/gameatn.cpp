@@ -3,10 +3,10 @@
 
 namespace nash2x2 {
 
-Range RangeOf(const GameState& state, const Rational& n)
+SideOfB21 RangeOf(const SevenPayoffs& state, const Rational& n)
 {
     const int order = cmp(n, static_cast<long>(state.B21));
-    return order < 0 ? Range::Below : (order == 0 ? Range::At : Range::Above);
+    return order < 0 ? SideOfB21::Below : (order == 0 ? SideOfB21::At : SideOfB21::Above);
 }
 
 } // namespace nash2x2

@@ -12,8 +12,8 @@
 #pragma once
 
 #include "analysis/equilibria.h"
-#include "analysis/gamestate.h"
 #include "analysis/rational.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <cstddef>
 #include <optional>
@@ -52,7 +52,7 @@ struct GameAtN {
     std::size_t rangeIndex = 0; // into GameAnalysis::Ranges(): the merged range that holds n
     // By the sign of e: Below where e > 0, At where e = 0, Above where e < 0;
     // in the seven-payoff game n < B21, n = B21 and n > B21.
-    Range range = Range::Below;
+    SideOfB21 range = SideOfB21::Below;
     DifferencesAtN differences;
     // c / (a + c) and e / (e - d) in lowest terms (GameAnalysis::QStar and
     // PStar) at n; none where the reduced denominator is 0. EvaluateAt
@@ -64,6 +64,6 @@ struct GameAtN {
 };
 
 // The range of n relative to B21.
-Range RangeOf(const GameState& state, const Rational& n);
+SideOfB21 RangeOf(const SevenPayoffs& state, const Rational& n);
 
 } // namespace nash2x2

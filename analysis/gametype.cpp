@@ -43,12 +43,13 @@ GameType TypeOfDifferencesAt(const PayoffDifferences& differences, const Rationa
         differences.a.SignAt(n), differences.c.SignAt(n), differences.d.SignAt(n), differences.e.SignAt(n));
 }
 
-bool IsSingleValue(const NRange& range)
+bool IsSingleValue(const NInterval& range)
 {
     return range.low && range.high && *range.low == *range.high;
 }
 
-std::optional<SymmetricName> NameThroughout(const GameAnalysis& analysis, const NRange& range, const Rational& inside);
+std::optional<SymmetricName> NameThroughout(
+    const GameAnalysis& analysis, const NInterval& range, const Rational& inside);
 
 std::optional<SymmetricName> NameOf(const Rational& r, const Rational& s, const Rational& t, const Rational& p)
 {
@@ -99,7 +100,7 @@ GameType RangeType::At(const Rational& n) const
 
 RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
 {
-    const NRange& range = analysis.Ranges().at(index);
+    const NInterval& range = analysis.Ranges().at(index);
     const PayoffDifferences& differences = analysis.Differences();
     const Rational inside = analysis.PointIn(index);
     RangeType result;
@@ -110,13 +111,13 @@ RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
     // the breakpoint, and the stretch above the last. Between breakpoints
     // the signs of a, c, d and e are fixed, so one value tells each part.
     const std::vector<Rational>& breakpoints = analysis.Breakpoints();
-    const auto addIfDiffers = [&](NRange part, const Rational& n) {
+    const auto addIfDiffers = [&](NInterval part, const Rational& n) {
         const GameType type = TypeOfDifferencesAt(differences, n);
         if (type != result.type)
             result.exceptions.push_back({std::move(part), type});
     };
     for (std::size_t i = 0; i <= breakpoints.size(); ++i) {
-        NRange stretch;
+        NInterval stretch;
         if (i > 0)
             stretch.low = breakpoints[i - 1];
         if (i < breakpoints.size())
@@ -133,7 +134,7 @@ RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
             addIfDiffers(stretch, n);
         }
         if (i < breakpoints.size() && range.Contains(breakpoints[i]))
-            addIfDiffers(NRange{breakpoints[i], true, breakpoints[i], true, {}}, breakpoints[i]);
+            addIfDiffers(NInterval{breakpoints[i], true, breakpoints[i], true, {}}, breakpoints[i]);
     }
     result.name = NameThroughout(analysis, range, inside);
     return result;
@@ -146,7 +147,8 @@ GameType TypeAt(const GameAnalysis& analysis, const Rational& n)
 
 namespace {
 
-std::optional<SymmetricName> NameThroughout(const GameAnalysis& analysis, const NRange& range, const Rational& inside)
+std::optional<SymmetricName> NameThroughout(
+    const GameAnalysis& analysis, const NInterval& range, const Rational& inside)
 {
     const AffinePayoffs& payoffs = analysis.Payoffs();
     // Symmetric at one value only: not all through a range that is more.

@@ -63,7 +63,7 @@ std::optional<SymmetricName> SymmetricNameAt(const AffinePayoffs& payoffs, const
 // equilibria keep their form), or an open stretch between breakpoints.
 // `part` has no pieces.
 struct TypeException {
-    NRange part;
+    NInterval part;
     GameType type;
 };
 

@@ -217,9 +217,9 @@ struct Part {
     bool point = false;
     Rational sample;
 
-    [[nodiscard]] NRange AsRange() const
+    [[nodiscard]] NInterval AsRange() const
     {
-        NRange range;
+        NInterval range;
         range.low = low;
         range.high = high;
         range.lowClosed = range.highClosed = point;
@@ -360,14 +360,14 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
                 covering.push_back(j);
         }
         const std::size_t rangeIndex = analysis.RangeIndexOf(part.sample);
-        const NRange& range = analysis.Ranges()[rangeIndex];
+        const NInterval& range = analysis.Ranges()[rangeIndex];
         covered[k] = !covering.empty();
         if (covering.empty()) {
             for (std::size_t i = 0; i < range.pieces.size(); ++i)
                 missing.emplace(rangeIndex, i);
             continue;
         }
-        const std::string where = RangeText(part.AsRange());
+        const std::string where = NIntervalText(part.AsRange());
         const GameAtN sample = analysis.At(part.sample);
         std::vector<std::string> texts;
         std::function<bool(const AnswerSet&, std::size_t)> matches;
@@ -432,13 +432,13 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
             ++k;
             continue;
         }
-        NRange gap = parts[k].AsRange();
+        NInterval gap = parts[k].AsRange();
         std::size_t last = k;
         while (last + 1 < parts.size() && !covered[last + 1])
             ++last;
         gap.high = parts[last].high;
         gap.highClosed = parts[last].point;
-        grade.uncovered.push_back(RangeText(gap));
+        grade.uncovered.push_back(NIntervalText(gap));
         k = last + 1;
     }
 
@@ -478,7 +478,7 @@ Grade GradeForEveryN(const GameAnalysis& analysis, const std::vector<NumberedAns
         MarkWrong(grade.lines[j], std::move(reason));
     }
 
-    for (const NRange& range : analysis.Ranges()) {
+    for (const NInterval& range : analysis.Ranges()) {
         bool right = true;
         for (std::size_t k = 0; k < parts.size() && right; ++k) {
             if (range.Contains(parts[k].sample))

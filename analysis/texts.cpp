@@ -3,9 +3,9 @@
 
 #include "analysis/affine.h"
 #include "analysis/conversions.h"
+#include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/views.h"
 
 #include <cassert>
 
@@ -20,7 +20,7 @@ std::string Blanks(std::size_t count)
 
 // The conditional row of blocks G and E. A zero B21 takes the B21 > 0 group,
 // written with a bare n as numerator.
-int ConditionalRow(Block block, const GameState& state)
+int ConditionalRow(Block block, const SevenPayoffs& state)
 {
     const int k = Sign(K(state));
     const int base = state.B21 < 0 ? 3 : 6;
@@ -80,12 +80,12 @@ std::string PiecesLine(const std::vector<Piece>& pieces, std::string_view pRoot,
 
 } // namespace
 
-std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator)
+std::string DisplayedQ(const SevenPayoffs& state, std::string_view decimalSeparator)
 {
     // The general format of QPixels / 100, written from the integer: no
     // trailing zeros and no separator for a whole number.
     const std::int64_t pixels = QPixels(state);
-    const std::optional<Fraction> q = QStar(state);
+    const std::optional<Int64Quotient> q = QStar(state);
     if (pixels == 0 && q && q->numerator > 0) {
         // 0 < q* < 0.01: decimals up to q*'s first non-zero digit, truncated.
         // The terms are below 2^34, so ten times the remainder stays exact.
@@ -114,7 +114,7 @@ std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator
     return text;
 }
 
-PStarFraction PStarTexts(const GameState& state)
+PStarFraction PStarTexts(const SevenPayoffs& state)
 {
     // Appended piece by piece: "literal" + string trips a false overlap
     // warning in GCC 12's optimiser.
@@ -134,7 +134,7 @@ PStarFraction PStarTexts(const GameState& state)
     return fraction;
 }
 
-std::string PStarText(const GameState& state)
+std::string PStarText(const SevenPayoffs& state)
 {
     const PStarFraction fraction = PStarTexts(state);
     std::string text = "(";
@@ -145,14 +145,14 @@ std::string PStarText(const GameState& state)
     return text;
 }
 
-std::string RangeText(const GameState& state, Range range)
+std::string SideText(const SevenPayoffs& state, SideOfB21 range)
 {
-    std::string text = range == Range::Below ? "n<" : (range == Range::At ? "n=" : "n>");
+    std::string text = range == SideOfB21::Below ? "n<" : (range == SideOfB21::At ? "n=" : "n>");
     text += IntToStr(state.B21);
     return text;
 }
 
-std::vector<ListingRow> ClassicRows(const GameState& state)
+std::vector<ListingRow> ClassicRows(const SevenPayoffs& state)
 {
     switch (PlayerOneRegime(state)) {
     case Regime::Greater:
@@ -165,7 +165,7 @@ std::vector<ListingRow> ClassicRows(const GameState& state)
     return {{Block::L, 1}, {Block::L, 2}, {Block::L, 3}};
 }
 
-std::string ClassicRowText(const GameState& state, ListingRow row, std::string_view decimalSeparator)
+std::string ClassicRowText(const SevenPayoffs& state, ListingRow row, std::string_view decimalSeparator)
 {
     const std::string b = IntToStr(state.B21);
     switch (row.block) {
@@ -227,7 +227,7 @@ namespace {
 // The seven-payoff listing, with the pieces of each range from `piecesIn`.
 template <typename PiecesIn>
 std::vector<std::string> SevenPayoffListing(
-    const GameState& state, std::string_view decimalSeparator, const PiecesIn& piecesIn)
+    const SevenPayoffs& state, std::string_view decimalSeparator, const PiecesIn& piecesIn)
 {
     std::vector<std::string> lines;
     lines.reserve(3);
@@ -238,25 +238,25 @@ std::vector<std::string> SevenPayoffListing(
     }
     const std::string pRoot = PStarText(state);
     const std::string qRoot = DisplayedQ(state, decimalSeparator);
-    for (const Range range : AllRanges)
-        lines.push_back(PiecesLine(piecesIn(range), pRoot, qRoot) + RangeText(state, range));
+    for (const SideOfB21 range : AllRanges)
+        lines.push_back(PiecesLine(piecesIn(range), pRoot, qRoot) + SideText(state, range));
     return lines;
 }
 
 } // namespace
 
-std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator)
+std::vector<std::string> ListingLines(const SevenPayoffs& state, std::string_view decimalSeparator)
 {
     return SevenPayoffListing(
-        state, decimalSeparator, [&state](Range range) { return EquilibriumPieces(state, range); });
+        state, decimalSeparator, [&state](SideOfB21 range) { return EquilibriumPieces(state, range); });
 }
 
-std::vector<std::string> ListingLines(const StudiedGame& game, std::string_view decimalSeparator)
+std::vector<std::string> ListingLines(const Game& game, std::string_view decimalSeparator)
 {
     if (!game.Seven())
         return ListingLines(game.Analysis());
     return SevenPayoffListing(*game.Seven(), decimalSeparator,
-        [&game](Range range) -> const std::vector<Piece>& { return game.PiecesIn(range); });
+        [&game](SideOfB21 range) -> const std::vector<Piece>& { return game.PiecesIn(range); });
 }
 
 std::vector<std::string> ListingLines(const GameAnalysis& analysis)
@@ -266,7 +266,7 @@ std::vector<std::string> ListingLines(const GameAnalysis& analysis)
     const std::string qRoot = text(analysis.QStar());
     std::vector<std::string> lines;
     lines.reserve(analysis.Ranges().size());
-    for (const NRange& range : analysis.Ranges()) {
+    for (const NInterval& range : analysis.Ranges()) {
         // A range that is one value writes each ratio's value there: the
         // ratio in n would only describe other values.
         if (range.low && range.high && *range.low == *range.high) {
@@ -278,7 +278,7 @@ std::vector<std::string> ListingLines(const GameAnalysis& analysis)
         } else {
             lines.push_back(PiecesLine(range.pieces, pRoot, qRoot));
         }
-        lines.back() += RangeText(range);
+        lines.back() += NIntervalText(range);
     }
     return lines;
 }

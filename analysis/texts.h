@@ -14,7 +14,7 @@
 #pragma once
 
 #include "analysis/equilibria.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <string>
 #include <string_view>
@@ -23,14 +23,14 @@
 namespace nash2x2 {
 
 class GameAnalysis;
-class StudiedGame;
+class Game;
 struct GameAtN;
 
 // q* as the listing shows it: 100 q* truncated, over 100, with the given
 // decimal separator ("0.75", "1", "-0.33"). Where 0 < q* < 0.01 it takes
 // as many decimals as reach q*'s first non-zero digit, still truncated
 // ("0.004" for 1/201), so a mixed equilibrium never reads as pure.
-std::string DisplayedQ(const GameState& state, std::string_view decimalSeparator);
+std::string DisplayedQ(const SevenPayoffs& state, std::string_view decimalSeparator);
 
 // Numerator and denominator of p* = (n - B21) / (n + K): "n-b" ("n" for
 // B21 = 0, "n+m" for B21 < 0) over "n+k" ("n" for K = 0, "n-…" for K < 0).
@@ -38,13 +38,13 @@ struct PStarFraction {
     std::string numerator;
     std::string denominator;
 };
-PStarFraction PStarTexts(const GameState& state);
+PStarFraction PStarTexts(const SevenPayoffs& state);
 
 // p* on one line: "(n-b)/(n+k)".
-std::string PStarText(const GameState& state);
+std::string PStarText(const SevenPayoffs& state);
 
 // "n<b", "n=b" or "n>b": the range label written over a view.
-std::string RangeText(const GameState& state, Range range);
+std::string SideText(const SevenPayoffs& state, SideOfB21 range);
 
 // One block per player 1 regime: G for A11 > A21, E for A11 = A21, L for
 // A11 < A21. Rows 1 and 2 (and 3 in block L) are always listed; at most one
@@ -58,10 +58,10 @@ struct ListingRow {
 };
 
 // The classic rows of a game in the family A22 > A12, B11 > B12.
-std::vector<ListingRow> ClassicRows(const GameState& state);
+std::vector<ListingRow> ClassicRows(const SevenPayoffs& state);
 
 // The line of one classic row, with q* written with the given separator.
-std::string ClassicRowText(const GameState& state, ListingRow row, std::string_view decimalSeparator);
+std::string ClassicRowText(const SevenPayoffs& state, ListingRow row, std::string_view decimalSeparator);
 
 // Appends one piece as the listing writes it, e.g.
 // "(s12;q*s21+(1-q)*s22, q[0;0.5])", with `pRoot` and `qRoot` written for the
@@ -69,7 +69,7 @@ std::string ClassicRowText(const GameState& state, ListingRow row, std::string_v
 void AppendPiece(std::string& out, const Piece& piece, std::string_view pRoot, std::string_view qRoot);
 
 // The whole listing, one string per line.
-std::vector<std::string> ListingLines(const GameState& state, std::string_view decimalSeparator);
+std::vector<std::string> ListingLines(const SevenPayoffs& state, std::string_view decimalSeparator);
 
 // The listing of any game in the general form, one line per merged range,
 // with p* and q* as RatioText writes them:
@@ -81,7 +81,7 @@ std::vector<std::string> ListingLines(const GameAnalysis& analysis);
 // The listing of the game as it came in: a seven-payoff game's, with its
 // pieces read from the analysis and q* written with the given separator,
 // or the general form's.
-std::vector<std::string> ListingLines(const StudiedGame& game, std::string_view decimalSeparator);
+std::vector<std::string> ListingLines(const Game& game, std::string_view decimalSeparator);
 
 // Each piece at a concrete n as the listing writes it, with exact values:
 // "(p*s11+(1-p)*s12;s21, p[3/13;1])".

@@ -6,9 +6,9 @@
 // so it needs no display.
 #include "analysis/errors.h"
 #include "analysis/exercise.h"
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
-#include "analysis/views.h"
+#include "analysis/sevenpayoffs.h"
 #include "app/helptext.h"
 #include "cli/commandline.h"
 #include "cli/options.h"
@@ -166,9 +166,9 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         return nash2x2::cli::ExitUsage;
     // Analysed once, for the report and the drawings alike, as the window
     // analyses its game at "Расчет".
-    const std::optional<nash2x2::AnalysedGame> seven
-        = request->state ? std::optional<nash2x2::AnalysedGame>(*request->state) : std::nullopt;
-    const nash2x2::StudiedGame game = seven ? nash2x2::StudiedGame(*seven) : nash2x2::StudiedGame(request->payoffs);
+    const std::optional<nash2x2::Game> seven
+        = request->state ? std::optional<nash2x2::Game>(*request->state) : std::nullopt;
+    const nash2x2::Game game = seven ? nash2x2::Game(*seven) : nash2x2::Game(request->payoffs);
 
     std::vector<std::string> storage = ExportQtArguments(options);
     std::vector<char*> qtArgv = {programName};

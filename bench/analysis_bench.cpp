@@ -6,7 +6,7 @@
 // payoffs) and for games whose payoffs are affine in n.
 #include "analysis/affine.h"
 #include "analysis/gameanalysis.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
 
 #include <benchmark/benchmark.h>
@@ -47,8 +47,8 @@ const BenchGame games[] = {
 void BM_Calculate(benchmark::State& run, const BenchGame* game)
 {
     for (auto _ : run) {
-        nash2x2::GameState state;
-        nash2x2::ReadPayoffs(state, game->texts);
+        nash2x2::SevenPayoffs state;
+        nash2x2::ReadSevenPayoffs(state, game->texts);
         auto lines = nash2x2::ListingLines(state, ",");
         benchmark::DoNotOptimize(lines);
     }
@@ -57,7 +57,7 @@ void BM_Calculate(benchmark::State& run, const BenchGame* game)
 struct AffineBenchGame {
     const char* name;
     std::array<const char*, 8> payoffs; // A11 B11 A12 B12 A21 B21 A22 B22
-    bool sevenPayoffs; // B22 = n: also built from the GameState
+    bool sevenPayoffs; // B22 = n: also built from the SevenPayoffs
 };
 
 const AffineBenchGame affineGames[] = {
@@ -76,13 +76,13 @@ nash2x2::AffinePayoffs Payoffs(const AffineBenchGame& game)
     return payoffs;
 }
 
-nash2x2::GameState State(const AffineBenchGame& game)
+nash2x2::SevenPayoffs State(const AffineBenchGame& game)
 {
-    nash2x2::GameState state;
+    nash2x2::SevenPayoffs state;
     nash2x2::PayoffTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = game.payoffs[i];
-    nash2x2::ReadPayoffs(state, texts);
+    nash2x2::ReadSevenPayoffs(state, texts);
     return state;
 }
 
@@ -108,7 +108,7 @@ const bool registered = [] {
         for (const AffineBenchGame& game : affineGames) {
             if (game.sevenPayoffs) {
                 benchmark::RegisterBenchmark((prefix + game.name + "/SevenPayoffs").c_str(),
-                    BM_GameAnalysis<nash2x2::GameState>, State(game), atN);
+                    BM_GameAnalysis<nash2x2::SevenPayoffs>, State(game), atN);
             }
             benchmark::RegisterBenchmark((prefix + game.name + "/EightPayoffs").c_str(),
                 BM_GameAnalysis<nash2x2::AffinePayoffs>, Payoffs(game), atN);

@@ -13,18 +13,18 @@
 namespace {
 
 using nash2x2::ExploreWindow;
-using nash2x2::GameState;
 using nash2x2::Rational;
+using nash2x2::SevenPayoffs;
 
 // Matching pennies: a mixed point whose p* moves with n, so every step
 // gives new fractions to write and a new place to draw.
-const GameState Game{1, -1, -1, 1, -1, 1, 1};
+const SevenPayoffs Game{1, -1, -1, 1, -1, 1, 1};
 
 // Through the diagram's own paint, as the widget draws it.
 void BM_NewNAndRepaint(benchmark::State& run)
 {
     ExploreWindow window;
-    window.SetGame(nash2x2::AnalysedGame(Game));
+    window.SetGame(nash2x2::Game(Game));
     auto* diagram = window.findChild<nash2x2::DiagramView*>(QStringLiteral("exploreDiagram"));
     diagram->setFixedSize(1600, 1000);
     QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
@@ -43,7 +43,7 @@ BENCHMARK(BM_NewNAndRepaint)->Unit(benchmark::kMillisecond);
 void BM_NewNAndRepaintWindow(benchmark::State& run)
 {
     ExploreWindow window;
-    window.SetGame(nash2x2::AnalysedGame(Game));
+    window.SetGame(nash2x2::Game(Game));
     window.resize(1600, 1000);
     QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
     long step = 0;

@@ -12,25 +12,25 @@
 
 namespace {
 
-nash2x2::GameState Game(const std::array<std::int32_t, 7>& payoffs)
+nash2x2::SevenPayoffs Game(const std::array<std::int32_t, 7>& payoffs)
 {
-    nash2x2::GameState state;
+    nash2x2::SevenPayoffs state;
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         state.*nash2x2::PayoffFields[i] = payoffs[i];
     return state;
 }
 
-void BM_FramesAndViews(benchmark::State& run, const nash2x2::GameState& state)
+void BM_FramesAndViews(benchmark::State& run, const nash2x2::SevenPayoffs& state)
 {
     nash2x2::Canvas images[4];
-    const nash2x2::AnalysedGame game(state); // analysed once, at "Расчет"
+    const nash2x2::Game game(state); // analysed once, at "Расчет"
     for (auto _ : run) {
         for (nash2x2::Canvas& image : images)
             nash2x2::DrawFrames(image);
         nash2x2::DrawPOfQ(images[0], game, 1);
-        nash2x2::DrawResponsesView(images[1], game, nash2x2::Range::Below);
-        nash2x2::DrawResponsesView(images[2], game, nash2x2::Range::At);
-        nash2x2::DrawResponsesView(images[3], game, nash2x2::Range::Above);
+        nash2x2::DrawResponsesView(images[1], game, nash2x2::SideOfB21::Below);
+        nash2x2::DrawResponsesView(images[2], game, nash2x2::SideOfB21::At);
+        nash2x2::DrawResponsesView(images[3], game, nash2x2::SideOfB21::Above);
         benchmark::DoNotOptimize(images[3].Image().constBits());
     }
 }

@@ -4,8 +4,8 @@
 #include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/game.h"
 #include "analysis/texts.h"
-#include "analysis/views.h"
 #include "cli/json.h"
 #include "cli/options.h"
 #include "cli/request.h"
@@ -183,7 +183,7 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
                 fail(PayoffCountError(count));
             } else {
                 try {
-                    ReadPayoffs(std::span(fields).first(count), request);
+                    ReadRequestPayoffs(std::span(fields).first(count), request);
                 } catch (const InputError& error) {
                     fail(error.Message());
                     continue;
@@ -191,8 +191,7 @@ int RunBatch(Input& in, Output& out, const std::optional<Rational>& n)
                 buffer += "{\"line\":";
                 AppendJsonInteger(buffer, number);
                 buffer += ',';
-                const StudiedGame game
-                    = request.state ? StudiedGame(*request.state) : StudiedGame(std::move(request.payoffs));
+                const Game game = request.state ? Game(*request.state) : Game(std::move(request.payoffs));
                 if (n)
                     AppendGameAtNMembers(buffer, game, game.At(*n));
                 else

@@ -3,11 +3,11 @@
 
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
 #include "analysis/profilecheck.h"
 #include "analysis/texts.h"
-#include "analysis/views.h"
 #include "cli/batch.h"
 #include "cli/check.h"
 #include "cli/grade.h"
@@ -35,7 +35,7 @@ int RunGame(const Options& options, Output& out, Output& err, const Environment&
 
     // Analysed once; seven payoffs keep their own forms, eight are always
     // written in the general form.
-    const StudiedGame game = request->General() ? StudiedGame(request->payoffs) : StudiedGame(*request->state);
+    const Game game = request->General() ? Game(request->payoffs) : Game(*request->state);
     std::string text;
     if (options.json) {
         text += '{';

@@ -83,7 +83,7 @@ void AppendInterval(std::string& out, std::string_view name, const ExactInterval
     out += ']';
 }
 
-void AppendPayoffs(std::string& out, const GameState& state)
+void AppendPayoffs(std::string& out, const SevenPayoffs& state)
 {
     out += "\"payoffs\":[";
     for (std::size_t i = 0; i < PayoffFields.size(); ++i) {
@@ -238,7 +238,7 @@ void AppendRangeType(std::string& out, const RangeType& type)
             AppendJsonRational(out, *exception.part.low);
         } else {
             out += "\"range\":";
-            AppendJsonString(out, RangeText(exception.part));
+            AppendJsonString(out, NIntervalText(exception.part));
         }
         out += ",\"type\":\"";
         out += TypeKey(exception.type);
@@ -250,20 +250,20 @@ void AppendRangeType(std::string& out, const RangeType& type)
 // The seven-payoff game's type in one of its ranges: only e = B21 - n
 // depends on n, positive below B21, 0 at it and negative above, so each
 // range has one type all through.
-GameType SevenPayoffType(const GameAnalysis& analysis, Range range)
+GameType SevenPayoffType(const GameAnalysis& analysis, SideOfB21 range)
 {
     const PayoffDifferences& differences = analysis.Differences();
     return TypeOfSigns(sgn(differences.a.b), sgn(differences.c.b), sgn(differences.d.b), ESign(range));
 }
 
-constexpr std::string_view RangeSymbol(Range range)
+constexpr std::string_view RangeSymbol(SideOfB21 range)
 {
     switch (range) {
-    case Range::Below:
+    case SideOfB21::Below:
         return "<";
-    case Range::At:
+    case SideOfB21::At:
         return "=";
-    case Range::Above:
+    case SideOfB21::Above:
         break;
     }
     return ">";
@@ -338,13 +338,13 @@ void AppendJsonRational(std::string& out, const Rational& value)
     out += '"';
 }
 
-void AppendGameMembers(std::string& out, const StudiedGame& game)
+void AppendGameMembers(std::string& out, const Game& game)
 {
     if (!game.Seven()) {
         AppendGeneralGameMembers(out, game.Analysis());
         return;
     }
-    const GameState& state = *game.Seven();
+    const SevenPayoffs& state = *game.Seven();
     AppendPayoffs(out, state);
     // q* holds no n in a seven-payoff game: its value anywhere is its value.
     out += ",\"q_star\":";
@@ -359,8 +359,8 @@ void AppendGameMembers(std::string& out, const StudiedGame& game)
     out += ",\"denominator\":";
     AppendJsonString(out, pStar.denominator);
     out += "},\"ranges\":[";
-    for (const Range range : AllRanges) {
-        if (range != Range::Below)
+    for (const SideOfB21 range : AllRanges) {
+        if (range != SideOfB21::Below)
             out += ',';
         out += "{\"range\":\"";
         out += RangeSymbol(range);
@@ -376,13 +376,13 @@ void AppendGameMembers(std::string& out, const StudiedGame& game)
     AppendStrings(out, ListingLines(game, "."));
 }
 
-void AppendGameAtNMembers(std::string& out, const StudiedGame& game, const GameAtN& at)
+void AppendGameAtNMembers(std::string& out, const Game& game, const GameAtN& at)
 {
     if (!game.Seven()) {
         AppendGeneralGameAtNMembers(out, game.Analysis(), at);
         return;
     }
-    const GameState& state = *game.Seven();
+    const SevenPayoffs& state = *game.Seven();
     AppendPayoffs(out, state);
     out += ",\"n\":";
     AppendJsonRational(out, at.n);
@@ -406,10 +406,10 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
     out += ",\"ranges\":[";
     bool first = true;
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-        const NRange& range = analysis.Ranges()[i];
+        const NInterval& range = analysis.Ranges()[i];
         out += first ? "{\"range\":" : ",{\"range\":";
         first = false;
-        AppendJsonString(out, RangeText(range));
+        AppendJsonString(out, NIntervalText(range));
         const auto end = [&out](std::string_view name, const std::optional<Rational>& value, bool closed) {
             out += ",\"";
             out += name;
@@ -440,7 +440,7 @@ void AppendGeneralGameAtNMembers(std::string& out, const GameAnalysis& analysis,
     out += ",\"n\":";
     AppendJsonRational(out, game.n);
     out += ",\"range\":";
-    AppendJsonString(out, RangeText(analysis.Ranges().at(game.rangeIndex)));
+    AppendJsonString(out, NIntervalText(analysis.Ranges().at(game.rangeIndex)));
     out += ',';
     AppendExactPieces(out, game.pieces);
     // The type at n from the signs at n the game already holds: what

@@ -3,11 +3,11 @@
 // any input bytes.
 #pragma once
 
+#include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 #include "analysis/profilecheck.h"
-#include "analysis/views.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <cstdint>
 #include <string>
@@ -33,13 +33,13 @@ void AppendJsonRational(std::string& out, const Rational& value);
 //   "payoffs":[…],"q_star":…,"p_star":{…},"ranges":[…],"listing":[…]
 // with the listing written with a decimal point; any other game as
 // AppendGeneralGameMembers writes it.
-void AppendGameMembers(std::string& out, const StudiedGame& game);
+void AppendGameMembers(std::string& out, const Game& game);
 
 // The members of a game's object at n (`at` is game.At(n)), without the
 // braces. A game given as seven payoffs:
 //   "payoffs":[…],"n":"…","range":"…","equilibria":[{"p","q","u1","u2"}…]
 // any other game as AppendGeneralGameAtNMembers writes it.
-void AppendGameAtNMembers(std::string& out, const StudiedGame& game, const GameAtN& at);
+void AppendGameAtNMembers(std::string& out, const Game& game, const GameAtN& at);
 
 // The members of an eight-payoff game's object, without the braces:
 //   "payoffs":["(1/2)n-2",…],"q_star":{"numerator":…,"denominator":…} or null,

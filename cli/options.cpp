@@ -4,7 +4,7 @@
 #include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/sheetseed.h"
 
 #include <algorithm>

@@ -6,10 +6,10 @@
 
 namespace nash2x2::cli {
 
-void ReadPayoffs(std::span<const std::string_view> payoffs, Request& request)
+void ReadRequestPayoffs(std::span<const std::string_view> payoffs, Request& request)
 {
     if (payoffs.size() == PayoffFields.size()) {
-        GameState state;
+        SevenPayoffs state;
         for (std::size_t i = 0; i < PayoffFields.size(); ++i)
             state.*PayoffFields[i] = StrToInt(payoffs[i]);
         request.state = state;
@@ -25,7 +25,7 @@ std::optional<Request> ReadRequest(const Options& options, std::string& error)
     try {
         const std::vector<std::string_view> payoffs(options.payoffs.begin(), options.payoffs.end());
         Request request;
-        ReadPayoffs(payoffs, request);
+        ReadRequestPayoffs(payoffs, request);
         if (options.n)
             request.n = ParseN(*options.n);
         return request;

@@ -6,7 +6,7 @@
 
 #include "analysis/affine.h"
 #include "analysis/gameanalysis.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "cli/options.h"
 
 #include <optional>
@@ -20,7 +20,7 @@ namespace nash2x2::cli {
 struct Request {
     // Seven payoffs, each converted as the window converts it: the game
     // with B22 = n, written as the window writes it.
-    std::optional<GameState> state;
+    std::optional<SevenPayoffs> state;
     // Eight payoffs; left empty for seven, whose game is PayoffsOf(*state).
     AffinePayoffs payoffs;
     std::optional<Rational> n;
@@ -33,7 +33,7 @@ struct Request {
 // converts them, or eight expressions in n (into the storage `request`
 // already holds, which a batch reuses line after line). Throws
 // ConversionError or ExpressionError.
-void ReadPayoffs(std::span<const std::string_view> payoffs, Request& request);
+void ReadRequestPayoffs(std::span<const std::string_view> payoffs, Request& request);
 
 // The payoffs (seven or eight; the caller has checked the count) and n of
 // the options. On failure, returns nothing and sets `error` to the message,

@@ -148,7 +148,7 @@ class DerivationWords {
     Q_DECLARE_TR_FUNCTIONS(Derivation)
 
 public:
-    DerivationWords(const StudiedGame& game, const GameAtN& atN)
+    DerivationWords(const Game& game, const GameAtN& atN)
         : game_(game)
         , atN_(atN)
         , derivation_(DerivationAt(game.Analysis(), atN))
@@ -306,8 +306,8 @@ private:
     QString RangeParagraph() const
     {
         static constexpr std::array<const char*, 4> names = {"a", "c", "d", "e"};
-        const NRange& range = game_.Analysis().Ranges().at(derivation_.rangeIndex);
-        const QString rangeText = Listed(RangeText(range));
+        const NInterval& range = game_.Analysis().Ranges().at(derivation_.rangeIndex);
+        const QString rangeText = Listed(NIntervalText(range));
         QStringList sentences;
         sentences << (derivation_.singlePoint ? tr("Диапазон %1 — одна точка.").arg(rangeText)
                                               : tr("n = %1 лежит в диапазоне %2.").arg(N(), rangeText));
@@ -420,7 +420,7 @@ private:
         if (!rangeType.exceptions.empty())
             text += QLatin1Char(' ')
                 + tr("Тип игры в диапазоне %1: %2.")
-                      .arg(Listed(RangeText(game_.Analysis().Ranges().at(atN_.rangeIndex))),
+                      .arg(Listed(NIntervalText(game_.Analysis().Ranges().at(atN_.rangeIndex))),
                           RangeTypeText(rangeType, Minus));
         if (const auto name = SymmetricNameAt(game_.Payoffs(), atN_.n))
             text += QLatin1Char(' ') + tr("Игра симметрична, такой вид называют «%1».").arg(SymmetricNameText(*name));
@@ -447,7 +447,7 @@ private:
         return lines.join(QLatin1Char('\n'));
     }
 
-    const StudiedGame& game_;
+    const Game& game_;
     const GameAtN& atN_;
     Derivation derivation_;
     std::array<Rational, 8> values_; // the payoffs at n
@@ -455,14 +455,14 @@ private:
 
 } // namespace
 
-QString DerivationText(const StudiedGame& game, const GameAtN& atN)
+QString DerivationText(const Game& game, const GameAtN& atN)
 {
     return DerivationWords(game, atN).Text();
 }
 
-QString DerivationText(const GameState& state, const GameAtN& game)
+QString DerivationText(const SevenPayoffs& state, const GameAtN& game)
 {
-    return DerivationText(StudiedGame(state), game);
+    return DerivationText(Game(state), game);
 }
 
 } // namespace nash2x2

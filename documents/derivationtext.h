@@ -7,18 +7,18 @@
 // payoffs, in the user's language. Paragraphs are separated by a blank line.
 #pragma once
 
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
-#include "analysis/views.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <QString>
 
 namespace nash2x2 {
 
 // The derivation of any game at atN.n; `atN` is game.At(n).
-QString DerivationText(const StudiedGame& game, const GameAtN& atN);
+QString DerivationText(const Game& game, const GameAtN& atN);
 
 // The same for a seven-payoff game; `game` is EvaluateAt(state, n).
-QString DerivationText(const GameState& state, const GameAtN& game);
+QString DerivationText(const SevenPayoffs& state, const GameAtN& game);
 
 } // namespace nash2x2

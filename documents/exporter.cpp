@@ -96,8 +96,7 @@ void Exporter::Print(QWidget* parent, const Report& report) const
         PrintPage(printer, [&report](QPainter& painter, const QRectF& page) { PaintReport(painter, page, report); }));
 }
 
-void SaveReportAtNWithDialog(
-    QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n)
+void SaveReportAtNWithDialog(QWidget* parent, const WindowServices& services, const Game& game, const Rational& n)
 {
     Exporter(services).SaveReportAtN(parent, MakeReportAtN(game, n, QDate::currentDate()));
 }

@@ -57,7 +57,6 @@ private:
 // Asks where to save the solution of `game` at n as PDF, through
 // services.saveFile, and saves it there; a write that fails is shown
 // through services.ShowError.
-void SaveReportAtNWithDialog(
-    QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n);
+void SaveReportAtNWithDialog(QWidget* parent, const WindowServices& services, const Game& game, const Rational& n);
 
 } // namespace nash2x2

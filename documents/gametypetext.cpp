@@ -63,8 +63,8 @@ public:
             for (std::size_t j = i; j < type.exceptions.size(); ++j) {
                 if (type.exceptions[j].type == type.exceptions[i].type) {
                     done[j] = true;
-                    parts
-                        << QString::fromStdString(RangeText(type.exceptions[j].part)).replace(QLatin1Char('-'), minus);
+                    parts << QString::fromStdString(NIntervalText(type.exceptions[j].part))
+                                 .replace(QLatin1Char('-'), minus);
                 }
             }
             text += QStringLiteral("; ")

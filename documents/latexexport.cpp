@@ -49,7 +49,7 @@ TikzWords LatexWords()
     return words;
 }
 
-QString SaveTikz(const QString& path, const StudiedGame& game, const std::optional<Rational>& n)
+QString SaveTikz(const QString& path, const Game& game, const std::optional<Rational>& n)
 {
     QString refusal = RefusalToWrite(path);
     if (!refusal.isEmpty())
@@ -58,7 +58,7 @@ QString SaveTikz(const QString& path, const StudiedGame& game, const std::option
     return SaveBytes(path, QByteArray::fromStdString(document));
 }
 
-void SaveTikzWithDialog(QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n)
+void SaveTikzWithDialog(QWidget* parent, const WindowServices& services, const Game& game, const Rational& n)
 {
     const QStringList filters = {QStringLiteral("LaTeX (*.tex)")};
     QString selected = filters.front();

@@ -3,8 +3,8 @@
 // for the command line's --tikz and for the explorer's diagram.
 #pragma once
 
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/views.h"
 #include "documents/windowservices.h"
 #include "graphs/tikz.h"
 
@@ -22,10 +22,10 @@ TikzWords LatexWords();
 // Writes the document (every range of n, or the one at n) to `path`, whole
 // or not at all, as the other files are saved (RefusalToWrite first; "-" is
 // standard output). Returns an empty text on success, else the message.
-[[nodiscard]] QString SaveTikz(const QString& path, const StudiedGame& game, const std::optional<Rational>& n);
+[[nodiscard]] QString SaveTikz(const QString& path, const Game& game, const std::optional<Rational>& n);
 
 // Asks for a .tex file through `services` and saves the document at n
 // there; a failed write is shown through them.
-void SaveTikzWithDialog(QWidget* parent, const WindowServices& services, const StudiedGame& game, const Rational& n);
+void SaveTikzWithDialog(QWidget* parent, const WindowServices& services, const Game& game, const Rational& n);
 
 } // namespace nash2x2

@@ -39,7 +39,7 @@ constexpr int SmallestSize = 7;
 constexpr qreal DiagramHeight = 230;
 constexpr qreal FooterHeight = 16;
 
-bool HasN(const StudiedGame& game)
+bool HasN(const Game& game)
 {
     const AffinePayoffs& payoffs = game.Payoffs();
     return std::any_of(payoffs.begin(), payoffs.end(), [](const Affine& payoff) { return payoff.a != 0; });
@@ -51,7 +51,7 @@ QString TaskText(const SheetProblem& problem)
         return Text(
             QT_TRANSLATE_NOOP("ProblemSheet", "Найдите все равновесия по Нэшу в смешанных стратегиях при n = %1."))
             .arg(RationalQString(*problem.n));
-    const StudiedGame& game = problem.game;
+    const Game& game = problem.game;
     return HasN(game)
         ? Text(QT_TRANSLATE_NOOP("ProblemSheet",
             "Найдите равновесия по Нэшу в смешанных стратегиях при каждом n: диапазоны n и "
@@ -109,8 +109,8 @@ struct RangePoint {
 
 RangePoint RangePointOf(const GameAnalysis& analysis, std::size_t index)
 {
-    const NRange& range = analysis.Ranges()[index];
-    return {QString::fromStdString(RangeText(range)), analysis.PointIn(index),
+    const NInterval& range = analysis.Ranges()[index];
+    return {QString::fromStdString(NIntervalText(range)), analysis.PointIn(index),
         range.low && range.high && *range.low == *range.high};
 }
 
@@ -121,7 +121,7 @@ QString RangeHeading(const RangePoint& point)
                               .arg(point.range, RationalQString(point.n));
 }
 
-QStringList ListingOf(const StudiedGame& game)
+QStringList ListingOf(const Game& game)
 {
     QStringList lines;
     for (const std::string& line : ListingLines(game.Analysis()))
@@ -186,7 +186,7 @@ Block Heading(const QString& text, qreal size, qreal gapBefore)
     return block;
 }
 
-Block TableBlock(const StudiedGame& game)
+Block TableBlock(const Game& game)
 {
     const std::array<QString, 4> cells = PayoffExpressionCells(game);
     const QRectF area = ReportTextArea();
@@ -284,7 +284,7 @@ std::vector<Block> KeyBlocks(const ProblemSheet& sheet)
     blocks.push_back(TextBlock(KeyTitle(sheet), 16, true));
     blocks.push_back(TextBlock(NotationText(), 9, false, 8));
     for (const SheetProblem& problem : sheet.problems) {
-        const StudiedGame& game = problem.game;
+        const Game& game = problem.game;
         blocks.push_back(Heading(KeyProblemHeading(problem), 13, 22));
         blocks.push_back(TextBlock(GameCaption(game), 10, false, 2));
         blocks.back().keepWithNext = true;
@@ -446,7 +446,7 @@ ProblemSheet MakeProblemSheet(std::uint64_t seed, std::size_t count, const QStri
     for (std::uint64_t k = 1; k <= count; ++k) {
         // The exercise that the problem's command opens.
         const Exercise exercise = MakeExercise(ProblemSeed(seed, k), exerciseKind, gameType);
-        sheet.problems.push_back({k, QString::fromStdString(ProblemCode(seed, k)), StudiedGame(exercise.payoffs),
+        sheet.problems.push_back({k, QString::fromStdString(ProblemCode(seed, k)), Game(exercise.payoffs),
             exerciseKind == ExerciseKind::AtN ? std::optional<Rational>(exercise.n) : std::nullopt, options});
     }
     return sheet;
@@ -480,7 +480,7 @@ std::string KeyLatex(const ProblemSheet& sheet)
     const TikzWords words = TableWords();
     std::string out = LatexHeader(words, KeyTitle(sheet)) + TikzColours() + "\n";
     for (const SheetProblem& problem : sheet.problems) {
-        const StudiedGame& game = problem.game;
+        const Game& game = problem.game;
         out += "\\subsection*{" + LatexProse(KeyProblemHeading(problem)) + "}\n";
         out += LatexProse(GameCaption(game)) + "\n";
         out += TikzPayoffTable(game, words);

@@ -10,7 +10,7 @@
 // LaTeX document that pdflatex compiles, in the window's language.
 #pragma once
 
-#include "analysis/views.h"
+#include "analysis/game.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ namespace nash2x2 {
 struct SheetProblem {
     std::uint64_t number; // from 1
     QString code; // "7-3": what `--exercise --seed` takes for it
-    StudiedGame game;
+    Game game;
     std::optional<Rational> n; // the n the task asks about; none: every n
     QString options; // what the command needs besides the seed: " --kind at-n --type cyclic"
 };

@@ -311,7 +311,7 @@ QString RootsDefinition(const PayoffDifferences& differences)
 
 } // namespace
 
-QString GameCaption(const StudiedGame& game)
+QString GameCaption(const Game& game)
 {
     QStringList payoffs;
     for (const Affine& payoff : game.Payoffs())
@@ -319,35 +319,35 @@ QString GameCaption(const StudiedGame& game)
     return QCoreApplication::translate("Report", "Игра (A11…B22) = (%1)").arg(payoffs.join(QStringLiteral(", ")));
 }
 
-QString GameCaption(const StudiedGame& game, const Rational& n)
+QString GameCaption(const Game& game, const Rational& n)
 {
     return GameCaption(game) + QStringLiteral(", n = ") + RationalQString(n);
 }
 
-QStringList ListingOf(const AnalysedGame& game, const QString& decimalSeparator)
+QStringList ListingOf(const Game& game, const QString& decimalSeparator)
 {
     QStringList lines;
-    for (const std::string& line : ListingLines(game.State(), decimalSeparator.toStdString()))
+    for (const std::string& line : ListingLines(game.Seven().value(), decimalSeparator.toStdString()))
         lines.push_back(QString::fromStdString(line));
     return lines;
 }
 
-Report MakeReport(const AnalysedGame& game, const QString& decimalSeparator, QDate date)
+Report MakeReport(const Game& game, const QString& decimalSeparator, QDate date)
 {
-    const GameState& state = game.State();
+    const SevenPayoffs& state = game.Seven().value();
     // An English page writes numbers as English does, whatever the system's locale.
     const QString separator = PageLocale().language() == QLocale::English ? QStringLiteral(".") : decimalSeparator;
     Report report{game, date, ListingOf(game, separator), {}, {}, {}, {}};
     report.diagrams[0] = 0;
     report.captions[0] = QCoreApplication::translate("Report", "Ответ игрока 1");
     // The q(p) views in increasing n, whatever order their buttons take.
-    const std::array<Range, 3> views = ViewRanges(state);
+    const std::array<SideOfB21, 3> views = ViewRanges(state);
     for (std::size_t i = 0; i < AllRanges.size(); ++i) {
-        const Range range = AllRanges[i];
+        const SideOfB21 range = AllRanges[i];
         const auto view = static_cast<std::size_t>(std::find(views.begin(), views.end(), range) - views.begin());
         report.diagrams[i + 1] = view + 1;
         report.captions[i + 1] = QCoreApplication::translate("Report", "Ответы обоих игроков при %1")
-                                     .arg(QString::fromStdString(RangeText(state, range)));
+                                     .arg(QString::fromStdString(SideText(state, range)));
     }
     const PayoffDifferences& differences = game.Analysis().Differences();
     report.qStar = game.Analysis().QStar()
@@ -368,7 +368,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
         QCoreApplication::translate("Report", "Равновесия по Нэшу в игре 2×2 в смешанных стратегиях"));
 
     y = PaintHeading(painter, y, QCoreApplication::translate("Report", "Выигрыши (игрок 1; игрок 2)"));
-    const GameState& state = report.game.State();
+    const SevenPayoffs& state = report.game.Seven().value();
     const auto number = [](std::int32_t value) { return QString::number(value); };
     y = PaintTable(&painter, QPointF(left, y),
             PayoffCells({PairText(number(state.A11), number(state.B11)), PairText(number(state.A12), number(state.B12)),
@@ -391,7 +391,7 @@ void PaintReport(QPainter& painter, const QRectF& page, const Report& report)
     painter.restore();
 }
 
-RangesReport MakeRangesReport(const StudiedGame& game, QDate date)
+RangesReport MakeRangesReport(const Game& game, QDate date)
 {
     const GameAnalysis& analysis = game.Analysis();
     RangesReport report;
@@ -408,9 +408,9 @@ RangesReport MakeRangesReport(const StudiedGame& game, QDate date)
             : QCoreApplication::translate("Report", "p* не определено: e − d = 0"));
     report.roots << RootsDefinition(analysis.Differences());
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-        const NRange& range = analysis.Ranges()[i];
+        const NInterval& range = analysis.Ranges()[i];
         const Rational n = analysis.PointIn(i);
-        const QString text = QString::fromStdString(RangeText(range));
+        const QString text = QString::fromStdString(NIntervalText(range));
         const bool single = range.low && range.high && *range.low == *range.high;
         report.diagrams.push_back(
             {single ? text
@@ -628,7 +628,7 @@ void PaintRangesReport(QPainter& painter, const QRectF& page, const RangesReport
     painter.restore();
 }
 
-ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date)
+ReportAtN MakeReportAtN(const Game& game, const Rational& n, QDate date)
 {
     ReportAtN report;
     report.date = date;
@@ -870,7 +870,7 @@ qreal PaintPayoffTable(QPainter& painter, QPointF top, const std::array<QString,
     return PaintTable(&painter, top, PayoffCells(cells), width);
 }
 
-std::array<QString, 4> PayoffExpressionCells(const StudiedGame& game)
+std::array<QString, 4> PayoffExpressionCells(const Game& game)
 {
     return PayoffPairs([&](std::size_t i) { return AffineQString(game.Payoffs()[i]); });
 }

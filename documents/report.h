@@ -13,8 +13,8 @@
 //   payoffs, the derivation and the large diagram.
 #pragma once
 
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/views.h"
 #include "graphs/responsediagram.h"
 
 #include <QDate>
@@ -33,7 +33,7 @@ class QPainter;
 namespace nash2x2 {
 
 struct Report {
-    AnalysedGame game; // the payoffs' table and the diagrams
+    Game game; // the payoffs' table and the diagrams
     QDate date;
     QStringList listing; // line by line, as the listing shows it
     // The small diagrams (DrawSmallDiagram's numbers) in the page's order:
@@ -46,7 +46,7 @@ struct Report {
     // The same page: the game is its payoffs' analysis.
     friend bool operator==(const Report& x, const Report& y)
     {
-        return x.game.State() == y.game.State() && x.date == y.date && x.listing == y.listing
+        return x.game.Seven().value() == y.game.Seven().value() && x.date == y.date && x.listing == y.listing
             && x.diagrams == y.diagrams && x.captions == y.captions && x.qStar == y.qStar && x.pStar == y.pStar;
     }
 };
@@ -54,10 +54,10 @@ struct Report {
 // The report of a calculated game, with `decimalSeparator` in q* on a page
 // in Russian; a page in English always writes a point. The one maker of the
 // page, for the window's saving and printing and for `--report`.
-Report MakeReport(const AnalysedGame& game, const QString& decimalSeparator, QDate date);
+Report MakeReport(const Game& game, const QString& decimalSeparator, QDate date);
 
 // The listing of a game as the window shows it, line by line.
-QStringList ListingOf(const AnalysedGame& game, const QString& decimalSeparator);
+QStringList ListingOf(const Game& game, const QString& decimalSeparator);
 
 // Paints the page into `page` (device coordinates), laid out on A4 in points
 // and scaled to fit: any paged device takes it whole.
@@ -81,7 +81,7 @@ struct RangesReport {
 
 // The report of any game over all n: every range of GameAnalysis::Ranges()
 // listed and drawn at GameAnalysis::PointIn.
-RangesReport MakeRangesReport(const StudiedGame& game, QDate date);
+RangesReport MakeRangesReport(const Game& game, QDate date);
 // How many pages it takes: the diagrams' text is never smaller than 7.5 pt
 // on paper, and the diagrams as large as the fewest pages allow.
 int RangesReportPageCount(const RangesReport& report);
@@ -111,7 +111,7 @@ struct ReportAtN {
 };
 
 // The worked solution of `game` at n, in the window's language.
-ReportAtN MakeReportAtN(const StudiedGame& game, const Rational& n, QDate date);
+ReportAtN MakeReportAtN(const Game& game, const Rational& n, QDate date);
 
 // How many pages the solution takes: 1, or 2 when the derivation does not
 // fit under the rest.
@@ -122,10 +122,10 @@ void PaintReportAtN(QPainter& painter, const QRectF& page, const ReportAtN& repo
 
 // "Игра (A11…B22) = (1, -1, -1, 1, -1, 1, 1, n), n = 3": the game's eight
 // payoffs as expressions in n, and n, for a caption under a picture.
-QString GameCaption(const StudiedGame& game, const Rational& n);
+QString GameCaption(const Game& game, const Rational& n);
 
 // The same without n: "Игра (A11…B22) = (…)".
-QString GameCaption(const StudiedGame& game);
+QString GameCaption(const Game& game);
 
 // The report's page for other documents laid out as it is, on A4 in
 // points (the problem sheets and their keys), so that they keep its font,
@@ -145,6 +145,6 @@ qreal ReportWrappedText(QPainter* painter, qreal y, const QString& text, const Q
 // `cells` the four "A; B" row by row; returns the y below it.
 qreal PaintPayoffTable(QPainter& painter, QPointF top, const std::array<QString, 4>& cells, qreal width);
 // The four cells "A; B" of the game's payoffs as expressions in n.
-std::array<QString, 4> PayoffExpressionCells(const StudiedGame& game);
+std::array<QString, 4> PayoffExpressionCells(const Game& game);
 
 } // namespace nash2x2

@@ -404,7 +404,7 @@ QString SaveSvg(const QString& path, QSize size, const Drawing& drawing)
     return SaveThrough(path, SvgWriter(size, drawing));
 }
 
-QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram)
+QString SaveSmallDiagramSvg(const QString& path, const Game* game, std::size_t diagram)
 {
     return SaveSvg(path, QSize(Canvas::Width, Canvas::Height),
         [&](QPainter& painter, const QRectF& bounds) { DrawSmallDiagram(painter, bounds, game, diagram); });
@@ -563,13 +563,14 @@ QString SavePdfPages(const QString& path, int pages, const PagePainter& paint)
 namespace {
 
 // The four files of SaveViewSvgs, each with the small diagram it shows.
-std::array<std::pair<QString, std::size_t>, 4> ViewSvgFiles(const GameState& state)
+std::array<std::pair<QString, std::size_t>, 4> ViewSvgFiles(const SevenPayoffs& state)
 {
     // The q(p) diagrams stand in button order; the files are named by range.
-    const std::array<Range, 3> ranges = ViewRanges(state);
+    const std::array<SideOfB21, 3> ranges = ViewRanges(state);
     std::array<std::pair<QString, std::size_t>, 4> files = {std::pair{QStringLiteral("player1.svg"), std::size_t{0}}};
-    const std::array<std::pair<Range, QString>, 3> names = {std::pair{Range::Below, QStringLiteral("below.svg")},
-        std::pair{Range::At, QStringLiteral("at.svg")}, std::pair{Range::Above, QStringLiteral("above.svg")}};
+    const std::array<std::pair<SideOfB21, QString>, 3> names
+        = {std::pair{SideOfB21::Below, QStringLiteral("below.svg")}, std::pair{SideOfB21::At, QStringLiteral("at.svg")},
+            std::pair{SideOfB21::Above, QStringLiteral("above.svg")}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t view = 0; view < ranges.size(); ++view) {
             if (ranges[view] == names[i].first)
@@ -713,7 +714,7 @@ std::function<bool(QIODevice&)> LargeDiagramSvg(const QString& caption, const Ga
 QStringList ViewSvgNames()
 {
     QStringList names;
-    for (const auto& file : ViewSvgFiles(GameState{})) // the same names for every game
+    for (const auto& file : ViewSvgFiles(SevenPayoffs{})) // the same names for every game
         names << file.first;
     return names;
 }
@@ -768,10 +769,10 @@ QString RefusalOfSvgFolder(const QString& folder, const QStringList& names)
     return {};
 }
 
-QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
+QString SaveViewSvgs(const QString& folder, const Game& game)
 {
     std::vector<SetFile> files;
-    for (const auto& file : ViewSvgFiles(game.State())) {
+    for (const auto& file : ViewSvgFiles(game.Seven().value())) {
         const std::size_t diagram = file.second;
         files.push_back({file.first,
             SvgWriter(QSize(Canvas::Width, Canvas::Height), [&game, diagram](QPainter& painter, const QRectF& bounds) {
@@ -781,14 +782,14 @@ QString SaveViewSvgs(const QString& folder, const AnalysedGame& game)
     return SaveSvgSet(folder, files);
 }
 
-QString SaveRangeSvgs(const QString& folder, const StudiedGame& game)
+QString SaveRangeSvgs(const QString& folder, const Game& game)
 {
     const GameAnalysis& analysis = game.Analysis();
     const QStringList names = RangeSvgNames(analysis);
     std::vector<SetFile> files;
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const Rational n = analysis.PointIn(i);
-        const QString range = QString::fromStdString(RangeText(analysis.Ranges()[i]));
+        const QString range = QString::fromStdString(NIntervalText(analysis.Ranges()[i]));
         files.push_back({names.at(static_cast<qsizetype>(i)),
             LargeDiagramSvg(GameCaption(game) + QStringLiteral(", ") + range + QStringLiteral(" (n = ")
                     + RationalQString(n) + QLatin1Char(')'),
@@ -797,7 +798,7 @@ QString SaveRangeSvgs(const QString& folder, const StudiedGame& game)
     return SaveSvgSet(folder, files);
 }
 
-QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n)
+QString SaveDiagramSvg(const QString& folder, const Game& game, const Rational& n)
 {
     return SaveSvgSet(folder, {{DiagramSvgName(), LargeDiagramSvg(GameCaption(game, n), game.At(n))}});
 }

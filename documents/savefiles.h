@@ -6,8 +6,8 @@
 // or the message to show the user.
 #pragma once
 
-#include "analysis/gamestate.h"
-#include "analysis/views.h"
+#include "analysis/game.h"
+#include "analysis/sevenpayoffs.h"
 #include "documents/report.h"
 
 #include <QImage>
@@ -37,7 +37,7 @@ using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
 
 // Small diagram `diagram` (see DrawSmallDiagram) of `game` as SVG; no game
 // for the empty frame.
-[[nodiscard]] QString SaveSmallDiagramSvg(const QString& path, const AnalysedGame* game, std::size_t diagram);
+[[nodiscard]] QString SaveSmallDiagramSvg(const QString& path, const Game* game, std::size_t diagram);
 
 // A drawing with a caption line over it, cropped to what it draws: no
 // blank band around it. `size` is the box the drawing is made for.
@@ -82,16 +82,16 @@ QString DiagramSvgName();
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
 // missing: player 1's best response and both best responses for n below,
 // at and above B21.
-[[nodiscard]] QString SaveViewSvgs(const QString& folder, const AnalysedGame& game);
+[[nodiscard]] QString SaveViewSvgs(const QString& folder, const Game& game);
 
 // range1.svg … rangeK.svg in `folder`, made when missing: the large
 // diagram of each range of n in increasing order, drawn at
 // GameAnalysis::PointIn, under the range's caption.
-[[nodiscard]] QString SaveRangeSvgs(const QString& folder, const StudiedGame& game);
+[[nodiscard]] QString SaveRangeSvgs(const QString& folder, const Game& game);
 
 // diagram.svg in `folder`, made when missing: the explorer's diagram of the
 // game at n, under GameCaption.
-[[nodiscard]] QString SaveDiagramSvg(const QString& folder, const StudiedGame& game, const Rational& n);
+[[nodiscard]] QString SaveDiagramSvg(const QString& folder, const Game& game, const Rational& n);
 
 // Whether the files of one run may be written: empty when `paths` name
 // different files, else the message naming the first two that are one file

@@ -325,7 +325,7 @@ bool CheckPanel::eventFilter(QObject* watched, QEvent* event)
     return QGroupBox::eventFilter(watched, event);
 }
 
-void CheckPanel::SetGame(const StudiedGame& game, const GameAtN& atN)
+void CheckPanel::SetGame(const Game& game, const GameAtN& atN)
 {
     if (game_ && game_->Payoffs() == game.Payoffs() && atN_.n == atN.n)
         return;

@@ -11,9 +11,9 @@
 
 #include "analysis/exercise.h"
 #include "analysis/exercisesession.h"
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
 #include "analysis/grading.h"
-#include "analysis/views.h"
 #include "graphs/responsediagram.h"
 
 #include <QGroupBox>
@@ -43,7 +43,7 @@ public:
     // The game and n that answers are checked against. A different game or
     // n clears the verdict and the mark and ends an exercise; the same one
     // again changes nothing.
-    void SetGame(const StudiedGame& game, const GameAtN& atN);
+    void SetGame(const Game& game, const GameAtN& atN);
 
     // Counts, from none, what the student finds of the game set last: its
     // listed sets at n (AtN), or the ranges of a written answer for every n
@@ -113,7 +113,7 @@ private:
     // The sets at n of a right line, found.
     void MarkFound(const AnswerLine& line);
 
-    std::optional<StudiedGame> game_;
+    std::optional<Game> game_;
     GameAtN atN_;
     std::optional<CheckMark> mark_;
     ExerciseSession ownSession_; // used when none is given

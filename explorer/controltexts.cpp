@@ -99,10 +99,10 @@ bool TextFits(const QWidget* control)
     return true;
 }
 
-QString RangeCaption(const GameState& state, Range range)
+QString RangeCaption(const SevenPayoffs& state, SideOfB21 range)
 {
     return QCoreApplication::translate("ControlTexts", "Показать q(p) %1")
-        .arg(QString::fromStdString(RangeText(state, range)));
+        .arg(QString::fromStdString(SideText(state, range)));
 }
 
 } // namespace nash2x2

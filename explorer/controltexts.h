@@ -5,7 +5,7 @@
 #pragma once
 
 #include "analysis/equilibria.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <QString>
 
@@ -40,6 +40,6 @@ bool TextFits(const QWidget* control);
 
 // "Показать q(p) " followed by the range text, in the window's language: a
 // view button's caption.
-QString RangeCaption(const GameState& state, Range range);
+QString RangeCaption(const SevenPayoffs& state, SideOfB21 range);
 
 } // namespace nash2x2

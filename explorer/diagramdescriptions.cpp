@@ -90,16 +90,16 @@ QString EmptyDiagramDescription()
         "DiagramDescriptions", "Диаграмма пуста: она заполнится после «Расчет» и кнопки «Показать».");
 }
 
-QString PlayerOneViewDescription(const AnalysedGame& game)
+QString PlayerOneViewDescription(const Game& game)
 {
-    const GameAtN& any = game.In(Range::At);
+    const GameAtN& any = game.In(SideOfB21::At);
     return QCoreApplication::translate("DiagramDescriptions", "Наилучший ответ игрока 1 p(q): %1. %2")
         .arg(PlayerOneWords(any), QStarSentence(any));
 }
 
-QString ResponseViewDescription(const AnalysedGame& game, Range range, const QString& decimalSeparator)
+QString ResponseViewDescription(const Game& game, SideOfB21 range, const QString& decimalSeparator)
 {
-    const GameState& state = game.State();
+    const SevenPayoffs& state = game.Seven().value();
     const GameAtN& in = game.In(range);
     // Player 2's difference f2(p) = p d + (1 - p) e: e at p = 0, d at p = 1.
     const Difference two{sgn(in.differences.e), sgn(in.differences.d)};
@@ -117,7 +117,7 @@ QString ResponseViewDescription(const AnalysedGame& game, Range range, const QSt
     }
     return QCoreApplication::translate(
         "DiagramDescriptions", "Наилучшие ответы при %1. Игрок 1: %2; игрок 2: %3. %4 p* = %5. Равновесия: %6.")
-        .arg(FromStd(RangeText(state, range)), PlayerOneWords(in),
+        .arg(FromStd(SideText(state, range)), PlayerOneWords(in),
             BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root),
             QStarSentence(in), pStar, pieces.join(QStringLiteral(", ")));
 }
@@ -135,7 +135,7 @@ QString BestResponsesAtN(const GameAtN& game)
             BestResponseWords(two, QStringLiteral("p"), QStringLiteral("S21"), QStringLiteral("S22"), root));
 }
 
-QString PStarAccessibleName(const GameState& state)
+QString PStarAccessibleName(const SevenPayoffs& state)
 {
     return QStringLiteral("p* = ") + FromStd(PStarText(state));
 }

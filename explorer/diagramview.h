@@ -24,7 +24,7 @@ public:
     explicit DiagramView(WindowServices services = {}, QWidget* parent = nullptr);
 
     void SetGame(const GameAtN& game);
-    [[nodiscard]] const GameAtN& Game() const { return game_; }
+    [[nodiscard]] const GameAtN& AtCurrentN() const { return game_; }
     // The profile the student checked, marked over the diagram; none
     // removes the mark.
     void SetCheckMark(std::optional<CheckMark> mark);

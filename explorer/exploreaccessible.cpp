@@ -109,7 +109,7 @@ public:
         if (!isValid())
             return {};
         if (type == QAccessible::Name)
-            return map_->RangeText(index_);
+            return map_->NIntervalText(index_);
         if (type == QAccessible::Description) {
             const QString summary = map_->Summary(index_);
             return summary.isEmpty() ? QString() : summary + QStringLiteral("; ") + map_->TypeText(index_);

@@ -260,7 +260,7 @@ QString Quoted(const QString& text)
 ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , services_(services)
-    , game_(GameState{})
+    , game_(SevenPayoffs{})
 {
     setObjectName(QStringLiteral("ExploreWindow"));
     setWindowTitle(tr("Исследование игры"));
@@ -477,17 +477,12 @@ ExploreWindow::ExploreWindow(WindowServices services, QWidget* parent)
     SetGame(game_);
 }
 
-Rational ExploreWindow::StartN(const StudiedGame& game)
+Rational ExploreWindow::StartN(const Game& game)
 {
     return nash2x2::StartN(game.Analysis(), game.Seven() ? std::optional(game.Seven()->B21) : std::nullopt);
 }
 
-void ExploreWindow::SetGame(const AnalysedGame& game)
-{
-    SetGame(StudiedGame(game), Rational(game.State().B21) - 1);
-}
-
-void ExploreWindow::SetGame(const StudiedGame& game, std::optional<Rational> n)
+void ExploreWindow::SetGame(const Game& game, std::optional<Rational> n)
 {
     const Rational at = n ? *n : StartN(game);
     // A different game or n ends an exercise under way; the same again
@@ -543,8 +538,8 @@ QString ExploreWindow::LineText() const
 QString ExploreWindow::CommandText() const
 {
     std::vector<std::string> payoffs;
-    if (const std::optional<GameState>& seven = game_.Seven()) {
-        for (std::int32_t GameState::*field : PayoffFields)
+    if (const std::optional<SevenPayoffs>& seven = game_.Seven()) {
+        for (std::int32_t SevenPayoffs::*field : PayoffFields)
             payoffs.push_back(std::to_string((*seven).*field));
     } else {
         for (const Affine& payoff : game_.Payoffs())
@@ -596,7 +591,7 @@ void ExploreWindow::StartExercise(
     // hidden, and everything is shown once, as the new exercise has it.
     checkPanel_->EndExercise();
     HideAnswers(true);
-    game_ = StudiedGame(exercise.payoffs);
+    game_ = Game(exercise.payoffs);
     FitSlider();
     ShowPayoffs();
     n_ = exercise.n;
@@ -646,7 +641,7 @@ QString ExploreWindow::ChangeSummary() const
     if (RangesHidden())
         return tr("n = %1.").arg(RationalQString(n_));
     const std::size_t range = atN_.rangeIndex;
-    const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->RangeText(range));
+    const QString at = tr("n = %1, %2").arg(RationalQString(n_), rangeMap_->NIntervalText(range));
     if (answersHidden_)
         return at + QLatin1Char('.');
     QStringList pieces;
@@ -826,7 +821,7 @@ void ExploreWindow::ApplyPayoffs()
     payoffError_->hide();
     if (payoffs == game_.Payoffs())
         return; // unchanged: a seven-payoff game keeps its own forms
-    game_ = StudiedGame(std::move(payoffs));
+    game_ = Game(std::move(payoffs));
     FitSlider();
     Show(); // at the same n
     AnnounceChange();

@@ -16,10 +16,10 @@
 
 #include "analysis/exercise.h"
 #include "analysis/exercisesession.h"
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/sliderscale.h"
-#include "analysis/views.h"
 #include "documents/windowservices.h"
 
 #include <QString>
@@ -54,16 +54,14 @@ public:
 
     // A new game, shown at n, or where the game starts (see above) when
     // none is given; the payoff fields show it.
-    void SetGame(const StudiedGame& game, std::optional<Rational> n = std::nullopt);
-    // The main window's calculated game, shown at n = B21 - 1.
-    void SetGame(const AnalysedGame& game);
+    void SetGame(const Game& game, std::optional<Rational> n = std::nullopt);
     void SetN(const Rational& n);
 
-    [[nodiscard]] const StudiedGame& Studied() const { return game_; }
+    [[nodiscard]] const Game& Studied() const { return game_; }
     [[nodiscard]] Rational N() const { return n_; }
-    [[nodiscard]] const GameAtN& Game() const { return atN_; }
+    [[nodiscard]] const GameAtN& AtCurrentN() const { return atN_; }
     // Where n is placed with no n given.
-    [[nodiscard]] static Rational StartN(const StudiedGame& game);
+    [[nodiscard]] static Rational StartN(const Game& game);
 
     // The line the command line prints for this game at this n.
     [[nodiscard]] QString LineText() const;
@@ -150,7 +148,7 @@ private:
     void AnnounceChange();
 
     WindowServices services_; // for saving the report and the LaTeX document
-    StudiedGame game_; // analysed once per game; each n only evaluates it
+    Game game_; // analysed once per game; each n only evaluates it
     Rational n_;
     GameAtN atN_;
     SliderScale sliderScale_; // n <-> the slider's value, fitted to game_

@@ -99,29 +99,29 @@ void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const 
 {
     low_ = low;
     high_ = high;
-    const std::vector<NRange>& ranges = analysis.Ranges();
+    const std::vector<NInterval>& ranges = analysis.Ranges();
     ranges_.clear();
     ranges_.reserve(ranges.size());
     typePoints_.clear();
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        const NRange& range = ranges[i];
+        const NInterval& range = ranges[i];
         Cell cell;
-        cell.rangeText = QString::fromStdString(nash2x2::RangeText(range));
+        cell.rangeText = QString::fromStdString(nash2x2::NIntervalText(range));
         cell.summary = SummaryOf(range.pieces);
         const RangeType type = RangeTypeOf(analysis, i);
         cell.type = RangeTypeText(type);
         for (const TypeException& exception : type.exceptions) {
             if (exception.part.low && exception.part.low == exception.part.high)
-                typePoints_.push_back({Fraction(*exception.part.low),
-                    QString::fromStdString(nash2x2::RangeText(exception.part)), GameTypeText(exception.type)});
+                typePoints_.push_back({Int64Quotient(*exception.part.low),
+                    QString::fromStdString(nash2x2::NIntervalText(exception.part)), GameTypeText(exception.type)});
         }
-        cell.low = range.low ? Fraction(*range.low) : 0.0;
-        cell.high = range.high ? Fraction(*range.high) : 1.0;
+        cell.low = range.low ? Int64Quotient(*range.low) : 0.0;
+        cell.high = range.high ? Int64Quotient(*range.high) : 1.0;
         ranges_.push_back(cell);
     }
     breakpoints_.clear();
     for (const Rational& breakpoint : analysis.Breakpoints())
-        breakpoints_.push_back(Fraction(breakpoint));
+        breakpoints_.push_back(Int64Quotient(breakpoint));
     current_ = std::min(current_, ranges_.empty() ? 0 : ranges_.size() - 1);
     UpdateDescription();
     // The ranges, their texts and their number may all have changed.
@@ -132,7 +132,7 @@ void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const 
 
 void RangeMap::SetN(const GameAtN& game)
 {
-    nAt_ = Fraction(game.n);
+    nAt_ = Int64Quotient(game.n);
     const bool moved = current_ != game.rangeIndex;
     current_ = game.rangeIndex;
     if (moved)
@@ -181,14 +181,14 @@ void RangeMap::SetAnswersHidden(bool hidden)
     update();
 }
 
-qreal RangeMap::Fraction(const Rational& n) const
+qreal RangeMap::Int64Quotient(const Rational& n) const
 {
     // Exact until the last step, so a span at 64-bit n keeps its places.
     const Rational t = (n - low_) / (high_ - low_);
     return std::clamp(t.get_d(), 0.0, 1.0);
 }
 
-QString RangeMap::RangeText(std::size_t index) const
+QString RangeMap::NIntervalText(std::size_t index) const
 {
     return index < ranges_.size() ? ranges_[index].rangeText : QString();
 }
@@ -206,8 +206,8 @@ QString RangeMap::TypeText(std::size_t index) const
 QString RangeMap::RangeLabel(std::size_t index) const
 {
     if (answersHidden_)
-        return RangeText(index);
-    return RangeText(index) + QStringLiteral(": ") + Summary(index) + QStringLiteral("; ") + TypeText(index);
+        return NIntervalText(index);
+    return NIntervalText(index) + QStringLiteral(": ") + Summary(index) + QStringLiteral("; ") + TypeText(index);
 }
 
 void RangeMap::UpdateDescription()
@@ -234,7 +234,7 @@ QRectF RangeMap::Axis() const
 qreal RangeMap::XOf(const Rational& n) const
 {
     const QRectF axis = Axis();
-    return axis.left() + Fraction(n) * axis.width();
+    return axis.left() + Int64Quotient(n) * axis.width();
 }
 
 QRectF RangeMap::CellRect(std::size_t index) const
@@ -399,7 +399,7 @@ void RangeMap::paintEvent(QPaintEvent* /*event*/)
     const int line = Line();
     for (std::size_t i = 0; i < ranges_.size(); ++i) {
         const QRectF cell = CellRect(i).adjusted(4, 3, -4, 0);
-        const QString lines[] = {RangeText(i), Summary(i), TypeText(i)};
+        const QString lines[] = {NIntervalText(i), Summary(i), TypeText(i)};
         for (int row = 0; row < 3; ++row) {
             painter.setFont(row == 0 && i == current_ ? bold : font());
             painter.setPen(text);

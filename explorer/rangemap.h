@@ -44,7 +44,7 @@ public:
 
     [[nodiscard]] std::size_t RangeCount() const { return ranges_.size(); }
     // "n<0", "0<n<4", "n=4" …, as the listing writes them.
-    [[nodiscard]] QString RangeText(std::size_t index) const;
+    [[nodiscard]] QString NIntervalText(std::size_t index) const;
     // What the equilibria of a range are, in a few words ("1 смешанное",
     // "отрезок", "3 равновесия"); empty while the answers are hidden.
     [[nodiscard]] QString Summary(std::size_t index) const;
@@ -103,7 +103,7 @@ private:
     // focused item while the strip has the focus.
     void TellCurrent();
     [[nodiscard]] QRectF Axis() const;
-    [[nodiscard]] qreal Fraction(const Rational& n) const;
+    [[nodiscard]] qreal Int64Quotient(const Rational& n) const;
     [[nodiscard]] int Line() const;
 
     std::vector<Cell> ranges_;

@@ -50,7 +50,7 @@ std::vector<CurvePoint> PlayerTwoCurve(int e, int d)
     return curves[SignIndex(e)][SignIndex(d)];
 }
 
-QPoint CurvePixel(const GameState& state, CurvePoint point)
+QPoint CurvePixel(const SevenPayoffs& state, CurvePoint point)
 {
     const auto offset = [&state](End end, bool inP) -> int {
         switch (end) {

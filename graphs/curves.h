@@ -7,7 +7,7 @@
 
 #include "analysis/equilibria.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <QPoint>
 
@@ -48,6 +48,6 @@ std::vector<CurvePoint> PlayerTwoCurve(int e, int d);
 Rational EndValue(End end, const std::optional<Rational>& root);
 
 // The pixel of a curve point.
-QPoint CurvePixel(const GameState& state, CurvePoint point);
+QPoint CurvePixel(const SevenPayoffs& state, CurvePoint point);
 
 } // namespace nash2x2

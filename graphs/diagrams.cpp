@@ -30,14 +30,14 @@ void DrawFrames(Canvas& canvas)
     canvas = empty;
 }
 
-void DrawPOfQ(Canvas& canvas, const AnalysedGame& game, int penWidth)
+void DrawPOfQ(Canvas& canvas, const Game& game, int penWidth)
 {
-    steps::DrawPOfQOn(canvas, game.State(), game.In(Range::At), penWidth);
+    steps::DrawPOfQOn(canvas, game.Seven().value(), game.In(SideOfB21::At), penWidth);
 }
 
-void DrawResponsesView(Canvas& canvas, const AnalysedGame& game, Range range)
+void DrawResponsesView(Canvas& canvas, const Game& game, SideOfB21 range)
 {
-    steps::DrawResponsesViewOn(canvas, game.State(), game.In(range));
+    steps::DrawResponsesViewOn(canvas, game.Seven().value(), game.In(range));
 }
 
 } // namespace nash2x2

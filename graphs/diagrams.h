@@ -7,9 +7,9 @@
 #pragma once
 
 #include "analysis/equilibria.h"
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
-#include "analysis/views.h"
+#include "analysis/sevenpayoffs.h"
 #include "graphs/canvas.h"
 #include "graphs/curves.h"
 
@@ -26,10 +26,10 @@ void DrawFrames(Canvas& canvas);
 
 // Player 1's best response p(q) in blue, `penWidth` pixels wide, with q*
 // written as a fraction when 0 < q* < 1.
-void DrawPOfQ(Canvas& canvas, const AnalysedGame& game, int penWidth);
+void DrawPOfQ(Canvas& canvas, const Game& game, int penWidth);
 
 // One view of player 2's best response q(p) for a range of n: player 1's
 // curve 3 pixels wide, then player 2's in thin red.
-void DrawResponsesView(Canvas& canvas, const AnalysedGame& game, Range range);
+void DrawResponsesView(Canvas& canvas, const Game& game, SideOfB21 range);
 
 } // namespace nash2x2

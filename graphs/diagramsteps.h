@@ -9,7 +9,7 @@
 #include "analysis/conversions.h"
 #include "analysis/equilibria.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "graphs/canvas.h"
 #include "graphs/curves.h"
 
@@ -57,7 +57,7 @@ template <typename Surface> void DrawEmptyFrameOn(Surface& canvas)
 }
 
 template <typename Surface>
-void DrawPolylineOn(Surface& canvas, const GameState& state, const std::vector<CurvePoint>& points)
+void DrawPolylineOn(Surface& canvas, const SevenPayoffs& state, const std::vector<CurvePoint>& points)
 {
     const QPoint first = CurvePixel(state, points.front());
     canvas.MoveTo(first.x(), first.y());
@@ -70,7 +70,8 @@ void DrawPolylineOn(Surface& canvas, const GameState& state, const std::vector<C
 // Player 1's best response from the signs of a and c in `game` (any range
 // of n shows the same); q*'s height and its fraction are the document's
 // integers of the entered payoffs.
-template <typename Surface> void DrawPOfQOn(Surface& canvas, const GameState& state, const GameAtN& game, int penWidth)
+template <typename Surface>
+void DrawPOfQOn(Surface& canvas, const SevenPayoffs& state, const GameAtN& game, int penWidth)
 {
     const int m = Margin;
     const int a = sgn(game.differences.a);
@@ -95,7 +96,7 @@ template <typename Surface> void DrawPOfQOn(Surface& canvas, const GameState& st
 }
 
 // Both best responses all through the range of n that `game` lies in.
-template <typename Surface> void DrawResponsesViewOn(Surface& canvas, const GameState& state, const GameAtN& game)
+template <typename Surface> void DrawResponsesViewOn(Surface& canvas, const SevenPayoffs& state, const GameAtN& game)
 {
     DrawPOfQOn(canvas, state, game, 3);
     canvas.SetPenWidth(1);

@@ -114,7 +114,7 @@ std::string Math(const std::string& formula)
 }
 
 // A range of n as a formula: "n<3", "-1/2\le n<3", "n>3", "n=3".
-std::string RangeFormula(const NRange& range)
+std::string RangeFormula(const NInterval& range)
 {
     if (!range.low && !range.high)
         return "-\\infty<n<+\\infty";
@@ -167,7 +167,7 @@ std::string PayoffCell(const ExactInterval& payoff, const TikzWords& words)
     return Fill(words.interval, {Math(LatexRational(payoff.low)), Math(LatexRational(payoff.high))});
 }
 
-std::string PayoffTable(const StudiedGame& game, const TikzWords& words)
+std::string PayoffTable(const Game& game, const TikzWords& words)
 {
     const AffinePayoffs& payoffs = game.Payoffs();
     std::array<std::string, 4> cells;
@@ -399,7 +399,7 @@ std::string EndInN(End end, const std::optional<Ratio>& root)
 }
 
 // The range's equilibria for every n in it, one piece an item.
-std::string EquilibriaInN(const GameAnalysis& analysis, const NRange& range, const TikzWords& words)
+std::string EquilibriaInN(const GameAnalysis& analysis, const NInterval& range, const TikzWords& words)
 {
     const std::optional<Ratio>& p = analysis.PStar();
     const std::optional<Ratio>& q = analysis.QStar();
@@ -483,21 +483,21 @@ std::string LatexText(const std::string& text)
     return out;
 }
 
-std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words)
+std::string TikzDocument(const Game& game, const std::optional<Rational>& n, const TikzWords& words)
 {
     std::string out = TikzPreamble(words);
     out += "\\section*{" + LatexText(words.title) + "}\n\n";
     out += PayoffTable(game, words);
 
     const GameAnalysis& analysis = game.Analysis();
-    const std::vector<NRange>& ranges = analysis.Ranges();
+    const std::vector<NInterval>& ranges = analysis.Ranges();
     if (n) {
         const GameAtN atN = game.At(*n);
         out += Block(Fill(words.atValue, {Math(ValueFormula(*n)), Math(RangeFormula(ranges[atN.rangeIndex]))}), "", "",
             atN, words);
     } else {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
-            const NRange& range = ranges[i];
+            const NInterval& range = ranges[i];
             const Rational point = analysis.PointIn(i);
             const bool single = range.low && range.high && *range.low == *range.high;
             // At a single n the table below is the range's answer itself.
@@ -530,7 +530,7 @@ std::string TikzColours()
     return ColourDefinitions();
 }
 
-std::string TikzPayoffTable(const StudiedGame& game, const TikzWords& words)
+std::string TikzPayoffTable(const Game& game, const TikzWords& words)
 {
     return PayoffTable(game, words);
 }
@@ -540,7 +540,7 @@ std::string TikzPicture(const GameAtN& game, const TikzWords& words)
     return Picture(game, words);
 }
 
-std::string TikzRangeFormula(const NRange& range)
+std::string TikzRangeFormula(const NInterval& range)
 {
     return RangeFormula(range);
 }

@@ -12,8 +12,8 @@
 // Russian fontenc (T2A), inputenc and babel: it compiles with pdflatex.
 #pragma once
 
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/views.h"
 
 #include <initializer_list>
 #include <optional>
@@ -57,7 +57,7 @@ struct TikzWords {
 // then one picture and table at GameAnalysis::PointIn, marked as an
 // example; with n the one at n. Numbers and formulas are LaTeX math
 // (graphs/latexmath.h) and break where they would leave the text block.
-std::string TikzDocument(const StudiedGame& game, const std::optional<Rational>& n, const TikzWords& words);
+std::string TikzDocument(const Game& game, const std::optional<Rational>& n, const TikzWords& words);
 
 // `text` for LaTeX's text mode: every character that LaTeX reads as a
 // command written as itself.
@@ -72,11 +72,11 @@ std::string TikzPreamble(const TikzWords& words, std::string_view classOptions =
 std::string TikzColours();
 // The table of payoffs in n, after words.payoffs and before words.notation
 // (nothing for an empty text).
-std::string TikzPayoffTable(const StudiedGame& game, const TikzWords& words);
+std::string TikzPayoffTable(const Game& game, const TikzWords& words);
 // The diagram of the game at n as a TikZ picture, as the document draws it.
 std::string TikzPicture(const GameAtN& game, const TikzWords& words);
 // A range of n as a formula for math mode: "0<n<4", "n\ge 4".
-std::string TikzRangeFormula(const NRange& range);
+std::string TikzRangeFormula(const NInterval& range);
 // `pattern` escaped as text, with "%1" … "%9" replaced by `formulas`,
 // which are LaTeX already.
 std::string TikzFill(const std::string& pattern, std::initializer_list<std::string> formulas);

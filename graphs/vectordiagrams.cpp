@@ -77,7 +77,7 @@ private:
 // whole and reduced ("1/2" where the raster writes "2/ 4"), right of the
 // frame at the step's height: there no curve, tick or number lies, and a
 // long fraction takes a smaller size rather than leave the picture.
-void DrawPOfQ(QPainter& painter, VectorPen& pen, const GameState& state, const GameAtN& game, int penWidth)
+void DrawPOfQ(QPainter& painter, VectorPen& pen, const SevenPayoffs& state, const GameAtN& game, int penWidth)
 {
     const int a = sgn(game.differences.a);
     const int c = sgn(game.differences.c);
@@ -111,7 +111,7 @@ void DrawPOfQ(QPainter& painter, VectorPen& pen, const GameState& state, const G
 
 } // namespace
 
-void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGame* game, std::size_t diagram)
+void DrawSmallDiagram(QPainter& painter, const QRectF& target, const Game* game, std::size_t diagram)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -125,18 +125,18 @@ void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGam
     VectorPen pen(painter);
     steps::DrawEmptyFrameOn(pen);
     if (game && diagram == 0) {
-        DrawPOfQ(painter, pen, game->State(), game->In(Range::At), 1);
+        DrawPOfQ(painter, pen, game->Seven().value(), game->In(SideOfB21::At), 1);
     } else if (game && diagram < SmallDiagramCount) {
-        const GameState& state = game->State();
+        const SevenPayoffs& state = game->Seven().value();
         const std::size_t index = diagram - 1;
-        const Range range = ViewRanges(state).at(index);
+        const SideOfB21 range = ViewRanges(state).at(index);
         const GameAtN& atN = game->In(range);
         DrawPOfQ(painter, pen, state, atN, 3);
         pen.SetPenWidth(1);
         pen.SetPenColor(clRed);
         steps::DrawPolylineOn(pen, state, PlayerTwoCurve(sgn(atN.differences.e), sgn(atN.differences.d)));
         const QPoint place = RangeLabelPlaces.at(index);
-        pen.TextOut(place.x(), place.y(), QString::fromStdString(RangeText(state, range)));
+        pen.TextOut(place.x(), place.y(), QString::fromStdString(SideText(state, range)));
         if (index + 1 == RangeLabelPlaces.size()) {
             const PStarFraction fraction = PStarTexts(state);
             pen.TextOut(PStarPrefixPlace.x(), PStarPrefixPlace.y(), QStringLiteral("p="));

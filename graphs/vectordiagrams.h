@@ -7,7 +7,7 @@
 // where it covers no curve or tick.
 #pragma once
 
-#include "analysis/views.h"
+#include "analysis/game.h"
 
 #include <QPoint>
 #include <QRectF>
@@ -38,6 +38,6 @@ inline constexpr std::size_t SmallDiagramCount = 4;
 // `target`, ground included, scaled from the 198-pixel raster. No game draws
 // the empty frame, as the window shows before the view's button is clicked.
 // The q(p) views carry their range label, the last one p* as well.
-void DrawSmallDiagram(QPainter& painter, const QRectF& target, const AnalysedGame* game, std::size_t diagram);
+void DrawSmallDiagram(QPainter& painter, const QRectF& target, const Game* game, std::size_t diagram);
 
 } // namespace nash2x2

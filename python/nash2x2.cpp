@@ -7,13 +7,13 @@
 #include "analysis/affine.h"
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
+#include "analysis/game.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
 #include "analysis/gametype.h"
 #include "analysis/profilecheck.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
-#include "analysis/views.h"
 #include "cli/check.h"
 #include "cli/json.h"
 #include "cli/options.h"
@@ -226,7 +226,7 @@ py::object JsonObject(const std::string& members)
 // A game as it came in (seven whole numbers or eight payoffs in n) and its
 // analysis, shared by the ranges and games at n made from it.
 struct GameData {
-    std::optional<GameState> seven;
+    std::optional<SevenPayoffs> seven;
     GameAnalysis analysis;
 };
 using GamePointer = std::shared_ptr<const GameData>;
@@ -279,7 +279,7 @@ struct PyRange {
     GamePointer game;
     std::size_t index = 0;
 
-    [[nodiscard]] const NRange& Range() const { return game->analysis.Ranges()[index]; }
+    [[nodiscard]] const NInterval& Range() const { return game->analysis.Ranges()[index]; }
 };
 
 struct PyExactSet {
@@ -319,7 +319,7 @@ GamePointer MakeGame(const py::sequence& payoffs)
         const std::vector<std::string_view> views(texts.begin(), texts.end());
         cli::Request request;
         try {
-            cli::ReadPayoffs(views, request);
+            cli::ReadRequestPayoffs(views, request);
         } catch (const ConversionError& error) {
             throw py::value_error(error.Message());
         }
@@ -409,9 +409,9 @@ std::string HtmlOf(const GamePointer& game)
     AppendHtml(html, ratio(analysis.PStar()));
     html += "</p>\n<table>\n<thead><tr><th>n</th><th>equilibria</th><th>type</th><th>name</th></tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-        const NRange& range = analysis.Ranges()[i];
+        const NInterval& range = analysis.Ranges()[i];
         html += "<tr><td>";
-        AppendHtml(html, RangeText(range));
+        AppendHtml(html, NIntervalText(range));
         html += "</td><td>";
         bool first = true;
         for (const Piece& piece : range.pieces) {
@@ -443,7 +443,7 @@ std::string HtmlOf(const PyGameAt& game)
     std::string html = "<p>n = ";
     AppendHtml(html, RationalText(game.at.n));
     html += ", ";
-    AppendHtml(html, RangeText(game.game->analysis.Ranges()[game.at.rangeIndex]));
+    AppendHtml(html, NIntervalText(game.game->analysis.Ranges()[game.at.rangeIndex]));
     html += ", ";
     html += TypeText(TypeOf(game.at.differences));
     const py::object name = NameText(SymmetricNameAt(game.game->analysis.Payoffs(), game.at.n));
@@ -489,7 +489,7 @@ PyCheck Check(const PyGame& game, const py::object& p, const py::object& q, cons
 
 std::string RangeRepr(const PyRange& range)
 {
-    return "<nash2x2.Range " + RangeText(range.Range()) + ">";
+    return "<nash2x2.Range " + NIntervalText(range.Range()) + ">";
 }
 
 } // namespace
@@ -586,7 +586,7 @@ Ratio in n (p* for p, q* for q).)")
             "high_closed", [](const PyRange& self) { return self.Range().highClosed; },
             "Whether the upper end belongs to the range.")
         .def_property_readonly(
-            "text", [](const PyRange& self) { return RangeText(self.Range()); },
+            "text", [](const PyRange& self) { return NIntervalText(self.Range()); },
             "The range as the listing writes it: '0<n<4', 'n=4', 'n>4'.")
         .def_property_readonly("equilibria", &EquilibriaOf, "The sets of equilibria, in listing order.")
         .def_property_readonly(
@@ -604,7 +604,7 @@ Ratio in n (p* for p, q* for q).)")
         .def(
             "__contains__", [](const PyRange& self, const py::object& n) { return self.Range().Contains(NFrom(n)); },
             "Whether n lies in the range.")
-        .def("__str__", [](const PyRange& self) { return RangeText(self.Range()); })
+        .def("__str__", [](const PyRange& self) { return NIntervalText(self.Range()); })
         .def("__repr__", &RangeRepr);
 
     py::class_<PyExactSet>(module, "ExactEquilibriumSet",
@@ -666,7 +666,7 @@ Ratio in n (p* for p, q* for q).)")
                 std::string members;
                 const GameData& data = *self.game;
                 if (data.seven)
-                    cli::AppendGameAtNMembers(members, StudiedGame(*data.seven), self.at);
+                    cli::AppendGameAtNMembers(members, Game(*data.seven), self.at);
                 else
                     cli::AppendGeneralGameAtNMembers(members, data.analysis, self.at);
                 return JsonObject(members);
@@ -791,7 +791,7 @@ message, e.g. "'n*n' is not linear in n.".)")
                 std::string members;
                 const GameData& data = *self.game;
                 if (data.seven)
-                    cli::AppendGameMembers(members, StudiedGame(*data.seven));
+                    cli::AppendGameMembers(members, Game(*data.seven));
                 else
                     cli::AppendGeneralGameMembers(members, data.analysis);
                 return JsonObject(members);

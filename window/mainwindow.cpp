@@ -149,13 +149,13 @@ void MainWindow::OnSaveDiagram(std::size_t diagram)
     // showed, for an empty frame in input mode).
     QString name = QStringLiteral("player1");
     if (diagram > 0) {
-        const Range range = ViewRanges(result_ ? result_->State() : state_).at(diagram - 1);
-        name = range == Range::Below ? QStringLiteral("below")
-                                     : (range == Range::At ? QStringLiteral("at") : QStringLiteral("above"));
+        const SideOfB21 range = ViewRanges(result_ ? result_->Seven().value() : state_).at(diagram - 1);
+        name = range == SideOfB21::Below ? QStringLiteral("below")
+                                         : (range == SideOfB21::At ? QStringLiteral("at") : QStringLiteral("above"));
     }
     ImageBox* box = controls_.diagrams.at(diagram);
     // A copy: the dialog runs the event loop before the drawing is made.
-    const std::optional<AnalysedGame> shown = viewsShown_.at(diagram) ? result_ : std::nullopt;
+    const std::optional<Game> shown = viewsShown_.at(diagram) ? result_ : std::nullopt;
     Exporter(services_).SavePicture(
         this, name, [box] { return box->Picture(2); }, QSize(Canvas::Width, Canvas::Height),
         [shown, diagram](QPainter& painter, const QRectF& bounds) {
@@ -285,10 +285,10 @@ void MainWindow::OnShowResponseView(std::size_t view)
 {
     if (!HasResult())
         return;
-    const GameState& state = result_->State();
-    const Range range = ViewRanges(state).at(view);
+    const SevenPayoffs& state = result_->Seven().value();
+    const SideOfB21 range = ViewRanges(state).at(view);
     ImageBox* diagram = controls_.diagrams.at(view + 1);
-    SetLabelText(controls_.rangeLabels.at(view), FromStd(RangeText(state, range)));
+    SetLabelText(controls_.rangeLabels.at(view), FromStd(SideText(state, range)));
     DrawResponsesView(diagram->Drawing(), *result_, range);
     viewsShown_.at(view + 1) = true;
     diagram->Describe(ResponseViewDescription(*result_, range, QLocale::system().decimalPoint()), true);
@@ -335,7 +335,7 @@ bool MainWindow::Calculate()
         views[i] = texts[i];
     }
     try {
-        ReadPayoffs(state_, views);
+        ReadSevenPayoffs(state_, views);
     } catch (const ConversionError& error) {
         services_.ShowError(FromStd(error.Message()));
         // Straight back to the field that failed, ready to be retyped.
@@ -348,13 +348,13 @@ bool MainWindow::Calculate()
     }
 
     result_.emplace(state_);
-    const AnalysedGame& game = *result_;
+    const Game& game = *result_;
     controls_.listingPanel->show();
     for (QLineEdit* edit : controls_.payoffEdits)
         edit->setEnabled(false);
-    const std::array<Range, 3> ranges = ViewRanges(game.State());
+    const std::array<SideOfB21, 3> ranges = ViewRanges(game.Seven().value());
     for (std::size_t view = 0; view < ranges.size(); ++view) {
-        controls_.responseViewButtons[view]->setText(RangeCaption(game.State(), ranges[view]));
+        controls_.responseViewButtons[view]->setText(RangeCaption(game.Seven().value(), ranges[view]));
         UpdateToolTip(controls_.responseViewButtons[view]);
     }
     for (QPushButton* button : controls_.ViewButtons())
@@ -436,7 +436,7 @@ bool MainWindow::ExploreGame(const std::vector<QString>& payoffs, const std::opt
                 return false;
             }
         }
-        OpenExplorer()->SetGame(StudiedGame(std::move(game)), n);
+        OpenExplorer()->SetGame(Game(std::move(game)), n);
         return true;
     }
     for (std::size_t i = 0; i < payoffs.size() && i < controls_.payoffEdits.size(); ++i)

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "analysis/exercise.h"
+#include "analysis/game.h"
 #include "analysis/gameatn.h"
-#include "analysis/gamestate.h"
-#include "analysis/views.h"
+#include "analysis/sevenpayoffs.h"
 #include "documents/windowservices.h"
 #include "window/layout.h"
 
@@ -35,10 +35,10 @@ public:
 
     // The payoffs as last read from the fields, the ones before a field that
     // failed to convert included.
-    [[nodiscard]] const GameState& State() const { return state_; }
+    [[nodiscard]] const SevenPayoffs& State() const { return state_; }
     // The game of the last "Расчет" while the window shows its result; none
     // in input mode.
-    [[nodiscard]] const std::optional<AnalysedGame>& Result() const { return result_; }
+    [[nodiscard]] const std::optional<Game>& Result() const { return result_; }
     // The report that saving and printing make of the result.
     [[nodiscard]] std::optional<Report> CurrentReport() const;
 
@@ -93,8 +93,8 @@ private:
 
     WindowServices services_;
     WindowControls controls_; // created and named by the layout
-    GameState state_;
-    std::optional<AnalysedGame> result_; // what every view, the report and the explorer show
+    SevenPayoffs state_;
+    std::optional<Game> result_; // what every view, the report and the explorer show
     ExploreWindow* explorer_ = nullptr; // created when first opened, a window of its own
     bool framePlaced_ = false;
     std::array<bool, 4> viewsShown_{}; // which diagrams show their view, not the empty frame

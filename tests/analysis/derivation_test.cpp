@@ -19,7 +19,7 @@ namespace {
 
 using testmodel::Q;
 using testmodel::Values;
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
 AffinePayoffs Payoffs(const std::array<const char*, 8>& texts)
 {
@@ -206,7 +206,7 @@ void ExpectBestResponsesOfDefinition(
 // and random games with n in several payoffs.
 TEST(DerivationProperties, BestResponsesAgreeWithTheDefinition)
 {
-    for (const GameState& state :
+    for (const SevenPayoffs& state :
         testsupport::RandomGames(7, {testsupport::Scale::Small, testsupport::Scale::Mixed}, 3)) {
         const GameAnalysis analysis(state);
         const Rational b21(state.B21);
@@ -258,7 +258,7 @@ TEST(DerivationRanges, SinglePointsAndRootsInsideAMergedRange)
 {
     // Matching pennies as seven payoffs: e = 1 - n, so n = 1 is a range of
     // its own, and n = -1 lies below it.
-    const GameState pennies = Game({1, -1, -1, 1, -1, 1, 1});
+    const SevenPayoffs pennies = SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1});
     const GameAnalysis penniesAnalysis(pennies);
     const Derivation atB21 = DerivationAt(penniesAnalysis, EvaluateAt(pennies, 1));
     EXPECT_TRUE(atB21.singlePoint);
@@ -286,7 +286,7 @@ TEST(DerivationRanges, SinglePointsAndRootsInsideAMergedRange)
 // The extremes of 32-bit payoffs stay exact: d and a reach 2^32 - 1.
 TEST(DerivationLimits, DifferencesOfExtremePayoffsAreExact)
 {
-    const GameState state = Game({INT32_MAX, INT32_MAX, 0, INT32_MIN, INT32_MIN, INT32_MIN, 0});
+    const SevenPayoffs state = SevenPayoffsOf({INT32_MAX, INT32_MAX, 0, INT32_MIN, INT32_MIN, INT32_MIN, 0});
     const GameAnalysis analysis(state);
     const Derivation d = DerivationAt(analysis, EvaluateAt(state, ParseN("2147483647")));
     const Rational widest(FromInt64(std::int64_t{INT32_MAX} - INT32_MIN));

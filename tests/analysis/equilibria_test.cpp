@@ -100,7 +100,7 @@ std::string Text(Rational r)
     return r.den == 1 ? Text(r.num) : Text(r.num) + "/" + Text(r.den);
 }
 
-std::string Describe(const GameState& g)
+std::string Describe(const SevenPayoffs& g)
 {
     std::string text = "game";
     for (const auto field : PayoffFields)
@@ -115,7 +115,7 @@ bool StrictlyInside(Rational x)
 
 // Where player 1 is indifferent: q A11 + (1 - q) A12 = q A21 + (1 - q) A22.
 // None when the two sides never or always meet.
-std::optional<Rational> PlayerOneIndifference(const GameState& g)
+std::optional<Rational> PlayerOneIndifference(const SevenPayoffs& g)
 {
     const Int128 slope = Int128{g.A11} - g.A12 - g.A21 + g.A22;
     if (slope == 0)
@@ -126,7 +126,7 @@ std::optional<Rational> PlayerOneIndifference(const GameState& g)
 // Where player 2 is indifferent: p B11 + (1 - p) B21 = p B12 + (1 - p) n,
 // that is p (B11 - B21 - B12 + n) = n - B21; multiplied through by n's
 // denominator.
-std::optional<Rational> PlayerTwoIndifference(const GameState& g, Rational n)
+std::optional<Rational> PlayerTwoIndifference(const SevenPayoffs& g, Rational n)
 {
     const Int128 slope = Plus(Times(Int128{g.B11} - g.B21 - g.B12, n.den), n.num);
     if (slope == 0)
@@ -153,7 +153,7 @@ Int128 Expected(const Payoffs& w, Rational p, Rational q)
 
 // (p, q) is a Nash equilibrium when neither player gains by switching to a
 // pure strategy while the other keeps their mix.
-bool IsNashEquilibrium(const GameState& g, Rational n, Rational p, Rational q)
+bool IsNashEquilibrium(const SevenPayoffs& g, Rational n, Rational p, Rational q)
 {
     const Rational zero{0, 1};
     const Rational one{1, 1};
@@ -201,7 +201,7 @@ struct Box {
 // and q* as computed. A root may stand as an end only where the player's
 // point of indifference lies strictly inside (0, 1), and must equal it.
 testing::AssertionResult ToBoxes(
-    const GameState& g, Rational n, const std::vector<Piece>& pieces, std::vector<Box>& boxes)
+    const SevenPayoffs& g, Rational n, const std::vector<Piece>& pieces, std::vector<Box>& boxes)
 {
     std::optional<Rational> pRoot = PlayerTwoIndifference(g, n);
     if (pRoot && !StrictlyInside(*pRoot))
@@ -219,7 +219,7 @@ testing::AssertionResult ToBoxes(
     if (pDenominator->num != 0)
         pStar = Make(Times(pNumerator->num, pDenominator->den), Times(pNumerator->den, pDenominator->num));
     std::optional<Rational> qStar;
-    if (const std::optional<Fraction> q = QStar(g))
+    if (const std::optional<Int64Quotient> q = QStar(g))
         qStar = Make(q->numerator, q->denominator);
 
     const auto value = [&](End end, bool inP, Rational& out) {
@@ -265,7 +265,7 @@ std::vector<Rational> Grid(const std::optional<Rational>& root)
     return grid;
 }
 
-testing::AssertionResult ListsExactlyTheEquilibria(const GameState& g, Rational n, const std::vector<Piece>& pieces)
+testing::AssertionResult ListsExactlyTheEquilibria(const SevenPayoffs& g, Rational n, const std::vector<Piece>& pieces)
 {
     std::vector<Box> boxes;
     if (testing::AssertionResult formed = ToBoxes(g, n, pieces, boxes); !formed)
@@ -283,22 +283,22 @@ testing::AssertionResult ListsExactlyTheEquilibria(const GameState& g, Rational 
     return testing::AssertionSuccess();
 }
 
-std::vector<GameState> SampleGames()
+std::vector<SevenPayoffs> SampleGames()
 {
     using testsupport::Scale;
     return testsupport::RandomGames(20261215, {Scale::Small, Scale::Full, Scale::Corners, Scale::Mixed}, 25);
 }
 
-const std::vector<GameState>& Games()
+const std::vector<SevenPayoffs>& Games()
 {
-    static const std::vector<GameState> games = SampleGames();
+    static const std::vector<SevenPayoffs> games = SampleGames();
     return games;
 }
 
 // Values of n near B21 and far from it, whole and fractional, in all three
 // ranges; also where player 2's payoff difference is the same for both of
 // player 1's strategies (n = B21 - d) and where p* = 1/2 (n = B21 + d).
-std::vector<Rational> SampleNs(const GameState& g)
+std::vector<Rational> SampleNs(const SevenPayoffs& g)
 {
     const Int128 b = g.B21;
     const Int128 d = Int128{g.B11} - g.B12;
@@ -311,16 +311,16 @@ std::vector<Rational> SampleNs(const GameState& g)
     return ns;
 }
 
-Range RangeOf(const GameState& g, Rational n)
+SideOfB21 RangeOf(const SevenPayoffs& g, Rational n)
 {
     const int side = Compare(n, {g.B21, 1});
-    return side < 0 ? Range::Below : (side == 0 ? Range::At : Range::Above);
+    return side < 0 ? SideOfB21::Below : (side == 0 ? SideOfB21::At : SideOfB21::Above);
 }
 
 TEST(EquilibriumPiecesTest, AreExactlyTheEquilibria)
 {
     int checked = 0;
-    for (const GameState& g : Games()) {
+    for (const SevenPayoffs& g : Games()) {
         for (const Rational n : SampleNs(g)) {
             const std::vector<Piece> pieces = EquilibriumPieces(g, RangeOf(g, n));
             EXPECT_TRUE(ListsExactlyTheEquilibria(g, n, pieces)) << Describe(g) << ", n = " << Text(n);
@@ -333,7 +333,7 @@ TEST(EquilibriumPiecesTest, AreExactlyTheEquilibria)
 // A piece inside another adds nothing, and no piece is listed twice.
 TEST(EquilibriumPiecesTest, NoneLiesInsideAnother)
 {
-    for (const GameState& g : Games()) {
+    for (const SevenPayoffs& g : Games()) {
         for (const Rational n : SampleNs(g)) {
             std::vector<Box> boxes;
             ASSERT_TRUE(ToBoxes(g, n, EquilibriumPieces(g, RangeOf(g, n)), boxes)) << Describe(g);
@@ -351,7 +351,7 @@ TEST(EquilibriumPiecesTest, SamplesCoverEverySignCase)
 {
     std::array<int, 27> perCase{};
     bool full = false;
-    for (const GameState& g : Games()) {
+    for (const SevenPayoffs& g : Games()) {
         const Signs s = SignsOf(g);
         ++perCase[static_cast<std::size_t>(9 * (s.a + 1) + 3 * (s.c + 1) + (s.d + 1))];
         full = full || (g.A11 > 1 << 20 && g.A21 < -(1 << 20));
@@ -363,7 +363,7 @@ TEST(EquilibriumPiecesTest, SamplesCoverEverySignCase)
 
 // What each classic row says, read off its text, as pieces.
 struct Claim {
-    Range range;
+    SideOfB21 range;
     std::vector<Piece> pieces;
 };
 
@@ -376,26 +376,26 @@ Claim ClaimOf(ListingRow row)
     switch (row.block) {
     case Block::G: // (s11;s21) in every row
         if (row.number == 1)
-            return {Range::Below, {{one, one}}};
+            return {SideOfB21::Below, {{one, one}}};
         if (row.number == 2)
-            return {Range::At, {{one, one}, {zero, {End::Zero, End::Root}}}};
-        return {Range::Above, {{one, one}, {zero, zero}, {root, root}}};
+            return {SideOfB21::At, {{one, one}, {zero, {End::Zero, End::Root}}}};
+        return {SideOfB21::Above, {{one, one}, {zero, zero}, {root, root}}};
     case Block::E:
         if (row.number == 1)
-            return {Range::Below, {{whole, one}}};
+            return {SideOfB21::Below, {{whole, one}}};
         // Row 2 writes "q[0,1)"; the profile it leaves out, (s12;s21), is
         // in the row's first set.
         if (row.number == 2)
-            return {Range::At, {{whole, one}, {zero, whole}}};
-        return {Range::Above, {{zero, zero}, {{End::Root, End::One}, one}}};
+            return {SideOfB21::At, {{whole, one}, {zero, whole}}};
+        return {SideOfB21::Above, {{zero, zero}, {{End::Root, End::One}, one}}};
     case Block::L:
         break;
     }
     if (row.number == 1)
-        return {Range::Below, {{zero, one}}};
+        return {SideOfB21::Below, {{zero, one}}};
     if (row.number == 2)
-        return {Range::At, {{zero, whole}}};
-    return {Range::Above, {{zero, zero}}};
+        return {SideOfB21::At, {{zero, whole}}};
+    return {SideOfB21::Above, {{zero, zero}}};
 }
 
 // Games of the family A22 > A12, B11 > B12 keep their classic rows: for every
@@ -404,7 +404,7 @@ Claim ClaimOf(ListingRow row)
 TEST(ClassicRowsTest, ClaimExactlyTheEquilibria)
 {
     int checked = 0;
-    for (const GameState& g : Games()) {
+    for (const SevenPayoffs& g : Games()) {
         if (!InListingFamily(g))
             continue;
         const std::vector<ListingRow> rows = ClassicRows(g);
@@ -497,7 +497,7 @@ std::optional<Piece> ReadPiece(std::string_view text, std::string_view pRoot, st
 TEST(ListingLinesTest, ClaimExactlyTheEquilibria)
 {
     int read = 0;
-    for (const GameState& g : Games()) {
+    for (const SevenPayoffs& g : Games()) {
         const std::vector<std::string> lines = ListingLines(g, ",");
         ASSERT_EQ(lines.size(), 3U) << Describe(g);
         if (InListingFamily(g)) {
@@ -510,7 +510,7 @@ TEST(ListingLinesTest, ClaimExactlyTheEquilibria)
         const std::string qRoot = DisplayedQ(g, ",");
         for (std::size_t i = 0; i < AllRanges.size(); ++i) {
             std::string_view line = lines[i];
-            const std::string ending = ",  " + RangeText(g, AllRanges[i]);
+            const std::string ending = ",  " + SideText(g, AllRanges[i]);
             ASSERT_TRUE(line.substr(0, 4) == "E=  " && line.size() > ending.size()
                 && line.substr(line.size() - ending.size()) == ending)
                 << lines[i];
@@ -538,7 +538,7 @@ TEST(ListingLinesTest, ClaimExactlyTheEquilibria)
 // 100; below 0.01 (and above 0), truncated at its first non-zero digit.
 TEST(DisplayedQTest, TruncatedValueOfQStar)
 {
-    for (const GameState& g : Games()) {
+    for (const SevenPayoffs& g : Games()) {
         const std::optional<Rational> q = PlayerOneIndifference(g);
         const std::int64_t pixels = q ? static_cast<std::int64_t>(100 * q->num / q->den) : 0;
         EXPECT_EQ(QPixels(g), pixels) << Describe(g);

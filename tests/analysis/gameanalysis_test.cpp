@@ -168,7 +168,7 @@ bool StrictlyInside(const std::optional<Q>& x)
 
 using testmodel::Grid; // 0, 1 and the root where it lies inside, and the points between them
 
-bool Holds(const NRange& range, const Q& n)
+bool Holds(const NInterval& range, const Q& n)
 {
     if (range.low && (range.lowClosed ? n < *range.low : n <= *range.low))
         return false;
@@ -198,11 +198,11 @@ testing::AssertionResult AgreesAt(const Game& g, const GameAnalysis& analysis, c
         return testing::AssertionFailure() << "wrong n";
     if (game.rangeIndex >= analysis.Ranges().size() || !Holds(analysis.Ranges()[game.rangeIndex], n))
         return testing::AssertionFailure() << "range " << game.rangeIndex << " does not hold n";
-    const std::vector<NRange> unmerged = analysis.UnmergedRanges();
-    for (const std::vector<NRange>* list : {&analysis.Ranges(), &unmerged}) {
-        for (const NRange& range : *list) {
+    const std::vector<NInterval> unmerged = analysis.UnmergedRanges();
+    for (const std::vector<NInterval>* list : {&analysis.Ranges(), &unmerged}) {
+        for (const NInterval& range : *list) {
             if (range.Contains(n) != Holds(range, n))
-                return testing::AssertionFailure() << RangeText(range) << " says wrongly whether it holds n";
+                return testing::AssertionFailure() << NIntervalText(range) << " says wrongly whether it holds n";
         }
     }
     // a, c, d and e as the gains against each strategy of the other player.
@@ -213,7 +213,7 @@ testing::AssertionResult AgreesAt(const Game& g, const GameAnalysis& analysis, c
         || at.e != two.against2.At(n))
         return testing::AssertionFailure() << "the differences at n differ";
     const int eSign = sgn(two.against2.At(n));
-    if (game.range != (eSign > 0 ? Range::Below : (eSign == 0 ? Range::At : Range::Above)))
+    if (game.range != (eSign > 0 ? SideOfB21::Below : (eSign == 0 ? SideOfB21::At : SideOfB21::Above)))
         return testing::AssertionFailure() << "the range by e's sign differs";
 
     // q is player 2's probability of S21, found from player 1's gains.
@@ -283,20 +283,20 @@ testing::AssertionResult AgreesAt(const Game& g, const GameAnalysis& analysis, c
 testing::AssertionResult RangesAreWellFormed(const GameAnalysis& analysis)
 {
     const std::vector<Q>& points = analysis.Breakpoints();
-    const std::vector<NRange>& unmerged = analysis.UnmergedRanges();
+    const std::vector<NInterval>& unmerged = analysis.UnmergedRanges();
     if (unmerged.size() != 2 * points.size() + 1)
         return testing::AssertionFailure()
             << unmerged.size() << " unmerged ranges for " << points.size() << " breakpoints";
     for (std::size_t i = 0; i < unmerged.size(); ++i) {
-        const NRange& r = unmerged[i];
+        const NInterval& r = unmerged[i];
         const std::optional<Q> low = i == 0 ? std::nullopt : std::optional<Q>(points[(i - 1) / 2]);
         const std::optional<Q> high = i + 1 == unmerged.size() ? std::nullopt : std::optional<Q>(points[i / 2]);
         const bool point = i % 2 == 1;
         if (r.low != low || r.high != high || r.lowClosed != point || r.highClosed != point)
-            return testing::AssertionFailure() << "unmerged range " << i << " is " << RangeText(r);
+            return testing::AssertionFailure() << "unmerged range " << i << " is " << NIntervalText(r);
     }
 
-    const std::vector<NRange>& ranges = analysis.Ranges();
+    const std::vector<NInterval>& ranges = analysis.Ranges();
     std::size_t next = 0;
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (i > 0 && ranges[i].pieces == ranges[i - 1].pieces)
@@ -389,7 +389,7 @@ TEST(GameAnalysisTest, PointInsideEveryRange)
         const GameAnalysis analysis(ToPayoffs(g));
         const std::vector<Q> breakpoints = ModelBreakpoints(g);
         for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-            const NRange& range = analysis.Ranges()[i];
+            const NInterval& range = analysis.Ranges()[i];
             const Q n = analysis.PointIn(i);
             EXPECT_TRUE(range.Contains(n)) << Describe(g) << ", range " << i;
             const bool single = range.low && range.high && *range.low == *range.high;
@@ -424,7 +424,7 @@ TEST(GameAnalysisTest, EverySignCaseAgreesWithTheDefinition)
     }
 }
 
-Game SevenPayoffGame(const GameState& state)
+Game SevenPayoffGame(const SevenPayoffs& state)
 {
     Game g;
     for (std::size_t i = 0; i < PayoffFields.size(); ++i)
@@ -433,7 +433,7 @@ Game SevenPayoffGame(const GameState& state)
     return g;
 }
 
-std::vector<Q> SevenPayoffNs(const GameState& state, std::mt19937_64& random)
+std::vector<Q> SevenPayoffNs(const SevenPayoffs& state, std::mt19937_64& random)
 {
     const Q b = Whole(state.B21);
     const Q minusK = Whole(state.B21) + Whole(state.B12) - Whole(state.B11);
@@ -454,7 +454,7 @@ TEST(GameAnalysisTest, SevenPayoffsAsTheirOwnAnalysisHasThem)
 {
     using testsupport::Scale;
     std::mt19937_64 random(31337);
-    for (const GameState& state : testsupport::RandomGames(8086, {Scale::Small, Scale::Full, Scale::Corners}, 4)) {
+    for (const SevenPayoffs& state : testsupport::RandomGames(8086, {Scale::Small, Scale::Full, Scale::Corners}, 4)) {
         const std::string name = "game " + Describe(SevenPayoffGame(state));
         const GameAnalysis analysis(state);
         const Q b = Whole(state.B21);
@@ -464,7 +464,7 @@ TEST(GameAnalysisTest, SevenPayoffsAsTheirOwnAnalysisHasThem)
             EXPECT_EQ(analysis.UnmergedRanges()[i].pieces, EquilibriumPieces(state, AllRanges[i])) << name;
 
         // q* = c / (a + c) with constant sides, p* = (n - B21) / (n + K).
-        const std::optional<Fraction> q = QStar(state);
+        const std::optional<Int64Quotient> q = QStar(state);
         ASSERT_EQ(analysis.QStar().has_value(), q.has_value()) << name;
         if (q) {
             const Q expected = Whole(q->numerator) / Whole(q->denominator);
@@ -532,10 +532,10 @@ TEST(GameAnalysisTest, WritesTheExamples)
             payoffs[i] = ParseAffine(e.payoffs[i]);
         const GameAnalysis analysis(payoffs);
         std::vector<std::string> ranges, unmerged;
-        for (const NRange& r : analysis.Ranges())
-            ranges.push_back(RangeText(r));
-        for (const NRange& r : analysis.UnmergedRanges())
-            unmerged.push_back(RangeText(r));
+        for (const NInterval& r : analysis.Ranges())
+            ranges.push_back(NIntervalText(r));
+        for (const NInterval& r : analysis.UnmergedRanges())
+            unmerged.push_back(NIntervalText(r));
         EXPECT_EQ(ranges, e.ranges) << e.payoffs[0];
         EXPECT_EQ(unmerged, e.unmerged) << e.payoffs[0];
         ASSERT_TRUE(analysis.QStar() && analysis.PStar()) << e.payoffs[0];
@@ -589,7 +589,7 @@ TEST(GameAnalysisTest, RangeTexts)
         {std::nullopt, false, std::nullopt, false, "n∈ℝ"},
     };
     for (const auto& [low, lowClosed, high, highClosed, text] : cases)
-        EXPECT_EQ(RangeText(NRange{low, lowClosed, high, highClosed, {}}), text);
+        EXPECT_EQ(NIntervalText(NInterval{low, lowClosed, high, highClosed, {}}), text);
 }
 
 } // namespace

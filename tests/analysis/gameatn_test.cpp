@@ -37,7 +37,7 @@ Q Whole(std::int64_t value)
     return Q(std::to_string(value));
 }
 
-std::string Describe(const GameState& g)
+std::string Describe(const SevenPayoffs& g)
 {
     std::string text = "game";
     for (const auto field : PayoffFields)
@@ -50,12 +50,12 @@ struct Cells {
     Q w11, w12, w21, w22;
 };
 
-Cells First(const GameState& g)
+Cells First(const SevenPayoffs& g)
 {
     return {Whole(g.A11), Whole(g.A12), Whole(g.A21), Whole(g.A22)};
 }
 
-Cells Second(const GameState& g, const Q& n)
+Cells Second(const SevenPayoffs& g, const Q& n)
 {
     return {Whole(g.B11), Whole(g.B12), Whole(g.B21), n};
 }
@@ -67,7 +67,7 @@ Q Expected(const Cells& w, const Q& p, const Q& q)
     return Q(p * q * w.w11) + Q(p * notQ * w.w12) + Q(notP * q * w.w21) + Q(notP * notQ * w.w22);
 }
 
-bool IsNashEquilibrium(const GameState& g, const Q& n, const Q& p, const Q& q)
+bool IsNashEquilibrium(const SevenPayoffs& g, const Q& n, const Q& p, const Q& q)
 {
     const Cells first = First(g);
     const Cells second = Second(g, n);
@@ -78,7 +78,7 @@ bool IsNashEquilibrium(const GameState& g, const Q& n, const Q& p, const Q& q)
 }
 
 // q A11 + (1 - q) A12 = q A21 + (1 - q) A22.
-std::optional<Q> PlayerOneIndifference(const GameState& g)
+std::optional<Q> PlayerOneIndifference(const SevenPayoffs& g)
 {
     const Q slope = Whole(g.A11) - Whole(g.A12) - Whole(g.A21) + Whole(g.A22);
     if (slope == 0)
@@ -87,7 +87,7 @@ std::optional<Q> PlayerOneIndifference(const GameState& g)
 }
 
 // p B11 + (1 - p) B21 = p B12 + (1 - p) n.
-std::optional<Q> PlayerTwoIndifference(const GameState& g, const Q& n)
+std::optional<Q> PlayerTwoIndifference(const SevenPayoffs& g, const Q& n)
 {
     const Q slope = Whole(g.B11) - Whole(g.B21) - Whole(g.B12) + n;
     if (slope == 0)
@@ -110,11 +110,11 @@ testing::AssertionResult SameInterval(const char* what, const ExactInterval& got
                                        << "], expected [" << low.get_str() << ";" << high.get_str() << "]";
 }
 
-testing::AssertionResult AgreesWithModel(const GameState& g, const Q& n)
+testing::AssertionResult AgreesWithModel(const SevenPayoffs& g, const Q& n)
 {
     const GameAtN game = EvaluateAt(g, n);
     const int side = cmp(n, Whole(g.B21));
-    const Range range = side < 0 ? Range::Below : (side == 0 ? Range::At : Range::Above);
+    const SideOfB21 range = side < 0 ? SideOfB21::Below : (side == 0 ? SideOfB21::At : SideOfB21::Above);
     if (game.n != n || game.range != range)
         return testing::AssertionFailure() << "wrong n or range";
     const std::optional<Q> pRoot = PlayerTwoIndifference(g, n);
@@ -175,7 +175,7 @@ testing::AssertionResult AgreesWithModel(const GameState& g, const Q& n)
     return testing::AssertionSuccess();
 }
 
-std::vector<GameState> SampleGames()
+std::vector<SevenPayoffs> SampleGames()
 {
     using testsupport::Scale;
     return testsupport::RandomGames(20261501, {Scale::Small, Scale::Full, Scale::Corners}, 6);
@@ -190,7 +190,7 @@ bool Fits64(const Q& value)
 
 // Values of n in all three ranges and on both sides of -K (where p* has no
 // value), whole and fractional, near and far, and at the 64-bit ends.
-std::vector<Q> SampleNs(const GameState& g)
+std::vector<Q> SampleNs(const SevenPayoffs& g)
 {
     const Q b = Whole(g.B21);
     const Q minusK = Whole(g.B21) + Whole(g.B12) - Whole(g.B11);
@@ -238,7 +238,7 @@ std::vector<std::string> Texts(const Q& n)
 TEST(GameAtNTest, AgreesWithTheModel)
 {
     int checked = 0;
-    for (const GameState& g : SampleGames()) {
+    for (const SevenPayoffs& g : SampleGames()) {
         for (const Q& n : SampleNs(g)) {
             for (const std::string& text : Texts(n)) {
                 Q parsed;
@@ -259,7 +259,7 @@ TEST(GameAtNTest, ExactAtTheLimits)
     const std::int32_t ends[] = {INT32_MIN, INT32_MAX};
     const Q max64(std::to_string(std::numeric_limits<std::int64_t>::max()));
     for (unsigned bits = 0; bits < 128; ++bits) {
-        GameState g;
+        SevenPayoffs g;
         for (std::size_t i = 0; i < PayoffFields.size(); ++i)
             g.*PayoffFields[i] = ends[(bits >> i) & 1u];
         for (const Q& n : {max64, Q(-max64), Q(max64 / (max64 - 1)), Q((max64 - 1) / max64)})
@@ -268,7 +268,7 @@ TEST(GameAtNTest, ExactAtTheLimits)
 }
 
 struct Example {
-    GameState game;
+    SevenPayoffs game;
     const char* n;
     std::size_t piece;
     std::vector<std::string> p, q, u1, u2;
@@ -276,8 +276,8 @@ struct Example {
 
 TEST(GameAtNTest, WritesTheExamplesAsFractions)
 {
-    const GameState pennies{1, -1, -1, 1, -1, 1, 1};
-    const GameState initial{10, 20, 0, 0, 10, 19, 15};
+    const SevenPayoffs pennies{1, -1, -1, 1, -1, 1, 1};
+    const SevenPayoffs initial{10, 20, 0, 0, 10, 19, 15};
     const Example examples[] = {
         {pennies, "0", 0, {"1/3", "1/3"}, {"1/2", "1/2"}, {"0", "0"}, {"1/3", "1/3"}},
         {pennies, "1", 0, {"0", "0"}, {"0", "1/2"}, {"0", "1"}, {"1", "1"}},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/errors.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 namespace nash2x2 {
 namespace {
 
-GameState Game(std::int32_t a11, std::int32_t b11, std::int32_t a12, std::int32_t b12, std::int32_t a21,
+SevenPayoffs Game(std::int32_t a11, std::int32_t b11, std::int32_t a12, std::int32_t b12, std::int32_t a21,
     std::int32_t b21, std::int32_t a22)
 {
-    GameState state;
+    SevenPayoffs state;
     state.A11 = a11;
     state.B11 = b11;
     state.A12 = a12;
@@ -28,10 +28,10 @@ GameState Game(std::int32_t a11, std::int32_t b11, std::int32_t a12, std::int32_
 
 TEST(ReadPayoffsTest, InitialTexts)
 {
-    GameState state;
-    ReadPayoffs(state, {"10", "20", "0", "0", "10", "19", "15"});
+    SevenPayoffs state;
+    ReadSevenPayoffs(state, {"10", "20", "0", "0", "10", "19", "15"});
     EXPECT_EQ(state, Game(10, 20, 0, 0, 10, 19, 15));
-    EXPECT_EQ(QStar(state), (Fraction{15, 15}));
+    EXPECT_EQ(QStar(state), (Int64Quotient{15, 15}));
     EXPECT_EQ(K(state), 1);
     EXPECT_EQ(PlayerOneRegime(state), Regime::Equal);
     EXPECT_EQ(PlayerTwoOrientation(state), Orientation::Below);
@@ -41,13 +41,13 @@ TEST(ReadPayoffsTest, InitialTexts)
 // field and the later ones as they were, and names the failing field.
 TEST(ReadPayoffsTest, FailureUpdatesOnlyTheFieldsBeforeIt)
 {
-    const GameState before = Game(1, 2, 3, 4, 5, 6, 7);
+    const SevenPayoffs before = Game(1, 2, 3, 4, 5, 6, 7);
     for (std::size_t failing = 0; failing < 7; ++failing) {
         PayoffTexts texts = {"10", "20", "30", "40", "50", "60", "70"};
         texts[failing] = "abc";
-        GameState state = before;
+        SevenPayoffs state = before;
         try {
-            ReadPayoffs(state, texts);
+            ReadSevenPayoffs(state, texts);
             ADD_FAILURE() << "no error for field " << failing;
         } catch (const ConversionError& error) {
             EXPECT_EQ(error.Field(), failing);
@@ -71,7 +71,7 @@ TEST(ConversionErrorTest, NoFieldUntilOneIsSet)
 // The fields' order is the order the payoffs are typed in.
 TEST(PayoffFieldsTest, Order)
 {
-    const GameState state = Game(1, 2, 3, 4, 5, 6, 7);
+    const SevenPayoffs state = Game(1, 2, 3, 4, 5, 6, 7);
     for (std::size_t i = 0; i < PayoffFields.size(); ++i)
         EXPECT_EQ(state.*PayoffFields[i], static_cast<std::int32_t>(i + 1)) << "field " << i;
 }
@@ -80,12 +80,12 @@ TEST(PayoffFieldsTest, Order)
 // These games used to fail with a floating-point error.
 TEST(QStarTest, UndefinedWhenTheDenominatorIsZero)
 {
-    const GameState games[] = {
+    const SevenPayoffs games[] = {
         Game(10, 0, 5, 0, 5, 0, 0), // a = 5, c = -5
         Game(4, 0, 3, 0, 4, 0, 3), // a = c = 0
         Game(0, 2, 0, 1, 1, 0, 1), // a = -1, c = 1
     };
-    for (const GameState& state : games) {
+    for (const SevenPayoffs& state : games) {
         EXPECT_EQ(QDenominator(state), 0);
         EXPECT_FALSE(QStar(state).has_value());
         EXPECT_EQ(QPixels(state), 0);
@@ -96,23 +96,23 @@ TEST(QStarTest, UndefinedWhenTheDenominatorIsZero)
 // The denominator of q* is kept positive.
 TEST(QStarTest, NegativeDenominatorIsTurned)
 {
-    EXPECT_EQ(QStar(Game(0, 0, 2, 0, 1, 0, 0)), (Fraction{2, 3})); // c = -2, a + c = -3
-    EXPECT_EQ(QStar(Game(1, 0, 0, 0, 0, 0, 3)), (Fraction{3, 4}));
-    EXPECT_EQ(QStar(Game(0, 0, 0, 0, 5, 0, 0)), (Fraction{0, 5})); // c = 0, a = -5
+    EXPECT_EQ(QStar(Game(0, 0, 2, 0, 1, 0, 0)), (Int64Quotient{2, 3})); // c = -2, a + c = -3
+    EXPECT_EQ(QStar(Game(1, 0, 0, 0, 0, 0, 3)), (Int64Quotient{3, 4}));
+    EXPECT_EQ(QStar(Game(0, 0, 0, 0, 5, 0, 0)), (Int64Quotient{0, 5})); // c = 0, a = -5
 }
 
 // Sums of 32-bit payoffs are exact: no wrap-around.
 TEST(DerivedQuantitiesTest, ExactFor32BitExtremes)
 {
-    const GameState wide = Game(2147483647, 0, 0, 0, -1, 0, 1);
+    const SevenPayoffs wide = Game(2147483647, 0, 0, 0, -1, 0, 1);
     EXPECT_EQ(QDenominator(wide), 2147483649LL); // first difference 2147483648, plus 1
     EXPECT_EQ(QNumerator(wide), 1);
 
-    const GameState extreme = Game(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MIN);
+    const SevenPayoffs extreme = Game(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MIN);
     EXPECT_EQ(QNumerator(extreme), -4294967295LL);
     EXPECT_EQ(QDenominator(extreme), -8589934590LL);
     EXPECT_EQ(K(extreme), 6442450943LL);
-    EXPECT_EQ(QStar(extreme), (Fraction{4294967295LL, 8589934590LL}));
+    EXPECT_EQ(QStar(extreme), (Int64Quotient{4294967295LL, 8589934590LL}));
     EXPECT_EQ(QPixels(extreme), 50);
     EXPECT_EQ(DisplayedQ(extreme, "."), "0.5");
 }
@@ -120,7 +120,7 @@ TEST(DerivedQuantitiesTest, ExactFor32BitExtremes)
 TEST(SignsTest, EachDifferenceOnItsOwn)
 {
     struct Case {
-        GameState state;
+        SevenPayoffs state;
         Signs signs;
     };
     // a = A11 - A21, c = A22 - A12, d = B11 - B12; B21 plays no part.
@@ -157,7 +157,7 @@ class QPixelsTest : public testing::TestWithParam<QCase> { };
 TEST_P(QPixelsTest, TruncatesExactlyAndShowsHundredths)
 {
     const QCase& c = GetParam();
-    const GameState state = Game(c.aDifference, 0, 0, 0, 0, 0, c.numerator);
+    const SevenPayoffs state = Game(c.aDifference, 0, 0, 0, 0, 0, c.numerator);
     EXPECT_EQ(QPixels(state), c.pixels);
     EXPECT_EQ(DisplayedQ(state, "."), c.shown);
 }
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Quotients, QPixelsTest,
 
 TEST(DisplayedQTest, UsesTheGivenSeparator)
 {
-    const GameState state = Game(1, 0, 0, 0, 0, 0, 3); // 3/4
+    const SevenPayoffs state = Game(1, 0, 0, 0, 0, 0, 3); // 3/4
     EXPECT_EQ(DisplayedQ(state, ","), "0,75");
     EXPECT_EQ(DisplayedQ(state, "."), "0.75");
 }

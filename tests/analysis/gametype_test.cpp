@@ -168,7 +168,7 @@ TEST(GameTypeOfRange, EachRangeOfHawkDoveWithTheSinglePointsDegenerate)
             {"n=4", GameType::Degenerate}, {"n>4", GameType::Dominance}};
     ASSERT_EQ(analysis.Ranges().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(RangeText(analysis.Ranges()[i]), expected[i].first);
+        EXPECT_EQ(NIntervalText(analysis.Ranges()[i]), expected[i].first);
         EXPECT_EQ(TypeOfRange(analysis, i), expected[i].second) << expected[i].first;
     }
 }
@@ -244,7 +244,7 @@ TEST(RangeType, TheTypeNamedForAnyNIsTheTypeAtN)
     std::vector<AffinePayoffs> games = testsupport::RandomAffinePayoffs(3201, 800);
     const std::vector<AffinePayoffs> symmetric = testsupport::RandomAffinePayoffs(3202, 800, true);
     games.insert(games.end(), symmetric.begin(), symmetric.end());
-    for (const GameState& state : testsupport::RandomGames(3203, {testsupport::Scale::Small}, 4))
+    for (const SevenPayoffs& state : testsupport::RandomGames(3203, {testsupport::Scale::Small}, 4))
         games.push_back(PayoffsOf(state));
     int exceptions = 0;
     int names = 0;
@@ -259,7 +259,7 @@ TEST(RangeType, TheTypeNamedForAnyNIsTheTypeAtN)
         for (const Rational& n : SampleNs(payoffs)) {
             const std::size_t index = analysis.RangeIndexOf(n);
             const RangeType& type = types.at(index);
-            const std::string where = RangeText(analysis.Ranges()[index]) + " at n = " + n.get_str() + " of "
+            const std::string where = NIntervalText(analysis.Ranges()[index]) + " at n = " + n.get_str() + " of "
                 + AffineText(payoffs[0]) + " " + AffineText(payoffs[1]) + " " + AffineText(payoffs[2]) + " "
                 + AffineText(payoffs[3]) + " " + AffineText(payoffs[4]) + " " + AffineText(payoffs[5]) + " "
                 + AffineText(payoffs[6]) + " " + AffineText(payoffs[7]);
@@ -284,7 +284,7 @@ TEST(RangeType, TheTypeNamedForAnyNIsTheTypeAtN)
                     for (const Rational& n : SampleNs(payoffs))
                         differs
                             = differs || (analysis.Ranges()[i].Contains(n) && SymmetricNameAt(payoffs, n) != inside);
-                    EXPECT_TRUE(differs) << "range " << RangeText(analysis.Ranges()[i]) << " loses its name";
+                    EXPECT_TRUE(differs) << "range " << NIntervalText(analysis.Ranges()[i]) << " loses its name";
                 }
             }
         }
@@ -300,19 +300,19 @@ TEST(RangeType, InnerBreakpointsOfAMergedRangeAreNamedWithTheirType)
 {
     const GameAnalysis analysis(Payoffs({"n", "n", "n", "1", "0", "3", "2", "n"}));
     const std::size_t last = analysis.Ranges().size() - 1;
-    ASSERT_EQ(RangeText(analysis.Ranges()[last]), "n>1");
+    ASSERT_EQ(NIntervalText(analysis.Ranges()[last]), "n>1");
     const RangeType type = RangeTypeOf(analysis, last);
     EXPECT_EQ(type.type, GameType::Dominance);
     ASSERT_EQ(type.exceptions.size(), 2U);
-    EXPECT_EQ(RangeText(type.exceptions[0].part), "n=2");
-    EXPECT_EQ(RangeText(type.exceptions[1].part), "n=3");
+    EXPECT_EQ(NIntervalText(type.exceptions[0].part), "n=2");
+    EXPECT_EQ(NIntervalText(type.exceptions[1].part), "n=3");
     EXPECT_EQ(type.exceptions[0].type, GameType::Degenerate);
     EXPECT_EQ(type.exceptions[1].type, GameType::Degenerate);
     EXPECT_EQ(TypeAt(analysis, 2), GameType::Degenerate);
     EXPECT_EQ(TypeAt(analysis, Rational(5, 2)), GameType::Dominance);
     // A single value is its own type and has no exceptions.
     const RangeType point = RangeTypeOf(analysis, 1);
-    EXPECT_EQ(RangeText(analysis.Ranges()[1]), "n=0");
+    EXPECT_EQ(NIntervalText(analysis.Ranges()[1]), "n=0");
     EXPECT_EQ(point.type, GameType::Degenerate);
     EXPECT_TRUE(point.exceptions.empty());
 }
@@ -324,7 +324,7 @@ TEST(RangeType, ANameOnlyWhereItHoldsAllThroughTheRange)
 {
     // R = n, S = 0, T = 3, P = 1: T > R for n < 3; R > P for n > 1.
     const GameAnalysis changing(Payoffs({"n", "n", "0", "3", "3", "0", "1", "1"}));
-    ASSERT_EQ(RangeText(changing.Ranges()[0]), "n<3");
+    ASSERT_EQ(NIntervalText(changing.Ranges()[0]), "n<3");
     EXPECT_EQ(SymmetricNameAt(changing.Payoffs(), 2), SymmetricName::PrisonersDilemma);
     EXPECT_EQ(SymmetricNameAt(changing.Payoffs(), Rational(1, 2)), SymmetricName::Deadlock);
     EXPECT_EQ(RangeTypeOf(changing, 0).name, std::nullopt);
@@ -336,7 +336,7 @@ TEST(RangeType, ANameOnlyWhereItHoldsAllThroughTheRange)
     // Symmetric at n = 0 only: no range of it is named.
     const GameAnalysis once(Payoffs({"3", "3+n", "0", "5", "5", "0", "1", "1"}));
     for (std::size_t i = 0; i < once.Ranges().size(); ++i)
-        EXPECT_EQ(RangeTypeOf(once, i).name, std::nullopt) << RangeText(once.Ranges()[i]);
+        EXPECT_EQ(RangeTypeOf(once, i).name, std::nullopt) << NIntervalText(once.Ranges()[i]);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "analysis/answer.h"
 #include "analysis/exercise.h"
 #include "analysis/gameanalysis.h"
-#include "analysis/gamestate.h"
 #include "analysis/grading.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
 #include "tests/analysis/definition.h"
 
@@ -116,7 +116,7 @@ TEST(GradingTest, SevenPayoffLinesAtNGradeRight)
     std::mt19937_64 random(3);
     std::uniform_int_distribution<int> payoff(-4, 4);
     for (int round = 0; round < 300; ++round) {
-        GameState state;
+        SevenPayoffs state;
         for (const auto field : PayoffFields)
             state.*field = payoff(random);
         const GameAnalysis analysis(state);

@@ -57,7 +57,7 @@ std::vector<Case> SevenPayoffCases()
 {
     using testsupport::Scale;
     std::vector<Case> cases;
-    for (const GameState& state : testsupport::RandomGames(77, {Scale::Small, Scale::Corners}, 6)) {
+    for (const SevenPayoffs& state : testsupport::RandomGames(77, {Scale::Small, Scale::Corners}, 6)) {
         const Q b21 = state.B21;
         const Q k = Q(state.B11) - state.B21 - state.B12;
         for (const Q& n : {Q(b21 - 1), b21, Q(b21 + 1), Q(-k), Q(b21 + Q(1, 3))})

@@ -16,7 +16,7 @@
 namespace nash2x2 {
 namespace {
 
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
 struct ListingCase {
     const char* name;
@@ -32,7 +32,7 @@ class ListingTest : public testing::TestWithParam<ListingCase> { };
 TEST_P(ListingTest, WholeLines)
 {
     const ListingCase& c = GetParam();
-    const std::vector<std::string> lines = ListingLines(Game(c.payoffs), c.separator);
+    const std::vector<std::string> lines = ListingLines(SevenPayoffsOf(c.payoffs), c.separator);
     ASSERT_EQ(lines.size(), c.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], c.lines[i]) << "line " << i;
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A q* below 0.01 reads as the mixed value it is, never as 0.
 TEST(ListingTest, SmallQStarIsNotZero)
 {
-    const std::vector<std::string> lines = ListingLines(Game({200, 1, 0, 0, 0, 4, 1}), ","); // q* = 1/201
+    const std::vector<std::string> lines = ListingLines(SevenPayoffsOf({200, 1, 0, 0, 0, 4, 1}), ","); // q* = 1/201
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[1], "E=  (s11;s21),  (s12;qs21+(1-q)s22,q [0;0,004]), n=4");
     EXPECT_NE(lines[2].find(",q=0,004),"), std::string::npos) << lines[2];
@@ -316,10 +316,10 @@ TEST(ListingTest, SmallQStarIsNotZero)
 // The line at a concrete n, written from the pieces for every game.
 TEST(LineAtNTest, ExactFractionsAndN)
 {
-    const GameState pennies = Game({1, -1, -1, 1, -1, 1, 1});
+    const SevenPayoffs pennies = SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1});
     EXPECT_EQ(LineAtN(EvaluateAt(pennies, 0)), "E=  (p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=1/3, q=1/2),  n=0");
     EXPECT_EQ(LineAtN(EvaluateAt(pennies, 1)), "E=  (s12;q*s21+(1-q)*s22, q[0;1/2]),  n=1");
-    const GameState initial = Game({10, 20, 0, 0, 10, 19, 15});
+    const SevenPayoffs initial = SevenPayoffsOf({10, 20, 0, 0, 10, 19, 15});
     EXPECT_EQ(LineAtN(EvaluateAt(initial, 25)), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25");
     EXPECT_EQ(LineAtN(EvaluateAt(initial, Rational(-7, 2))), "E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=-7/2");
 }
@@ -328,12 +328,12 @@ TEST(LineAtNTest, ExactFractionsAndN)
 // range, and the games whose q* is undefined (a + c = 0).
 TEST(ListingTest, EveryGameGetsItsListing)
 {
-    std::vector<GameState> games = {
-        Game({0, 2, 0, 1, 1, 0, 1}), // in the family, a = -1, c = 1
-        Game({INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, 0, INT32_MAX}), // a = -c = -(2^32 - 1)
-        Game({4, 0, 3, 0, 4, 0, 3}), // a = c = 0
-        Game({10, 0, 5, 0, 5, 0, 0}), // a = 5, c = -5
-        Game({INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}),
+    std::vector<SevenPayoffs> games = {
+        SevenPayoffsOf({0, 2, 0, 1, 1, 0, 1}), // in the family, a = -1, c = 1
+        SevenPayoffsOf({INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX, 0, INT32_MAX}), // a = -c = -(2^32 - 1)
+        SevenPayoffsOf({4, 0, 3, 0, 4, 0, 3}), // a = c = 0
+        SevenPayoffsOf({10, 0, 5, 0, 5, 0, 0}), // a = 5, c = -5
+        SevenPayoffsOf({INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX}),
     };
     const std::int32_t corners[] = {INT32_MIN, 0, 1, INT32_MAX};
     std::array<std::size_t, 7> digit{};
@@ -341,21 +341,21 @@ TEST(ListingTest, EveryGameGetsItsListing)
         std::array<std::int32_t, 7> payoffs{};
         for (std::size_t i = 0; i < 7; ++i)
             payoffs[i] = corners[digit[i]];
-        games.push_back(Game(payoffs));
+        games.push_back(SevenPayoffsOf(payoffs));
         std::size_t i = 0;
         while (i < 7 && ++digit[i] == std::size(corners))
             digit[i++] = 0;
         if (i == 7)
             break;
     }
-    for (const GameState& state : games) {
+    for (const SevenPayoffs& state : games) {
         std::vector<std::string> lines;
         ASSERT_NO_THROW(lines = ListingLines(state, ","))
             << state.A11 << " " << state.B11 << " " << state.A12 << " " << state.B12 << " " << state.A21 << " "
             << state.B21 << " " << state.A22;
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t r = 0; r < 3; ++r)
-            EXPECT_TRUE(lines[r].starts_with("E=  ") && lines[r].ends_with(RangeText(state, AllRanges[r]))) << lines[r];
+            EXPECT_TRUE(lines[r].starts_with("E=  ") && lines[r].ends_with(SideText(state, AllRanges[r]))) << lines[r];
     }
 }
 
@@ -434,7 +434,7 @@ TEST(GeneralListingTest, LinesAndLinesAtN)
 // engine: at n its lines are those EvaluateAt's value gives (LineAtNTest).
 TEST(GeneralListingTest, SevenPayoffLineAtNFromTheGeneralValue)
 {
-    const GameState initial = Game({10, 20, 0, 0, 10, 19, 15});
+    const SevenPayoffs initial = SevenPayoffsOf({10, 20, 0, 0, 10, 19, 15});
     const GameAnalysis analysis(PayoffsOf(initial));
     EXPECT_EQ(LineAtN(analysis.At(25)), "E=  (s12;s22),  (p*s11+(1-p)*s12;s21, p[3/13;1]),  n=25");
     EXPECT_EQ(LineAtN(analysis.At(Rational(-7, 2))), "E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=-7/2");
@@ -443,8 +443,8 @@ TEST(GeneralListingTest, SevenPayoffLineAtNFromTheGeneralValue)
 struct RegimeCase {
     const char* name;
     std::int32_t b11, b12, b21; // K = B11 - B21 - B12
-    std::array<Range, 3> views;
-    const char* below; // RangeText for n < B21, n = B21, n > B21
+    std::array<SideOfB21, 3> views;
+    const char* below; // NIntervalText for n < B21, n = B21, n > B21
     const char* at;
     const char* above;
     const char* numerator;
@@ -458,21 +458,21 @@ class RegimeTextsTest : public testing::TestWithParam<RegimeCase> { };
 TEST_P(RegimeTextsTest, ViewsRangesAndFraction)
 {
     const RegimeCase& c = GetParam();
-    GameState state;
+    SevenPayoffs state;
     state.B11 = c.b11;
     state.B12 = c.b12;
     state.B21 = c.b21;
     EXPECT_EQ(ViewRanges(state), c.views);
-    EXPECT_EQ(RangeText(state, Range::Below), c.below);
-    EXPECT_EQ(RangeText(state, Range::At), c.at);
-    EXPECT_EQ(RangeText(state, Range::Above), c.above);
+    EXPECT_EQ(SideText(state, SideOfB21::Below), c.below);
+    EXPECT_EQ(SideText(state, SideOfB21::At), c.at);
+    EXPECT_EQ(SideText(state, SideOfB21::Above), c.above);
     const PStarFraction fraction = PStarTexts(state);
     EXPECT_EQ(fraction.numerator, c.numerator);
     EXPECT_EQ(fraction.denominator, c.denominator);
 }
 
-constexpr std::array<Range, 3> belowFirst = {Range::Below, Range::At, Range::Above};
-constexpr std::array<Range, 3> aboveFirst = {Range::Above, Range::At, Range::Below};
+constexpr std::array<SideOfB21, 3> belowFirst = {SideOfB21::Below, SideOfB21::At, SideOfB21::Above};
+constexpr std::array<SideOfB21, 3> aboveFirst = {SideOfB21::Above, SideOfB21::At, SideOfB21::Below};
 
 INSTANTIATE_TEST_SUITE_P(Orientations, RegimeTextsTest,
     testing::Values(RegimeCase{"InitialGame", 20, 0, 19, belowFirst, "n<19", "n=19", "n>19", "n-19", "n+1"},

@@ -203,11 +203,11 @@ TEST(CurvesTest, CurvesMeetInTheEquilibria)
     for (int a = -1; a <= 1; ++a) {
         for (int c = -1; c <= 1; ++c) {
             for (int d = -1; d <= 1; ++d) {
-                GameState state;
+                SevenPayoffs state;
                 state.A11 = a;
                 state.A22 = c;
                 state.B11 = d;
-                for (const Range range : AllRanges) {
+                for (const SideOfB21 range : AllRanges) {
                     const int e = ESign(range);
                     const Cells one = Covered(PlayerOneCurve(a, c), a == 0 && c == 0);
                     const Cells two = Covered(PlayerTwoCurve(e, d), e == 0 && d == 0);
@@ -227,13 +227,13 @@ TEST(CurvesTest, CurvesMeetInTheEquilibria)
     }
 }
 
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
 // Player 1's payoffs giving q* = numerator / denominator (c = numerator,
 // a + c = denominator); player 2's are all 0.
-GameState GameWithQ(std::int32_t numerator, std::int32_t denominator)
+SevenPayoffs GameWithQ(std::int32_t numerator, std::int32_t denominator)
 {
-    GameState state;
+    SevenPayoffs state;
     state.A22 = numerator;
     state.A11 = denominator - numerator;
     return state;
@@ -277,7 +277,7 @@ void ExpectFrameUnderCurves(const QImage& image, const std::vector<QRect>& fract
 
 struct POfQCase {
     const char* name;
-    GameState state;
+    SevenPayoffs state;
     std::vector<QPoint> curve;
     std::optional<FractionText> fraction;
 
@@ -292,7 +292,7 @@ TEST_P(DrawPOfQTest, BlueCurveAndFraction)
     const POfQCase& c = GetParam();
     Canvas canvas = EmptyFrame();
     canvas.SetPenWidth(3); // whatever the canvas had, the curve takes the width it is given
-    DrawPOfQ(canvas, AnalysedGame(c.state), 1);
+    DrawPOfQ(canvas, Game(c.state), 1);
     EXPECT_EQ(canvas.CurrentPen().color, clBlue);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
 
@@ -323,15 +323,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawPOfQTest,
     [](const auto& info) { return std::string(info.param.name); });
 
 // The initial game: 10 20 0 0 10 19 15, so q* = 1.
-GameState InitialGame()
+SevenPayoffs InitialGame()
 {
-    return Game({10, 20, 0, 0, 10, 19, 15});
+    return SevenPayoffsOf({10, 20, 0, 0, 10, 19, 15});
 }
 
 struct ViewCase {
     const char* name;
-    GameState state;
-    Range range;
+    SevenPayoffs state;
+    SideOfB21 range;
     std::vector<QPoint> blue;
     std::vector<QPoint> red;
     std::optional<FractionText> fraction;
@@ -347,7 +347,7 @@ TEST_P(ViewTest, ThickBlueThenThinRed)
 {
     const ViewCase& c = GetParam();
     Canvas canvas = EmptyFrame();
-    DrawResponsesView(canvas, AnalysedGame(c.state), c.range);
+    DrawResponsesView(canvas, Game(c.state), c.range);
     EXPECT_EQ(canvas.CurrentPen().width, 1);
     EXPECT_EQ(canvas.CurrentPen().color, clRed);
     const QImage& image = canvas.Image();
@@ -372,27 +372,27 @@ const std::vector<QPoint> ReversedStep = {{125, 175}, {125, 115}, {25, 115}, {25
 INSTANTIATE_TEST_SUITE_P(Views, ViewTest,
     ::testing::Values(
         // Inside the family the lines are those the views have always had.
-        ViewCase{"InitialBelow", InitialGame(), Range::Below, TopAndLeft, {{125, 75}, {25, 75}}, {}},
-        ViewCase{"InitialAt", InitialGame(), Range::At, TopAndLeft, {{125, 75}, {25, 75}, {25, 175}}, {}},
-        ViewCase{
-            "InitialAbove", InitialGame(), Range::Above, TopAndLeft, {{25, 175}, {90, 175}, {90, 75}, {125, 75}}, {}},
-        ViewCase{"StepBelow", Game({11, 20, 0, 0, 10, 19, 3}), Range::Below,
+        ViewCase{"InitialBelow", InitialGame(), SideOfB21::Below, TopAndLeft, {{125, 75}, {25, 75}}, {}},
+        ViewCase{"InitialAt", InitialGame(), SideOfB21::At, TopAndLeft, {{125, 75}, {25, 75}, {25, 175}}, {}},
+        ViewCase{"InitialAbove", InitialGame(), SideOfB21::Above, TopAndLeft,
+            {{25, 175}, {90, 175}, {90, 75}, {125, 75}}, {}},
+        ViewCase{"StepBelow", SevenPayoffsOf({11, 20, 0, 0, 10, 19, 3}), SideOfB21::Below,
             {{25, 175}, {25, 100}, {125, 100}, {125, 75}}, {{125, 75}, {25, 75}}, FractionText{"3/", "4", 85}},
-        ViewCase{"StepAbove", Game({11, 20, 0, 0, 10, 19, 3}), Range::Above,
+        ViewCase{"StepAbove", SevenPayoffsOf({11, 20, 0, 0, 10, 19, 3}), SideOfB21::Above,
             {{25, 175}, {25, 100}, {125, 100}, {125, 75}}, {{25, 175}, {90, 175}, {90, 75}, {125, 75}},
             FractionText{"3/", "4", 85}},
         // a, c < 0 and B12 > B11: below B21 player 2 switches down at p*,
         // at B21 it is the bottom and left sides, above it the bottom side.
-        ViewCase{"ReversedBelow", Game({0, 0, 3, 5, 2, 0, 0}), Range::Below, ReversedStep,
+        ViewCase{"ReversedBelow", SevenPayoffsOf({0, 0, 3, 5, 2, 0, 0}), SideOfB21::Below, ReversedStep,
             {{25, 75}, {90, 75}, {90, 175}, {125, 175}}, FractionText{"3/", "5", 100}},
-        ViewCase{"ReversedAt", Game({0, 0, 3, 5, 2, 0, 0}), Range::At, ReversedStep, {{125, 175}, {25, 175}, {25, 75}},
-            FractionText{"3/", "5", 100}},
-        ViewCase{"ReversedAbove", Game({0, 0, 3, 5, 2, 0, 0}), Range::Above, ReversedStep, {{125, 175}, {25, 175}},
-            FractionText{"3/", "5", 100}},
+        ViewCase{"ReversedAt", SevenPayoffsOf({0, 0, 3, 5, 2, 0, 0}), SideOfB21::At, ReversedStep,
+            {{125, 175}, {25, 175}, {25, 75}}, FractionText{"3/", "5", 100}},
+        ViewCase{"ReversedAbove", SevenPayoffsOf({0, 0, 3, 5, 2, 0, 0}), SideOfB21::Above, ReversedStep,
+            {{125, 175}, {25, 175}}, FractionText{"3/", "5", 100}},
         // Every payoff 0: player 1 is indifferent everywhere, and so is
         // player 2 at n = B21; below B21 player 2 plays S21 but at p = 1.
-        ViewCase{"AllZeroAt", Game({0, 0, 0, 0, 0, 0, 0}), Range::At, SquareSides, SquareSides, {}},
-        ViewCase{"AllZeroBelow", Game({0, 0, 0, 0, 0, 0, 0}), Range::Below, SquareSides,
+        ViewCase{"AllZeroAt", SevenPayoffsOf({0, 0, 0, 0, 0, 0, 0}), SideOfB21::At, SquareSides, SquareSides, {}},
+        ViewCase{"AllZeroBelow", SevenPayoffsOf({0, 0, 0, 0, 0, 0, 0}), SideOfB21::Below, SquareSides,
             {{25, 75}, {125, 75}, {125, 175}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -401,7 +401,7 @@ INSTANTIATE_TEST_SUITE_P(Views, ViewTest,
 TEST(ThickLineTest, CurveKeepsThePixelsAroundItsEnds)
 {
     Canvas canvas = EmptyFrame();
-    DrawResponsesView(canvas, AnalysedGame(InitialGame()), Range::Below);
+    DrawResponsesView(canvas, Game(InitialGame()), SideOfB21::Below);
     for (const QPoint pixel : {QPoint(26, 175), QPoint(25, 176), QPoint(126, 75), QPoint(125, 76)})
         EXPECT_EQ(canvas.Image().pixel(pixel), clBlue) << pixel.x() << "," << pixel.y();
 }
@@ -414,7 +414,7 @@ enum class Placement { AtFive, EndsAtTheAxis, AtTheEdge };
 
 struct FractionCase {
     const char* name;
-    GameState state;
+    SevenPayoffs state;
     const char* numerator;
     const char* denominator;
     int y;
@@ -450,9 +450,9 @@ TEST_P(FractionTest, NumeratorAndDenominatorStandWhole)
     for (const bool view : {false, true}) {
         Canvas canvas = EmptyFrame();
         if (view)
-            DrawResponsesView(canvas, AnalysedGame(c.state), Range::Below);
+            DrawResponsesView(canvas, Game(c.state), SideOfB21::Below);
         else
-            DrawPOfQ(canvas, AnalysedGame(c.state), 1);
+            DrawPOfQ(canvas, Game(c.state), 1);
         const auto curves = Union({PixelsOf(canvas.Image(), clBlue), PixelsOf(canvas.Image(), clRed)});
         EXPECT_EQ(Minus(TextMismatches(canvas.Image(), x, c.y, c.numerator), curves), std::vector<Pixel>{})
             << (view ? "view" : "p(q)");
@@ -470,18 +470,18 @@ INSTANTIATE_TEST_SUITE_P(Widths, FractionTest,
         // numerator's end.
         FractionCase{"Millions", GameWithQ(3000000, 6000000), "3000000/", "6000000", 110, Placement::AtTheEdge},
         // The widest there is, on a reversed step: |c| = 2^32 - 1, |a + c| = 2^32.
-        FractionCase{"Widest", Game({0, 0, 2147483647, 0, 1, 0, -2147483647 - 1}), "4294967295/", "4294967296", 61,
-            Placement::AtTheEdge}),
+        FractionCase{"Widest", SevenPayoffsOf({0, 0, 2147483647, 0, 1, 0, -2147483647 - 1}), "4294967295/",
+            "4294967296", 61, Placement::AtTheEdge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawFramesTest, RedrawingGivesBackTheEmptyFrame)
 {
     const QImage empty = EmptyFrame().Image();
     Canvas canvas = EmptyFrame();
-    const GameState state = GameWithQ(1, 3);
-    DrawPOfQ(canvas, AnalysedGame(state), 1);
-    for (const Range range : AllRanges)
-        DrawResponsesView(canvas, AnalysedGame(state), range);
+    const SevenPayoffs state = GameWithQ(1, 3);
+    DrawPOfQ(canvas, Game(state), 1);
+    for (const SideOfB21 range : AllRanges)
+        DrawResponsesView(canvas, Game(state), range);
     ASSERT_NE(canvas.Image(), empty);
     DrawFrames(canvas);
     EXPECT_EQ(canvas.Image(), empty);

@@ -20,7 +20,7 @@
 namespace nash2x2 {
 namespace {
 
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
 const DiagramLegend Legend{QStringLiteral("p(q)"), QStringLiteral("q(p)"), QStringLiteral("E")};
 
@@ -54,7 +54,7 @@ class MarkTest : public ::testing::TestWithParam<std::tuple<MarkCase, int>> { };
 TEST_P(MarkTest, FallsWhereTheExactValuesSay)
 {
     const auto& [c, ratio] = GetParam();
-    const GameState state = Game(c.payoffs);
+    const SevenPayoffs state = SevenPayoffsOf(c.payoffs);
     const GameAtN game = EvaluateAt(state, ParseN(c.n));
     ASSERT_LT(c.piece, game.pieces.size());
 
@@ -127,7 +127,7 @@ class CheckMarkTest : public ::testing::TestWithParam<std::tuple<CheckMarkCase, 
 TEST_P(CheckMarkTest, ShowsTheVerdictAndTheDeviations)
 {
     const auto& [c, ratio] = GetParam();
-    const GameAtN game = EvaluateAt(Game({1, -1, -1, 1, -1, 1, 1}), ParseN("0"));
+    const GameAtN game = EvaluateAt(SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1}), ParseN("0"));
     CheckMark mark;
     mark.p = c.p;
     mark.q = c.q;
@@ -209,7 +209,7 @@ TEST(HiddenEquilibriaTest, LeaveNoMark)
     for (const Case& c :
         {Case{{1, -1, -1, 1, -1, 1, 1}, "0", EquilibriumColor}, Case{{3, 2, 0, 0, 0, 0, 2}, "0", EquilibriumColor},
             Case{{0, 0, 0, 0, 0, 0, 0}, "0", EquilibriumFillColor}}) {
-        const GameAtN game = EvaluateAt(Game(c.payoffs), ParseN(c.n));
+        const GameAtN game = EvaluateAt(SevenPayoffsOf(c.payoffs), ParseN(c.n));
         const QRectF bounds(0, 0, 600, 500);
         EXPECT_GT(CountNear(Draw(bounds, game, {}), c.colour), 0);
         EXPECT_EQ(CountNear(Draw(bounds, game, {std::nullopt, true}), EquilibriumColor), 0);
@@ -243,7 +243,7 @@ TEST(IndifferenceTest, ShadesTheSquareInTheIndifferentPlayersColour)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const GameAtN game = EvaluateAt(Game(c.payoffs), ParseN(c.n));
+        const GameAtN game = EvaluateAt(SevenPayoffsOf(c.payoffs), ParseN(c.n));
         EXPECT_EQ(IndifferentEverywhere(game, 1), c.one);
         EXPECT_EQ(IndifferentEverywhere(game, 2), c.two);
         const QRectF bounds(0, 0, 600, 500);
@@ -269,7 +269,7 @@ TEST(IndifferenceTest, ShadesTheSquareInTheIndifferentPlayersColour)
 // p grows to the right, q upward.
 TEST(DiagramGeometryTest, UnitSquareFitsTheBounds)
 {
-    const GameAtN game = EvaluateAt(Game({1, -1, -1, 1, -1, 1, 1}), ParseN("0"));
+    const GameAtN game = EvaluateAt(SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1}), ParseN("0"));
     for (const QRectF bounds : {QRectF(0, 0, 1600, 1000), QRectF(10, 20, 400, 900), QRectF(0, 0, 320, 300)}) {
         const DiagramGeometry geometry(bounds, game);
         const QRectF square = geometry.Square();

@@ -54,7 +54,7 @@ TikzWords PlainWords()
 // A game with its payoffs at n worked out here, from its coefficients.
 struct TestGame {
     std::string name;
-    StudiedGame game;
+    Game game;
     std::function<Values(const Q&)> values;
 };
 
@@ -64,7 +64,7 @@ TestGame EightPayoffs(std::string name, const std::array<std::pair<Q, Q>, 8>& co
     AffinePayoffs payoffs;
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         payoffs[i] = Affine{coefficients[i].first, coefficients[i].second};
-    return {std::move(name), StudiedGame(payoffs), [coefficients](const Q& n) {
+    return {std::move(name), Game(payoffs), [coefficients](const Q& n) {
                 Values v;
                 for (std::size_t i = 0; i < v.size(); ++i)
                     v[i] = coefficients[i].first * n + coefficients[i].second;
@@ -72,9 +72,9 @@ TestGame EightPayoffs(std::string name, const std::array<std::pair<Q, Q>, 8>& co
             }};
 }
 
-TestGame SevenPayoffs(std::string name, const GameState& state)
+TestGame SevenPayoffGame(std::string name, const SevenPayoffs& state)
 {
-    return {std::move(name), StudiedGame(state), [state](const Q& n) {
+    return {std::move(name), Game(state), [state](const Q& n) {
                 return Values{state.A11, state.B11, state.A12, state.B12, state.A21, state.B21, state.A22, n};
             }};
 }
@@ -90,14 +90,14 @@ std::vector<TestGame> Games()
     games.push_back(EightPayoffs("Indifferent", {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}));
     games.push_back(
         EightPayoffs("PlayerOneIndifferent", {{{0, 2}, {1, 0}, {0, 2}, {0, 1}, {0, 2}, {-1, 3}, {0, 2}, {0, 0}}}));
-    games.push_back(SevenPayoffs("Pennies", testsupport::Game({1, -1, -1, 1, -1, 1, 1})));
+    games.push_back(SevenPayoffGame("Pennies", testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1})));
     // Coefficients of 60 digits: every number the document writes is long.
     const Q big("123456789012345678901234567890123456789012345678901234567890");
     games.push_back(EightPayoffs(
         "SixtyDigits", {{{big, 1}, {-big, 7}, {3, -big}, {0, 0}, {0, 0}, {big, 0}, {half, 0}, {0, Q(big / 7)}}}));
     int index = 0;
-    for (const GameState& state : testsupport::RandomGames(20240611, {testsupport::Scale::Small}, 1))
-        games.push_back(SevenPayoffs("Random" + std::to_string(index++), state));
+    for (const SevenPayoffs& state : testsupport::RandomGames(20240611, {testsupport::Scale::Small}, 1))
+        games.push_back(SevenPayoffGame("Random" + std::to_string(index++), state));
     return games;
 }
 
@@ -376,7 +376,7 @@ std::vector<std::pair<std::string, std::string>> EquilibriaInN(const std::string
 
 // Values of n inside a range, its ends left out: near each end and far out
 // where it is unbounded.
-std::vector<Q> PointsInside(const NRange& range)
+std::vector<Q> PointsInside(const NInterval& range)
 {
     if (range.low && range.high) {
         const Q width = *range.high - *range.low;
@@ -540,7 +540,7 @@ TEST_P(TikzGameTest, EquilibriaInNHoldThroughTheirRange)
 {
     const TestGame& c = GetParam();
     const std::vector<std::string> blocks = Blocks(TikzDocument(c.game, std::nullopt, PlainWords()));
-    const std::vector<NRange>& ranges = c.game.Analysis().Ranges();
+    const std::vector<NInterval>& ranges = c.game.Analysis().Ranges();
     ASSERT_EQ(blocks.size(), ranges.size());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const auto items = EquilibriaInN(blocks[i]);

@@ -3,7 +3,7 @@
 //   tikz_write ru|en|odd FILE.tex N|- PAYOFF…
 // "ru" and "en" save through SaveTikz in that language; "odd" writes the
 // English words with every character LaTeX reads as a command added to each.
-#include "analysis/views.h"
+#include "analysis/game.h"
 #include "cli/options.h"
 #include "cli/request.h"
 #include "documents/latexexport.h"
@@ -36,8 +36,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    const nash2x2::StudiedGame game
-        = request->state ? nash2x2::StudiedGame(*request->state) : nash2x2::StudiedGame(request->payoffs);
+    const nash2x2::Game game = request->state ? nash2x2::Game(*request->state) : nash2x2::Game(request->payoffs);
 
     int qtArgc = 1;
     QCoreApplication application(qtArgc, argv);

@@ -32,23 +32,23 @@ struct VectorCase {
 
 class VectorDiagramTest : public ::testing::TestWithParam<VectorCase> { };
 
-QImage Raster(const GameState& state, std::size_t diagram)
+QImage Raster(const SevenPayoffs& state, std::size_t diagram)
 {
     Canvas canvas;
     DrawFrames(canvas);
     if (diagram == 0)
-        DrawPOfQ(canvas, AnalysedGame(state), 1);
+        DrawPOfQ(canvas, Game(state), 1);
     else
-        DrawResponsesView(canvas, AnalysedGame(state), ViewRanges(state)[diagram - 1]);
+        DrawResponsesView(canvas, Game(state), ViewRanges(state)[diagram - 1]);
     return canvas.Image();
 }
 
-QImage Vector(const GameState& state, std::size_t diagram, int scale)
+QImage Vector(const SevenPayoffs& state, std::size_t diagram, int scale)
 {
     QImage image(Canvas::Width * scale, Canvas::Height * scale, QImage::Format_RGB32);
     image.fill(Qt::black); // the drawing paints its own ground
     QPainter painter(&image);
-    const AnalysedGame game(state);
+    const Game game(state);
     DrawSmallDiagram(painter, QRectF(image.rect()), &game, diagram);
     return image;
 }
@@ -59,7 +59,7 @@ struct Svg {
     QStringList texts;
 };
 
-Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
+Svg ReadSvg(const SevenPayoffs& state, std::size_t diagram, bool view)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -68,7 +68,7 @@ Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
     generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
     {
         QPainter painter(&generator);
-        const AnalysedGame game(state);
+        const Game game(state);
         DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), view ? &game : nullptr, diagram);
     }
     Svg svg;
@@ -93,7 +93,7 @@ Svg ReadSvg(const GameState& state, std::size_t diagram, bool view)
 // the same geometry.
 TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
 {
-    const GameState state = testsupport::Game(GetParam().payoffs);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(GetParam().payoffs);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         const QImage raster = Raster(state, diagram);
         for (const int scale : {1, 2}) {
@@ -108,8 +108,8 @@ TEST_P(VectorDiagramTest, CurvesLieWhereTheRastersAre)
 
 TEST_P(VectorDiagramTest, SvgHasLinesAndTextAndNoImage)
 {
-    const GameState state = testsupport::Game(GetParam().payoffs);
-    const std::array<Range, 3> ranges = ViewRanges(state);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(GetParam().payoffs);
+    const std::array<SideOfB21, 3> ranges = ViewRanges(state);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         for (const bool view : {false, true}) {
             const Svg svg = ReadSvg(state, diagram, view);
@@ -119,7 +119,7 @@ TEST_P(VectorDiagramTest, SvgHasLinesAndTextAndNoImage)
                 EXPECT_TRUE(svg.texts.contains(QString::fromLatin1(frameText))) << frameText;
             if (diagram == 0)
                 continue;
-            const QString range = QString::fromStdString(RangeText(state, ranges[diagram - 1]));
+            const QString range = QString::fromStdString(SideText(state, ranges[diagram - 1]));
             EXPECT_EQ(svg.texts.contains(range), view) << "diagram " << diagram;
             const bool pStar = view && diagram == 3;
             EXPECT_EQ(svg.texts.contains(QString::fromStdString(PStarTexts(state).numerator)), pStar);
@@ -142,7 +142,7 @@ struct PlacedText {
     qreal size = 0;
 };
 
-std::vector<PlacedText> SvgTextsAt(const GameState& state, std::size_t diagram)
+std::vector<PlacedText> SvgTextsAt(const SevenPayoffs& state, std::size_t diagram)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -151,7 +151,7 @@ std::vector<PlacedText> SvgTextsAt(const GameState& state, std::size_t diagram)
     generator.setViewBox(QRect(0, 0, Canvas::Width, Canvas::Height));
     {
         QPainter painter(&generator);
-        const AnalysedGame game(state);
+        const Game game(state);
         DrawSmallDiagram(painter, QRectF(0, 0, Canvas::Width, Canvas::Height), &game, diagram);
     }
     std::vector<PlacedText> texts;
@@ -186,7 +186,7 @@ class QStarLabelTest : public ::testing::TestWithParam<QStarCase> { };
 TEST_P(QStarLabelTest, IsReducedWholeAndClearOfTheDrawing)
 {
     const QStarCase& c = GetParam();
-    const GameState state = testsupport::Game(c.payoffs);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(c.payoffs);
     for (std::size_t diagram = 0; diagram < SmallDiagramCount; ++diagram) {
         const std::vector<PlacedText> texts = SvgTextsAt(state, diagram);
         const auto value = std::find_if(

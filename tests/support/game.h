@@ -2,16 +2,16 @@
 // A game from its seven payoffs in the order of the window's fields.
 #pragma once
 
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <array>
 #include <cstdint>
 
 namespace nash2x2::testsupport {
 
-inline GameState Game(const std::array<std::int32_t, 7>& payoffs) // A11, B11, A12, B12, A21, B21, A22
+inline SevenPayoffs SevenPayoffsOf(const std::array<std::int32_t, 7>& payoffs) // A11, B11, A12, B12, A21, B21, A22
 {
-    GameState state;
+    SevenPayoffs state;
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         state.*PayoffFields[i] = payoffs[i];
     return state;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "analysis/gameanalysis.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include <cstdint>
 #include <iterator>
@@ -54,16 +54,16 @@ inline std::pair<std::int32_t, std::int32_t> Apart(int sign, std::mt19937_64& ra
 // `perCase` games for each of the 27 sign cases of a = A11 - A21,
 // c = A22 - A12 and d = B11 - B12 at each of the scales, B21 drawn at the
 // same scale.
-inline std::vector<GameState> RandomGames(std::uint64_t seed, const std::vector<Scale>& scales, int perCase)
+inline std::vector<SevenPayoffs> RandomGames(std::uint64_t seed, const std::vector<Scale>& scales, int perCase)
 {
-    std::vector<GameState> games;
+    std::vector<SevenPayoffs> games;
     std::mt19937_64 random(seed);
     for (int a = -1; a <= 1; ++a) {
         for (int c = -1; c <= 1; ++c) {
             for (int d = -1; d <= 1; ++d) {
                 for (const Scale scale : scales) {
                     for (int i = 0; i < perCase; ++i) {
-                        GameState g;
+                        SevenPayoffs g;
                         std::tie(g.A11, g.A21) = Apart(a, random, scale);
                         std::tie(g.A22, g.A12) = Apart(c, random, scale);
                         std::tie(g.B11, g.B12) = Apart(d, random, scale);

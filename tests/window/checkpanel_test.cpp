@@ -7,7 +7,7 @@
 // indifferent everywhere.
 #include "explorer/checkpanel.h"
 
-#include "analysis/views.h"
+#include "analysis/game.h"
 #include "explorer/diagramview.h"
 #include "tests/analysis/definition.h"
 #include "tests/support/game.h"
@@ -33,8 +33,8 @@ namespace {
 
 using testmodel::Q;
 using testmodel::Values;
-using testsupport::Game;
 using testsupport::InRunLanguage;
+using testsupport::SevenPayoffsOf;
 
 std::string Str(const QString& text)
 {
@@ -109,7 +109,7 @@ class CheckPanelTest : public ::testing::Test {
 protected:
     void SetGame(const TestGame& game)
     {
-        const StudiedGame studied(Game(game.payoffs));
+        const Game studied(SevenPayoffsOf(game.payoffs));
         panel.SetGame(studied, studied.At(ParseN(game.n)));
     }
 
@@ -425,7 +425,7 @@ TEST_F(CheckPanelTest, ACountNamesItsSetsInTheirPluralForm)
 // response is the whole square.
 TEST(DiagramViewMarksTest, ToolTipsTellTheMarksAndKeepHiddenEquilibriaHidden)
 {
-    const auto at = [](const TestGame& game) { return StudiedGame(Game(game.payoffs)).At(ParseN(game.n)); };
+    const auto at = [](const TestGame& game) { return Game(SevenPayoffsOf(game.payoffs)).At(ParseN(game.n)); };
     DiagramView view;
     view.resize(640, 560);
     const QRectF bounds(view.rect());

@@ -48,12 +48,12 @@ void PrintTo(const NamedGame& game, std::ostream* out)
     *out << game.name << " at n = " << game.n;
 }
 
-StudiedGame Studied(const NamedGame& g)
+Game Studied(const NamedGame& g)
 {
     AffinePayoffs payoffs;
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         payoffs[i] = ParseAffine(g.payoffs[i]);
-    return StudiedGame(payoffs);
+    return Game(payoffs);
 }
 
 Values ValuesAt(const AffinePayoffs& payoffs, const Rational& n)
@@ -157,7 +157,7 @@ QStringList ExpectedBestResponses(const Values& v, int player)
 
 TEST_P(DerivationWordsTest, NamesTheBestStrategyOnEachSideAsTheDefinitionDoes)
 {
-    const StudiedGame game = Studied(GetParam());
+    const Game game = Studied(GetParam());
     const GameAtN atN = game.At(ParseN(GetParam().n));
     const QStringList paragraphs = Paragraphs(DerivationText(game, atN));
     ASSERT_GE(paragraphs.size(), 3);
@@ -192,7 +192,7 @@ std::vector<Q> Grid(const std::optional<Q>& root)
 
 TEST_P(DerivationWordsTest, ConcludesWithEveryEquilibriumAndBothPayoffs)
 {
-    const StudiedGame game = Studied(GetParam());
+    const Game game = Studied(GetParam());
     const GameAtN atN = game.At(ParseN(GetParam().n));
     const QStringList paragraphs = Paragraphs(DerivationText(game, atN));
     const QStringList lines = paragraphs.last().split(QLatin1Char('\n'));
@@ -239,7 +239,7 @@ TEST_P(DerivationWordsTest, ConcludesWithEveryEquilibriumAndBothPayoffs)
 // is explained with it, and, in English, no Russian left.
 TEST_P(DerivationWordsTest, ParagraphsDefineEverySymbolTheyUse)
 {
-    const StudiedGame game = Studied(GetParam());
+    const Game game = Studied(GetParam());
     const QString text = DerivationText(game, game.At(ParseN(GetParam().n)));
     const QStringList paragraphs = Paragraphs(text);
     EXPECT_EQ(paragraphs.size(), 7) << Str(text);
@@ -286,7 +286,7 @@ class DerivationPhrasesTest : public ::testing::TestWithParam<Phrases> { };
 TEST_P(DerivationPhrasesTest, WorksThroughTheGamesNumbers)
 {
     const Phrases& c = GetParam();
-    const StudiedGame game = Studied(c.game);
+    const Game game = Studied(c.game);
     const QString text = DerivationText(game, game.At(ParseN(c.game.n)));
     for (const char* phrase : RunLanguage() == Language::English ? c.english : c.russian)
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\nin\n" << Str(text);
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(NamedGames, DerivationPhrasesTest,
 // The seven-payoff form is the same derivation as the eight-payoff one.
 TEST(DerivationSevenPayoffs, SameWordsAsTheGameOfEightPayoffs)
 {
-    GameState state;
+    SevenPayoffs state;
     state.A11 = 3;
     state.B11 = 2;
     state.A12 = 0;
@@ -402,7 +402,7 @@ TEST(DerivationSevenPayoffs, SameWordsAsTheGameOfEightPayoffs)
     state.B21 = 0;
     state.A22 = 2;
     const Rational n(-3);
-    const StudiedGame seven(state);
+    const Game seven(state);
     EXPECT_EQ(Str(DerivationText(state, EvaluateAt(state, n))), Str(DerivationText(seven, seven.At(n))));
     EXPECT_EQ(Str(DerivationText(seven, seven.At(n))),
         Str(DerivationText(Studied({"", {"3", "2", "0", "0", "0", "0", "2", "n"}, "-3"}),

@@ -92,7 +92,7 @@ protected:
     {
         QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
         window_ = std::make_unique<ExploreWindow>();
-        window_->SetGame(AnalysedGame(testsupport::Game({1, -1, -1, 1, -1, 1, 1})));
+        window_->SetGame(Game(testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1})));
         window_->SetN(3);
         window_->show();
         window_->activateWindow();
@@ -362,7 +362,7 @@ TEST_F(ExploreAccessibilityTest, AnExerciseIsSaid)
     EXPECT_EQ(QApplication::focusWidget(), start);
     const QStringList pieces = [this] {
         QStringList texts;
-        for (const std::string& piece : PieceTextsAtN(window_->Game()))
+        for (const std::string& piece : PieceTextsAtN(window_->AtCurrentN()))
             texts << QString::fromStdString(piece);
         return texts;
     }();

@@ -187,9 +187,9 @@ TEST_F(ExploreExerciseTest, CurvesAreHiddenUntilTheHint)
     window_->StartExercise(5, ExerciseKind::AtN, GameType::Cyclic);
     ASSERT_TRUE(window_->CurvesHidden());
     EXPECT_EQ(BluePixels(*diagram), 0);
-    EXPECT_FALSE(diagram->Game().qStar);
-    EXPECT_FALSE(diagram->Game().pStar);
-    const GameAtN game = window_->Game();
+    EXPECT_FALSE(diagram->AtCurrentN().qStar);
+    EXPECT_FALSE(diagram->AtCurrentN().pStar);
+    const GameAtN game = window_->AtCurrentN();
     ASSERT_TRUE(game.qStar && game.pStar); // a cyclic game's mixed equilibrium
     const QString description = diagram->accessibleDescription();
     EXPECT_FALSE(description.contains(QStringLiteral("q* ="))) << Str(description);
@@ -200,7 +200,7 @@ TEST_F(ExploreExerciseTest, CurvesAreHiddenUntilTheHint)
     QTest::keyClick(hint, Qt::Key_Return);
     EXPECT_FALSE(window_->CurvesHidden());
     EXPECT_GT(BluePixels(*diagram), 50);
-    EXPECT_EQ(diagram->Game().qStar, game.qStar);
+    EXPECT_EQ(diagram->AtCurrentN().qStar, game.qStar);
     EXPECT_TRUE(hint->isHidden());
     EXPECT_TRUE(Count().endsWith(InRunLanguage("(кривые показаны)", "(curves shown)"))) << Str(Count());
     EXPECT_TRUE(window_->AnswersHidden()); // the equilibria stay hidden
@@ -227,7 +227,7 @@ TEST_F(ExploreExerciseTest, ANewExerciseReplacesOneUnderWay)
     ASSERT_NE(window_->Studied().Payoffs(), first);
     EXPECT_TRUE(window_->CurvesHidden());
     EXPECT_EQ(BluePixels(*diagram), 0);
-    EXPECT_FALSE(diagram->Game().qStar);
+    EXPECT_FALSE(diagram->AtCurrentN().qStar);
     EXPECT_FALSE(hint->isHidden());
     EXPECT_TRUE(window_->AnswersHidden());
     EXPECT_FALSE(slider->isEnabled());
@@ -271,7 +271,7 @@ TEST_F(ExploreExerciseTest, TheCommandLineGradesTheSameGame)
             window_->StartExercise(c.seed);
         std::string answer;
         if (c.kind == ExerciseKind::AtN) {
-            answer = LineAtN(window_->Game()) + "\n";
+            answer = LineAtN(window_->AtCurrentN()) + "\n";
         } else {
             for (const std::string& line : ListingLines(GameAnalysis(window_->Studied().Payoffs())))
                 answer += line + "\n";

@@ -91,7 +91,7 @@ void Settle()
 
 void Show(ExploreWindow& window, const LayoutGame& game)
 {
-    window.SetGame(StudiedGame(Payoffs(game.payoffs)), ParseN(game.n));
+    window.SetGame(Game(Payoffs(game.payoffs)), ParseN(game.n));
     Settle();
 }
 
@@ -194,7 +194,7 @@ std::vector<std::string> CutTexts(const QWidget& window)
                 }
             }
         } else if (const auto* diagram = qobject_cast<const DiagramView*>(control)) {
-            const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->Game(), DiagramView::Legend());
+            const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->AtCurrentN(), DiagramView::Legend());
             std::vector<DiagramText> texts = geometry.AxisTexts();
             for (const LegendEntry& entry : geometry.LegendEntries())
                 texts.push_back(entry.label);
@@ -249,9 +249,9 @@ TEST_F(ExploreLayoutTest, CopiedCommandRunsToTheCopiedOutput)
             std::array<std::int32_t, 7> seven{};
             for (std::size_t i = 0; i < seven.size(); ++i)
                 seven[i] = std::stoi(c.payoffs[i]);
-            window_->SetGame(StudiedGame(testsupport::Game(seven)), ParseN(c.n));
+            window_->SetGame(Game(testsupport::SevenPayoffsOf(seven)), ParseN(c.n));
         } else {
-            window_->SetGame(StudiedGame(Payoffs(c.payoffs)), ParseN(c.n));
+            window_->SetGame(Game(Payoffs(c.payoffs)), ParseN(c.n));
         }
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -399,7 +399,7 @@ TEST_F(ExploreLayoutTest, AShortenedLabelIsToldWhole)
     auto* diagram = window_->findChild<DiagramView*>(QStringLiteral("exploreDiagram"));
     auto* derivation = window_->findChild<QPlainTextEdit*>(QStringLiteral("exploreDerivation"));
     ASSERT_TRUE(diagram && derivation);
-    const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->Game(), DiagramView::Legend());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), diagram->AtCurrentN(), DiagramView::Legend());
     std::size_t shortened = 0;
     for (const DiagramText& text : geometry.AxisTexts()) {
         if (!text.Shortened())

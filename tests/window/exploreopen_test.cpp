@@ -59,7 +59,7 @@ TEST_F(ExploreOpenTest, KeepsTheLastGameUntilTheNextCalculation)
     Click(c_.exploreButton);
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
-    const GameState first = *explorer->Studied().Seven();
+    const SevenPayoffs first = *explorer->Studied().Seven();
 
     Click(c_.changeDataButton);
     EXPECT_FALSE(Shown(c_.exploreButton));
@@ -107,7 +107,7 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
     explorer->SetN(Rational(7, 2));
-    const GameState initial{10, 20, 0, 0, 10, 19, 15};
+    const SevenPayoffs initial{10, 20, 0, 0, 10, 19, 15};
     const QString listing = c_.listingMemo->toPlainText();
 
     EXPECT_FALSE(
@@ -119,8 +119,8 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
     EXPECT_TRUE(InResultMode());
     EXPECT_EQ(c_.listingMemo->toPlainText(), listing);
     ASSERT_TRUE(window_->Result().has_value());
-    EXPECT_EQ(window_->Result()->State(), initial);
-    EXPECT_EQ(window_->CurrentReport()->game.State(), initial);
+    EXPECT_EQ(window_->Result()->Seven().value(), initial);
+    EXPECT_EQ(window_->CurrentReport()->game.Seven().value(), initial);
     EXPECT_EQ(explorer->Studied().Seven(), initial);
     EXPECT_EQ(explorer->N(), Rational(7, 2));
     EXPECT_EQ(explorer->LineText(), QStringLiteral("E=  (p*s11+(1-p)*s12;s21, p[0;1]),  n=7/2"));
@@ -130,9 +130,9 @@ TEST_F(ExploreOpenTest, AFailedCalculationKeepsTheLastGame)
         window_->ExploreGame({QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral("1"),
                                  QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("1")},
             Rational(0)));
-    const GameState pennies{1, -1, -1, 1, -1, 1, 1};
-    EXPECT_EQ(window_->Result()->State(), pennies);
-    EXPECT_EQ(window_->CurrentReport()->game.State(), pennies);
+    const SevenPayoffs pennies{1, -1, -1, 1, -1, 1, 1};
+    EXPECT_EQ(window_->Result()->Seven().value(), pennies);
+    EXPECT_EQ(window_->CurrentReport()->game.Seven().value(), pennies);
     EXPECT_EQ(OnlyExplorer(*window_), explorer);
     EXPECT_EQ(explorer->Studied().Seven(), pennies);
 }
@@ -153,7 +153,7 @@ TEST_F(ExploreOpenTest, HoveringAnEquilibriumShowsItsPointAndPayoffs)
     ASSERT_NE(explorer, nullptr);
     auto* diagram = explorer->findChild<QWidget*>(QStringLiteral("exploreDiagram"));
     ASSERT_NE(diagram, nullptr);
-    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->Game(), DiagramView::Legend());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), explorer->AtCurrentN(), DiagramView::Legend());
     const QPoint dot = geometry.ToPoint(Rational(2, 3), Rational(1, 3)).toPoint();
 
     const QString shown = testsupport::Hover(diagram, dot).text;
@@ -185,7 +185,7 @@ TEST_F(ExploreOpenTest, EightPayoffsFromTheCommandLine)
     std::vector<QString> fields;
     for (QLineEdit* edit : c_.payoffEdits)
         fields.push_back(edit->text());
-    const GameState before = window_->State();
+    const SevenPayoffs before = window_->State();
     const auto hawkDove = Texts({"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"});
     ASSERT_TRUE(window_->ExploreGame(hawkDove, Rational(3)));
     EXPECT_FALSE(InResultMode());
@@ -241,7 +241,7 @@ TEST_F(ExploreOpenTest, EditingTheExplorersGameLeavesTheMainWindow)
     Click(c_.exploreButton);
     ExploreWindow* explorer = OnlyExplorer(*window_);
     ASSERT_NE(explorer, nullptr);
-    const GameState calculated = window_->State();
+    const SevenPayoffs calculated = window_->State();
     const QString listing = c_.listingMemo->toPlainText();
     explorer->SetN(Rational(7));
     auto* a11 = explorer->findChild<QLineEdit*>(QStringLiteral("exploreA11"));
@@ -254,7 +254,7 @@ TEST_F(ExploreOpenTest, EditingTheExplorersGameLeavesTheMainWindow)
     EXPECT_FALSE(explorer->Studied().Seven().has_value());
     EXPECT_EQ(explorer->N(), Rational(7));
     EXPECT_EQ(window_->State(), calculated);
-    EXPECT_EQ(window_->Result()->State(), calculated);
+    EXPECT_EQ(window_->Result()->Seven().value(), calculated);
     EXPECT_EQ(c_.payoffEdits[0]->text(), QStringLiteral("10"));
     EXPECT_EQ(c_.listingMemo->toPlainText(), listing);
 

@@ -43,9 +43,9 @@ static void PrintTo(const QString& text, std::ostream* out)
 namespace nash2x2 {
 namespace {
 
-using testsupport::Game;
+using testsupport::SevenPayoffsOf;
 
-const GameState MatchingPennies = Game({1, -1, -1, 1, -1, 1, 1});
+const SevenPayoffs MatchingPennies = SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1});
 
 Rational N(const char* text)
 {
@@ -67,7 +67,7 @@ protected:
     {
         QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
         window_ = Open();
-        window_->SetGame(AnalysedGame(MatchingPennies));
+        window_->SetGame(Game(MatchingPennies));
     }
 
     static std::unique_ptr<ExploreWindow> Open()
@@ -141,7 +141,7 @@ TEST_F(ExploreWindowTest, OpensAtOneBelowB21WithItsNamesAndTitle)
 
     // A new game starts again one below its own B21.
     window_->SetN(N("7/3"));
-    window_->SetGame(AnalysedGame(Game({3, 2, 0, 0, 0, 5, 2})));
+    window_->SetGame(Game(SevenPayoffsOf({3, 2, 0, 0, 0, 5, 2})));
     EXPECT_EQ(window_->N(), 4);
     EXPECT_EQ(Field()->text(), QStringLiteral("4"));
 }
@@ -166,7 +166,7 @@ TEST_F(ExploreWindowTest, BadValueShowsTheMessageInRedAndChangesNothingElse)
         const QString message = NError(bad);
         const auto unchanged = [&] {
             EXPECT_EQ(window_->N(), n);
-            EXPECT_EQ(window_->Game().n, n); // the diagram's
+            EXPECT_EQ(window_->AtCurrentN().n, n); // the diagram's
             EXPECT_EQ(Slider()->value(), slider);
             EXPECT_EQ(RowsAsLine(), rows);
             EXPECT_EQ(Derivation(), derivation);
@@ -241,7 +241,7 @@ TEST_F(ExploreWindowTest, FieldTakesExactValuesAndTheLanguagesDecimalSeparator)
         }
         EXPECT_TRUE(Error().isEmpty()) << Str(Error());
         EXPECT_EQ(window_->N(), N(c.n));
-        EXPECT_EQ(window_->Game().n, N(c.n));
+        EXPECT_EQ(window_->AtCurrentN().n, N(c.n));
         EXPECT_EQ(RowsAsLine(), QString::fromStdString(LineAtN(EvaluateAt(MatchingPennies, N(c.n)))));
     }
     QLocale::setDefault(locale);
@@ -259,7 +259,7 @@ TEST_F(ExploreWindowTest, ValuesPastTheSliderKeepTheirExactN)
         const Rational n = N(text);
         EXPECT_TRUE(Error().isEmpty()) << Str(Error());
         EXPECT_EQ(window_->N(), n);
-        EXPECT_EQ(window_->Game().n, n);
+        EXPECT_EQ(window_->AtCurrentN().n, n);
         EXPECT_EQ(Slider()->value(), n > 0 ? Slider()->maximum() : Slider()->minimum());
         EXPECT_EQ(Field()->text(), QString::fromLatin1(text));
         EXPECT_EQ(RowsAsLine(), QString::fromStdString(LineAtN(EvaluateAt(MatchingPennies, n))));
@@ -287,7 +287,7 @@ TEST_F(ExploreWindowTest, TypingKeyByKeyShowsOnlyWholeValues)
         QTest::keyClick(Field(), k.key);
         SCOPED_TRACE(Str(Field()->text()));
         EXPECT_EQ(window_->N(), N(k.n));
-        EXPECT_EQ(window_->Game().n, N(k.n));
+        EXPECT_EQ(window_->AtCurrentN().n, N(k.n));
         EXPECT_TRUE(Error().isEmpty()) << Str(Error());
     }
     // A key that spoils it: n stays, the message follows the pause.
@@ -395,8 +395,8 @@ TEST_F(ExploreWindowTest, SliderMapsAroundAnyB21)
              Case{{0, 40, 0, -60, 0, 0, 0}, 100}, Case{{0, INT32_MAX, 0, INT32_MIN, 0, INT32_MAX, 0}, 1 << 30},
              // A reach of 2^30 each way: 2^31 steps in all, one more than an int holds.
              Case{{0, 600000000, 0, 0, 0, 0, 0}, 1 << 30}}) {
-        const GameState state = Game(c.payoffs);
-        window_->SetGame(AnalysedGame(state));
+        const SevenPayoffs state = SevenPayoffsOf(c.payoffs);
+        window_->SetGame(Game(state));
         const Rational b21(state.B21);
         EXPECT_EQ(window_->N(), b21 - 1);
         EXPECT_EQ(Slider()->value(), -1);
@@ -434,8 +434,8 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
         {{1, 2, 3, 4, 5, 6, 7}, "-6/7"}};
     std::size_t focus = 0;
     for (const auto& c : cases) {
-        const GameState state = Game(c.payoffs);
-        window_->SetGame(AnalysedGame(state));
+        const SevenPayoffs state = SevenPayoffsOf(c.payoffs);
+        window_->SetGame(Game(state));
         Type(c.n);
         QWidget* control = Find<QWidget>(controls[focus++ % std::size(controls)]);
         control->setFocus();
@@ -454,8 +454,8 @@ TEST_F(ExploreWindowTest, CopyKeyGivesTheCommandLinesLine)
 // Each row: the piece, then each player's payoff, exact, one value or a range.
 TEST_F(ExploreWindowTest, RowsCarryTheExactPayoffs)
 {
-    const GameState state = Game({3, 2, 0, 0, 0, 0, 2});
-    window_->SetGame(AnalysedGame(state));
+    const SevenPayoffs state = SevenPayoffsOf({3, 2, 0, 0, 0, 0, 2});
+    window_->SetGame(Game(state));
     window_->SetN(N("0"));
     const GameAtN game = EvaluateAt(state, N("0"));
     ASSERT_EQ(Table()->rowCount(), 2);
@@ -473,7 +473,7 @@ TEST_F(ExploreWindowTest, HoverOverAnEquilibriumTellsItsValues)
 {
     window_->SetN(N("-1"));
     auto* diagram = Find<DiagramView>("exploreDiagram");
-    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->AtCurrentN(), DiagramView::Legend());
     const QString tip = diagram->ToolTipAt(geometry.ToPoint(0.5, 0.5));
     EXPECT_TRUE(tip.contains(QStringLiteral("p = 1/2, q = 1/2"))) << Str(tip);
     EXPECT_TRUE(tip.contains(testsupport::InRunLanguage("выигрыш игрока 1: 0", "player 1's payoff: 0"))) << Str(tip);
@@ -570,13 +570,13 @@ class DerivationTextTest : public ExploreWindowTest, public ::testing::WithParam
 TEST_P(DerivationTextTest, SaysWhyWithTheGamesNumbers)
 {
     const DerivationCase& c = GetParam();
-    window_->SetGame(AnalysedGame(Game(c.payoffs)));
+    window_->SetGame(Game(SevenPayoffsOf(c.payoffs)));
     window_->SetN(N(c.n));
     const QString text = Derivation();
     const bool english = testsupport::RunLanguage() == Language::English;
     for (const char* phrase : english ? c.phrasesInEnglish : c.phrases)
         EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\nin\n" << Str(text);
-    EXPECT_EQ(Str(Find<RangeMap>("exploreRanges")->Summary(window_->Game().rangeIndex)),
+    EXPECT_EQ(Str(Find<RangeMap>("exploreRanges")->Summary(window_->AtCurrentN().rangeIndex)),
         english ? c.summaryInEnglish : c.summary);
 }
 
@@ -642,12 +642,12 @@ QString TextOf(const Linear& payoff)
     return QStringLiteral("(%1)*n+(%2)").arg(QString::fromLatin1(payoff.k), QString::fromLatin1(payoff.m));
 }
 
-StudiedGame Studied(const Eight& payoffs)
+Game Studied(const Eight& payoffs)
 {
     AffinePayoffs affine;
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         affine[i] = ParseAffine(TextOf(payoffs[i]).toStdString());
-    return StudiedGame(std::move(affine));
+    return Game(std::move(affine));
 }
 
 testmodel::Values ValuesAt(const Eight& payoffs, const Rational& n)
@@ -747,7 +747,7 @@ TEST_F(ExploreWindowTest, StripShowsEveryRangeOfAnyGame)
         ASSERT_EQ(strip->RangeCount(), c.ranges.size());
         std::vector<Rational> breakpoints;
         for (std::size_t i = 0; i < c.ranges.size(); ++i) {
-            EXPECT_EQ(Str(strip->RangeText(i)), c.ranges[i]);
+            EXPECT_EQ(Str(strip->NIntervalText(i)), c.ranges[i]);
             if (i % 2 == 1)
                 breakpoints.push_back(Rational(QString::fromLatin1(c.ranges[i]).mid(2).toStdString()));
         }
@@ -765,7 +765,7 @@ TEST_F(ExploreWindowTest, StripShowsEveryRangeOfAnyGame)
             SCOPED_TRACE(RationalText(n));
             window_->SetN(n);
             const std::size_t index = strip->Current();
-            EXPECT_TRUE(Holds(strip->RangeText(index), n)) << Str(strip->RangeText(index));
+            EXPECT_TRUE(Holds(strip->NIntervalText(index), n)) << Str(strip->NIntervalText(index));
             EXPECT_GE(index, previous);
             previous = index;
             if (std::find(breakpoints.begin(), breakpoints.end(), n) != breakpoints.end())
@@ -799,7 +799,7 @@ TEST_F(ExploreWindowTest, PageKeysGoFromBreakpointToBreakpoint)
             QTest::keyClick(control, press.key);
             EXPECT_EQ(window_->N(), N(press.n));
             EXPECT_EQ(Field()->text(), QString::fromLatin1(press.n));
-            EXPECT_EQ(window_->Game().n, N(press.n));
+            EXPECT_EQ(window_->AtCurrentN().n, N(press.n));
         }
     }
     auto* strip = Find<RangeMap>("exploreRanges");
@@ -816,9 +816,9 @@ TEST_F(ExploreWindowTest, PageKeysGoFromBreakpointToBreakpoint)
 TEST_F(ExploreWindowTest, HandleMarkerAndFieldAgreeAtTheEdges)
 {
     auto* strip = Find<RangeMap>("exploreRanges");
-    const std::vector<StudiedGame> games = {Studied(Wide), StudiedGame(Game({1, -1, -1, 1, -1, INT32_MAX, 1})),
-        StudiedGame(Game({1, -1, -1, 1, -1, INT32_MIN, 1})), Studied(FarBreakpoint)};
-    for (const StudiedGame& game : games) {
+    const std::vector<Game> games = {Studied(Wide), Game(SevenPayoffsOf({1, -1, -1, 1, -1, INT32_MAX, 1})),
+        Game(SevenPayoffsOf({1, -1, -1, 1, -1, INT32_MIN, 1})), Studied(FarBreakpoint)};
+    for (const Game& game : games) {
         window_->SetGame(game, std::nullopt);
         const int low = Slider()->minimum();
         const int high = Slider()->maximum();
@@ -839,7 +839,7 @@ TEST_F(ExploreWindowTest, HandleMarkerAndFieldAgreeAtTheEdges)
             EXPECT_TRUE(IsAcceptedN(n));
             EXPECT_EQ(Slider()->value(), value);
             EXPECT_EQ(Field()->text(), QString::fromStdString(RationalText(n)));
-            EXPECT_EQ(window_->Game().n, n);
+            EXPECT_EQ(window_->AtCurrentN().n, n);
             if (before) {
                 EXPECT_GT(n, *before);
             }
@@ -948,7 +948,7 @@ TEST_F(ExploreWindowTest, PayoffFieldsTakeExpressionsInN)
     EXPECT_EQ(window_->Studied().Payoffs()[5], (Affine{2, 0}));
     EXPECT_EQ(window_->Studied().Payoffs()[0], (Affine{1, 0}));
     EXPECT_EQ(window_->N(), 3);
-    EXPECT_EQ(window_->Game().n, 3);
+    EXPECT_EQ(window_->AtCurrentN().n, 3);
 }
 
 // Hidden answers leave the game and the ranges' texts, and nothing that
@@ -959,7 +959,7 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     window_->SetGame(Studied(HawkDove), Rational(2));
     auto* strip = Find<RangeMap>("exploreRanges");
     auto* diagram = Find<DiagramView>("exploreDiagram");
-    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
+    const DiagramGeometry geometry(QRectF(diagram->rect()), window_->AtCurrentN(), DiagramView::Legend());
     const QPointF mixed = geometry.ToPoint(Rational(1, 2), Rational(1, 2)); // p* = q* = n/4
     ASSERT_NE(diagram->ToolTipAt(mixed), diagram->toolTip());
 
@@ -967,10 +967,10 @@ TEST_F(ExploreWindowTest, HiddenAnswersShowNoEquilibria)
     window_->SetN(N("3"));
     EXPECT_EQ(Table()->rowCount(), 0);
     EXPECT_TRUE(Derivation().isEmpty());
-    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->Game(), DiagramView::Legend());
+    const DiagramGeometry atThree(QRectF(diagram->rect()), window_->AtCurrentN(), DiagramView::Legend());
     EXPECT_EQ(diagram->ToolTipAt(atThree.ToPoint(Rational(3, 4), Rational(3, 4))), diagram->toolTip());
     for (std::size_t i = 0; i < strip->RangeCount(); ++i) {
-        EXPECT_FALSE(strip->RangeText(i).isEmpty());
+        EXPECT_FALSE(strip->NIntervalText(i).isEmpty());
         EXPECT_TRUE(strip->Summary(i).isEmpty());
         EXPECT_TRUE(strip->TypeText(i).isEmpty());
         EXPECT_FALSE(strip->accessibleDescription().contains(

@@ -295,7 +295,7 @@ QString PdfText(const QString& path)
 TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
 {
     const ReportCase& c = GetParam();
-    const GameState state = testsupport::Game(c.payoffs);
+    const SevenPayoffs state = testsupport::SevenPayoffsOf(c.payoffs);
     for (std::size_t i = 0; i < c.payoffs.size(); ++i)
         c_.payoffEdits[i]->setText(QString::number(c.payoffs[i]));
     EXPECT_FALSE(window_->CurrentReport().has_value()); // nothing calculated yet
@@ -304,7 +304,7 @@ TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
     const std::optional<Report> report = window_->CurrentReport();
     ASSERT_TRUE(report.has_value());
 
-    EXPECT_EQ(*report, MakeReport(AnalysedGame(state), Separator(), report->date));
+    EXPECT_EQ(*report, MakeReport(Game(state), Separator(), report->date));
     // A page in English writes a point whatever the system's locale; a
     // Russian one the system's separator, as the listing does.
     const QString separator = testsupport::RunLanguage() == Language::English ? QStringLiteral(".") : Separator();
@@ -320,13 +320,13 @@ TEST_P(ReportTest, IsTheCommandLinesPageOfTheGameCalculated)
     // best responses with n increasing, whichever order the buttons take.
     const QString b21 = QString::number(c.payoffs[5]);
     const QString ranges[3] = {QStringLiteral("n<") + b21, QStringLiteral("n=") + b21, QStringLiteral("n>") + b21};
-    const std::array<Range, 3> views = ViewRanges(state);
+    const std::array<SideOfB21, 3> views = ViewRanges(state);
     EXPECT_EQ(report->captions[0], testsupport::Tr("Report", "Ответ игрока 1"));
     EXPECT_EQ(report->diagrams[0], 0U);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(report->captions.at(i + 1), testsupport::Tr("Report", "Ответы обоих игроков при %1").arg(ranges[i]));
         ASSERT_GE(report->diagrams.at(i + 1), 1U);
-        EXPECT_EQ(RangeText(state, views.at(report->diagrams.at(i + 1) - 1)), ranges[i].toStdString());
+        EXPECT_EQ(SideText(state, views.at(report->diagrams.at(i + 1) - 1)), ranges[i].toStdString());
     }
     const QString qStar = QString::fromUtf8(c.qStar).replace(QLatin1Char('.'), separator);
     EXPECT_EQ(report->qStar,
@@ -436,9 +436,9 @@ TEST_F(ExportTest, ExplorerDiagramSavesUnderItsCaptionWithoutBlankBands)
     // The explorer's kind of view, at a size wider than high, where the
     // square leaves bands left and right of it.
     DiagramView diagram(services_);
-    diagram.SetGame(AnalysedGame(testsupport::Game({1, -1, -1, 1, -1, 1, 1})).At(0));
+    diagram.SetGame(Game(testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1})).At(0));
     diagram.resize(700, 420);
-    const QString caption = GameCaption(StudiedGame(testsupport::Game({1, -1, -1, 1, -1, 1, 1})), 0);
+    const QString caption = GameCaption(Game(testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1})), 0);
     EXPECT_TRUE(caption.contains(QStringLiteral("(1, -1, -1, 1, -1, 1, 1, n), n = 0"))) << caption.toStdString();
     diagram.SetCaption(caption);
     SaveDiagramFrom(&diagram, Path("explorer.png"));
@@ -476,7 +476,7 @@ TEST_F(ExportTest, ExplorerDiagramSavesUnderItsCaptionWithoutBlankBands)
 // as the listing has it; a page in English always with a point.
 TEST(ReportNumbers, FollowThePagesLanguage)
 {
-    const AnalysedGame pennies(testsupport::Game({1, -1, -1, 1, -1, 1, 1}));
+    const Game pennies(testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1}));
     const Report report = MakeReport(pennies, QStringLiteral(","), QDate(2024, 5, 1));
     const bool english = testsupport::RunLanguage() == Language::English;
     EXPECT_EQ(report.qStar, english ? QStringLiteral("q* = 0.5") : QStringLiteral("q* = 0,5"));
@@ -486,12 +486,12 @@ TEST(ReportNumbers, FollowThePagesLanguage)
 }
 
 // The eight payoffs of a game, each an expression in n.
-StudiedGame EightPayoffGame(const std::array<const char*, 8>& payoffs)
+Game EightPayoffGame(const std::array<const char*, 8>& payoffs)
 {
     AffinePayoffs parsed;
     for (std::size_t i = 0; i < payoffs.size(); ++i)
         parsed[i] = ParseAffine(payoffs[i]);
-    return StudiedGame(parsed);
+    return Game(parsed);
 }
 
 // "(s12;s21)" for a pure profile, "(p*s11+(1-p)*s12;q*s21+(1-q)*s22, p=3/4,
@@ -551,7 +551,7 @@ TEST_P(ReportAtNTest, HoldsEveryEquilibriumWithItsPayoffs)
         for (std::size_t i = 0; i < seven.size(); ++i)
             seven[i] = std::stoi(c.payoffs[i]);
     }
-    const StudiedGame game = c.seven ? StudiedGame(AnalysedGame(testsupport::Game(seven))) : EightPayoffGame(c.payoffs);
+    const Game game = c.seven ? Game(Game(testsupport::SevenPayoffsOf(seven))) : EightPayoffGame(c.payoffs);
     const Rational n = ParseN(c.n);
     testmodel::Values values;
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -631,7 +631,7 @@ TEST(ReportAtNByHand, HawkAndDoveAtThree)
 // range and captioned with it.
 TEST_F(ExportTest, RangesReportDrawsEveryRangeInIncreasingN)
 {
-    const StudiedGame game = EightPayoffGame({"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"});
+    const Game game = EightPayoffGame({"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"});
     const RangesReport report = MakeRangesReport(game, QDate(2024, 5, 1));
     // a = d = n/2 - 2 and c = -n/2, e = n/2 change sign at 4 and at 0.
     const char* ranges[] = {"n<0", "n=0", "0<n<4", "n=4", "n>4"};

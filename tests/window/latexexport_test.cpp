@@ -34,7 +34,7 @@ WindowServices Services(Asked& asked)
     return services;
 }
 
-const StudiedGame Pennies(testsupport::Game({1, -1, -1, 1, -1, 1, 1}));
+const Game Pennies(testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1}));
 
 TEST(SaveTikzWithDialog, WritesTheDocumentWithItsSuffix)
 {

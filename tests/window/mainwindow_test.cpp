@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "graphs/diagrams.h"
 #include "tests/support/language.h"
 #include "tests/window/windowfixture.h"
@@ -199,7 +199,7 @@ TEST_F(CalculateTest, InitialTextsGiveTheListingAndResultMode)
     EXPECT_EQ(c_.responseViewButtons[0]->text(), Caption("n<19"));
     EXPECT_EQ(c_.responseViewButtons[1]->text(), Caption("n=19"));
     EXPECT_EQ(c_.responseViewButtons[2]->text(), Caption("n>19"));
-    const GameState expected{10, 20, 0, 0, 10, 19, 15};
+    const SevenPayoffs expected{10, 20, 0, 0, 10, 19, 15};
     EXPECT_EQ(window_->State(), expected);
 
     // Again in result mode: same texts, same listing, still result mode.
@@ -309,7 +309,7 @@ TEST_P(CalculateFailureTest, ShowsTheMessageAndPointsAtTheField)
     EXPECT_EQ(window_->focusWidget(), failed);
     EXPECT_EQ(failed->selectedText(), failed->text());
     // Payoffs before the failing field are read, the rest keep their values.
-    const GameState& s = window_->State();
+    const SevenPayoffs& s = window_->State();
     for (std::size_t i = 0; i < PayoffFields.size(); ++i) {
         const std::int32_t expected = i < c.field ? c_.payoffEdits[i]->text().toInt() : 0;
         EXPECT_EQ(s.*PayoffFields[i], expected) << "field " << i;

@@ -80,7 +80,7 @@ TEST(RangeMapTest, NineRangesEachKeepACellAndTheirWords)
     ASSERT_EQ(strip.RangeCount(), std::size(texts));
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         SCOPED_TRACE(texts[i]);
-        EXPECT_EQ(strip.RangeText(i).toStdString(), texts[i]);
+        EXPECT_EQ(strip.NIntervalText(i).toStdString(), texts[i]);
         const QRectF cell = strip.CellRect(i);
         EXPECT_TRUE(QRectF(strip.rect()).contains(cell));
         EXPECT_NEAR(cell.width(), strip.CellRect(0).width(), 1e-9);
@@ -88,7 +88,7 @@ TEST(RangeMapTest, NineRangesEachKeepACellAndTheirWords)
             EXPECT_NEAR(cell.left(), strip.CellRect(i - 1).right(), 1e-9);
         }
         const QString shown = testsupport::Hover(&strip, cell.center().toPoint()).text;
-        EXPECT_TRUE(shown.startsWith(strip.RangeText(i) + QStringLiteral(": "))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(strip.NIntervalText(i) + QStringLiteral(": "))) << shown.toStdString();
         EXPECT_TRUE(shown.contains(strip.Summary(i)));
         EXPECT_TRUE(shown.contains(strip.TypeText(i)));
         EXPECT_FALSE(strip.Summary(i).isEmpty());
@@ -106,7 +106,7 @@ TEST(RangeMapTest, NineRangesEachKeepACellAndTheirWords)
     for (std::size_t i = 0; i < strip.RangeCount(); ++i) {
         EXPECT_TRUE(strip.Summary(i).isEmpty());
         EXPECT_TRUE(strip.TypeText(i).isEmpty());
-        EXPECT_EQ(testsupport::Hover(&strip, strip.CellRect(i).center().toPoint()).text, strip.RangeText(i));
+        EXPECT_EQ(testsupport::Hover(&strip, strip.CellRect(i).center().toPoint()).text, strip.NIntervalText(i));
     }
 }
 
@@ -121,7 +121,7 @@ TEST(RangeMapTest, InnerValuesOfAnotherTypeAreNamedAndMarked)
     strip.resize(700, strip.sizeHint().height());
     strip.SetGame(analysis, Rational(-4), Rational(6));
     const std::size_t last = strip.RangeCount() - 1;
-    ASSERT_EQ(strip.RangeText(last).toStdString(), "n>1");
+    ASSERT_EQ(strip.NIntervalText(last).toStdString(), "n>1");
     EXPECT_EQ(strip.TypeText(last).toStdString(),
         testsupport::InRunLanguage("доминирование; при n=2, n=3 вырожденная", "dominance; degenerate at n=2, n=3")
             .toStdString());

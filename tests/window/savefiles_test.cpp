@@ -4,7 +4,7 @@
 // set written all or none when a write fails in its middle (RLIMIT_FSIZE,
 // a file size the system refuses, as a disk that fills up would).
 #include "analysis/affine.h"
-#include "analysis/views.h"
+#include "analysis/game.h"
 #include "documents/filetargets.h"
 #include "documents/savefiles.h"
 
@@ -144,13 +144,13 @@ TEST(FileIdentity, RefusalNamesTheFirstTwoThatAreOneFile)
 
 // Hawk-Dove with value n and cost 4: five ranges of n, whose diagrams
 // differ in size.
-StudiedGame HawkDove()
+Game HawkDove()
 {
     const char* payoffs[] = {"(n-4)/2", "(n-4)/2", "n", "0", "0", "n", "n/2", "n/2"};
     AffinePayoffs parsed;
     for (std::size_t i = 0; i < parsed.size(); ++i)
         parsed[i] = ParseAffine(payoffs[i]);
-    return StudiedGame(parsed);
+    return Game(parsed);
 }
 
 // Files longer than `limit` bytes refused while it stands (EFBIG instead of
@@ -183,7 +183,7 @@ TEST(SvgSet, AllOrNoneWhenAWriteFailsMidway)
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QDir dir(scratch.path());
-    const StudiedGame game = HawkDove();
+    const Game game = HawkDove();
     const QString probe = dir.filePath(QStringLiteral("probe"));
     ASSERT_EQ(SaveRangeSvgs(probe, game).toStdString(), "");
     std::vector<qint64> sizes;

@@ -4,7 +4,7 @@
 //   NASH2X2_SESSION_SEED    the seed (default fixed, so CI repeats itself)
 //   NASH2X2_SESSION_EVENTS  how many events (default 3000)
 #include "analysis/errors.h"
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 #include "analysis/texts.h"
 #include "documents/windowservices.h"
 #include "graphs/diagrams.h"
@@ -30,7 +30,7 @@ unsigned long long EnvNumber(const char* name, unsigned long long fallback)
 
 // What the window should show, kept apart from the window.
 struct Model {
-    GameState state;
+    SevenPayoffs state;
     bool result = false;
     bool about = false;
     bool fraction = false;
@@ -108,7 +108,7 @@ protected:
             views[i] = texts[i];
         }
         try {
-            ReadPayoffs(model.state, views);
+            ReadSevenPayoffs(model.state, views);
         } catch (const ConversionError& error) {
             ++model.errors;
             model.lastError = ErrorMessageText(QString::fromStdString(error.Message()));
@@ -118,7 +118,7 @@ protected:
         for (std::size_t view = 0; view < 3; ++view)
             model.captions[view]
                 = testsupport::Tr("ControlTexts", "Показать q(p) %1")
-                      .arg(QString::fromStdString(RangeText(model.state, ViewRanges(model.state)[view])));
+                      .arg(QString::fromStdString(SideText(model.state, ViewRanges(model.state)[view])));
         model.listing = Join(ListingLines(model.state, QLocale::system().decimalPoint().toStdString()));
     }
 
@@ -143,7 +143,7 @@ protected:
         // The window holds the game it shows, and only while it shows it.
         ASSERT_EQ(window_->Result().has_value(), model.result);
         if (model.result) {
-            ASSERT_EQ(window_->Result()->State(), model.state);
+            ASSERT_EQ(window_->Result()->Seven().value(), model.state);
         }
         for (std::size_t i = 0; i < 4; ++i)
             ASSERT_EQ(c_.diagrams[i]->Drawing().Image(), model.images[i].Image()) << "diagram " << i;
@@ -188,14 +188,14 @@ TEST_F(SessionTest, RandomEventsKeepTheWindowConsistent)
             } else if (button == w.aboutOkButton) {
                 m.about = false;
             } else if (button == w.playerOneViewButton) {
-                DrawPOfQ(m.images[0], AnalysedGame(m.state), 1);
+                DrawPOfQ(m.images[0], Game(m.state), 1);
             } else {
                 const auto view = static_cast<std::size_t>(
                     std::find(w.responseViewButtons.begin(), w.responseViewButtons.end(), button)
                     - w.responseViewButtons.begin());
-                const Range range = ViewRanges(m.state)[view];
-                DrawResponsesView(m.images[view + 1], AnalysedGame(m.state), range);
-                m.labels[view] = QString::fromStdString(RangeText(m.state, range));
+                const SideOfB21 range = ViewRanges(m.state)[view];
+                DrawResponsesView(m.images[view + 1], Game(m.state), range);
+                m.labels[view] = QString::fromStdString(SideText(m.state, range));
             }
             if (button == w.responseViewButtons[2]) {
                 const PStarFraction fraction = PStarTexts(m.state);

@@ -23,14 +23,14 @@ struct ViewButtonCase {
 
 class ViewButtonsTest : public testsupport::WindowFixture, public ::testing::WithParamInterface<ViewButtonCase> { };
 
-QImage Expected(const GameState& state, std::size_t view)
+QImage Expected(const SevenPayoffs& state, std::size_t view)
 {
     Canvas canvas;
     DrawFrames(canvas);
     if (view == 0)
-        DrawPOfQ(canvas, AnalysedGame(state), 1);
+        DrawPOfQ(canvas, Game(state), 1);
     else
-        DrawResponsesView(canvas, AnalysedGame(state), ViewRanges(state)[view - 1]);
+        DrawResponsesView(canvas, Game(state), ViewRanges(state)[view - 1]);
     return canvas.Image();
 }
 
@@ -40,7 +40,7 @@ TEST_P(ViewButtonsTest, EachDrawsOnItsDiagramAndSetsItsLabels)
     SetPayoffs(c.payoffs);
     Click(c_.calculateButton);
     ASSERT_TRUE(errors_.empty());
-    const GameState& state = window_->State();
+    const SevenPayoffs& state = window_->State();
 
     for (QPushButton* button : c_.ViewButtons())
         Click(button);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "analysis/gamestate.h"
+#include "analysis/sevenpayoffs.h"
 
 #include "analysis/conversions.h"
 #include "analysis/errors.h"
 
 namespace nash2x2 {
 
-void ReadPayoffs(GameState& state, const PayoffTexts& texts)
+void ReadSevenPayoffs(SevenPayoffs& state, const PayoffTexts& texts)
 {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         try {
@@ -18,39 +18,39 @@ void ReadPayoffs(GameState& state, const PayoffTexts& texts)
     }
 }
 
-std::int64_t QNumerator(const GameState& state)
+std::int64_t QNumerator(const SevenPayoffs& state)
 {
     return std::int64_t{state.A22} - state.A12;
 }
 
-std::int64_t QDenominator(const GameState& state)
+std::int64_t QDenominator(const SevenPayoffs& state)
 {
     return ((std::int64_t{state.A11} - state.A21) + state.A22) - state.A12;
 }
 
-std::int64_t K(const GameState& state)
+std::int64_t K(const SevenPayoffs& state)
 {
     return (std::int64_t{state.B11} - state.B21) - state.B12;
 }
 
-Signs SignsOf(const GameState& state)
+Signs SignsOf(const SevenPayoffs& state)
 {
     return {
         Sign(std::int64_t{state.A11} - state.A21), Sign(QNumerator(state)), Sign(std::int64_t{state.B11} - state.B12)};
 }
 
-std::optional<Fraction> QStar(const GameState& state)
+std::optional<Int64Quotient> QStar(const SevenPayoffs& state)
 {
     const std::int64_t denominator = QDenominator(state);
     if (denominator == 0)
         return std::nullopt;
     const std::int64_t numerator = QNumerator(state);
-    return denominator < 0 ? Fraction{-numerator, -denominator} : Fraction{numerator, denominator};
+    return denominator < 0 ? Int64Quotient{-numerator, -denominator} : Int64Quotient{numerator, denominator};
 }
 
-std::int64_t QPixels(const GameState& state)
+std::int64_t QPixels(const SevenPayoffs& state)
 {
-    const std::optional<Fraction> q = QStar(state);
+    const std::optional<Int64Quotient> q = QStar(state);
     if (!q)
         return 0;
     // |100 * numerator| < 2^42: no overflow, and integer division truncates
@@ -58,7 +58,7 @@ std::int64_t QPixels(const GameState& state)
     return 100 * q->numerator / q->denominator;
 }
 
-Regime PlayerOneRegime(const GameState& state)
+Regime PlayerOneRegime(const SevenPayoffs& state)
 {
     if (state.A11 > state.A21)
         return Regime::Greater;
@@ -67,7 +67,7 @@ Regime PlayerOneRegime(const GameState& state)
     return Regime::Less;
 }
 
-Orientation PlayerTwoOrientation(const GameState& state)
+Orientation PlayerTwoOrientation(const SevenPayoffs& state)
 {
     if (state.B12 < state.B11)
         return Orientation::Below;
@@ -76,7 +76,7 @@ Orientation PlayerTwoOrientation(const GameState& state)
     return Orientation::Equal;
 }
 
-bool InListingFamily(const GameState& state)
+bool InListingFamily(const SevenPayoffs& state)
 {
     return state.A22 > state.A12 && state.B11 > state.B12;
 }
