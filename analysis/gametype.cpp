@@ -192,4 +192,38 @@ std::optional<SymmetricName> NameThroughout(
 
 } // namespace
 
+std::string_view TypeKey(GameType type)
+{
+    switch (type) {
+    case GameType::Dominance:
+        return "dominance";
+    case GameType::Coordination:
+        return "coordination";
+    case GameType::AntiCoordination:
+        return "anti-coordination";
+    case GameType::Cyclic:
+        return "cyclic";
+    case GameType::Degenerate:
+        break;
+    }
+    return "degenerate";
+}
+
+std::string_view NameKey(SymmetricName name)
+{
+    switch (name) {
+    case SymmetricName::PrisonersDilemma:
+        return "prisoners-dilemma";
+    case SymmetricName::Chicken:
+        return "chicken";
+    case SymmetricName::StagHunt:
+        return "stag-hunt";
+    case SymmetricName::Deadlock:
+        return "deadlock";
+    case SymmetricName::Harmony:
+        break;
+    }
+    return "harmony";
+}
+
 } // namespace nash2x2

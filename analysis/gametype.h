@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace nash2x2 {
@@ -79,6 +80,12 @@ struct RangeType {
     // The type at n, a value of the range.
     [[nodiscard]] GameType At(const Rational& n) const;
 };
+
+// The words machine output uses for them (the JSON, the Python module):
+// "dominance", "coordination", "anti-coordination", "cyclic", "degenerate";
+// "prisoners-dilemma", "chicken", "stag-hunt", "deadlock", "harmony".
+std::string_view TypeKey(GameType type);
+std::string_view NameKey(SymmetricName name);
 
 // Everything that names a range's type or the type at n asks these two.
 RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index);

@@ -157,41 +157,17 @@ Rational ProbabilityFrom(py::handle value)
 
 // ---- Words --------------------------------------------------------------
 
-// The same words as the command line's JSON.
-const char* TypeText(GameType type)
+// The command line's JSON words.
+std::string TypeText(GameType type)
 {
-    switch (type) {
-    case GameType::Dominance:
-        return "dominance";
-    case GameType::Coordination:
-        return "coordination";
-    case GameType::AntiCoordination:
-        return "anti-coordination";
-    case GameType::Cyclic:
-        return "cyclic";
-    case GameType::Degenerate:
-        break;
-    }
-    return "degenerate";
+    return std::string(TypeKey(type));
 }
 
 py::object NameText(const std::optional<SymmetricName>& name)
 {
     if (!name)
         return py::none();
-    switch (*name) {
-    case SymmetricName::PrisonersDilemma:
-        return py::str("prisoners-dilemma");
-    case SymmetricName::Chicken:
-        return py::str("chicken");
-    case SymmetricName::StagHunt:
-        return py::str("stag-hunt");
-    case SymmetricName::Deadlock:
-        return py::str("deadlock");
-    case SymmetricName::Harmony:
-        break;
-    }
-    return py::str("harmony");
+    return py::str(std::string(NameKey(*name)));
 }
 
 void AppendHtml(std::string& out, std::string_view text)
@@ -423,7 +399,7 @@ std::string HtmlOf(const GamePointer& game)
         html += "</td><td>";
         html += TypeText(TypeOfRange(analysis, i));
         html += "</td><td>";
-        const py::object name = NameText(SymmetricNameAt(analysis.Payoffs(), analysis.PointIn(i)));
+        const py::object name = NameText(RangeTypeOf(analysis, i).name);
         html += name.is_none() ? std::string() : name.cast<std::string>();
         html += "</td></tr>\n";
     }
@@ -594,13 +570,9 @@ Ratio in n (p* for p, q* for q).)")
             "The kind of game in the range: 'dominance', 'coordination', 'anti-coordination', 'cyclic' or "
             "'degenerate' (a range that is one value is degenerate).")
         .def_property_readonly(
-            "name",
-            [](const PyRange& self) {
-                const GameAnalysis& analysis = self.game->analysis;
-                return NameText(SymmetricNameAt(analysis.Payoffs(), analysis.PointIn(self.index)));
-            },
-            "The name of a strict symmetric game inside the range: 'prisoners-dilemma', 'chicken', 'stag-hunt', "
-            "'deadlock', 'harmony', or None.")
+            "name", [](const PyRange& self) { return NameText(RangeTypeOf(self.game->analysis, self.index).name); },
+            "The name of a strict symmetric game all through the range, as the JSON gives it: "
+            "'prisoners-dilemma', 'chicken', 'stag-hunt', 'deadlock', 'harmony', or None.")
         .def(
             "__contains__", [](const PyRange& self, const py::object& n) { return self.Range().Contains(NFrom(n)); },
             "Whether n lies in the range.")

@@ -183,6 +183,9 @@ def test_listing_and_json_are_the_command_lines(payoffs, affine):
     assert run(*arguments) == (0, game.listing() + "\n", "")
     status, out, _ = run("--json", *arguments)
     assert status == 0 and json.loads(out) == game.to_json()
+    # Each range names its type and game as the JSON does.
+    for found, written in zip(game.ranges, json.loads(out)["ranges"]):
+        assert (found.type, found.name) == (written["type"], written["name"])
     for n in game.breakpoints[:2] + [Fraction(-7, 2)]:
         at = game.at(n)
         assert run("--n", str(n), *arguments) == (0, at.line() + "\n", "")
