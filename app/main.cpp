@@ -157,6 +157,34 @@ std::vector<std::string> ExportQtArguments(const nash2x2::cli::Options& options)
     return arguments;
 }
 
+// What a run that writes files through Qt's painting needs, with no window
+// and no display: the application object, made with Qt's own options as
+// given and the runtime folder's warning held back, and the translations of
+// `language` installed for the files' words.
+class FileWriting {
+public:
+    FileWriting(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
+        : storage_(ExportQtArguments(options))
+    {
+        argv_.push_back(programName);
+        for (std::string& argument : storage_)
+            argv_.push_back(argument.data());
+        argc_ = static_cast<int>(argv_.size());
+        argv_.push_back(nullptr);
+        startMessages.quietRuntimeFolder = true;
+        application_ = StartApplication<QGuiApplication>(argc_, argv_.data());
+        translations_.emplace(language);
+        translations_->Install();
+    }
+
+private:
+    std::vector<std::string> storage_;
+    std::vector<char*> argv_;
+    int argc_ = 0; // Qt keeps a reference to it
+    std::unique_ptr<QGuiApplication> application_;
+    std::optional<nash2x2::Translations> translations_;
+};
+
 // --report and --svg: the payoffs checked and converted as the command line
 // does, then the files written through Qt's painting.
 int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
@@ -170,16 +198,7 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
         = request->state ? std::optional<nash2x2::Game>(*request->state) : std::nullopt;
     const nash2x2::Game game = seven ? nash2x2::Game(*seven) : nash2x2::Game(request->payoffs);
 
-    std::vector<std::string> storage = ExportQtArguments(options);
-    std::vector<char*> qtArgv = {programName};
-    for (std::string& argument : storage)
-        qtArgv.push_back(argument.data());
-    int qtArgc = static_cast<int>(qtArgv.size());
-    qtArgv.push_back(nullptr);
-    startMessages.quietRuntimeFolder = true;
-    const auto application = StartApplication<QGuiApplication>(qtArgc, qtArgv.data());
-    nash2x2::Translations translations(language); // the report's words, in the window's language
-    translations.Install();
+    const FileWriting writing(options, language, programName); // the report's words, in the window's language
 
     const QString separator = QLocale::system().decimalPoint();
     const auto fail = [](const QString& error) {
@@ -244,16 +263,7 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
 // without a display, both targets checked before either is written.
 int RunSheet(const nash2x2::cli::Options& options, nash2x2::Language language, char* programName)
 {
-    std::vector<std::string> storage = ExportQtArguments(options);
-    std::vector<char*> qtArgv = {programName};
-    for (std::string& argument : storage)
-        qtArgv.push_back(argument.data());
-    int qtArgc = static_cast<int>(qtArgv.size());
-    qtArgv.push_back(nullptr);
-    startMessages.quietRuntimeFolder = true;
-    const auto application = StartApplication<QGuiApplication>(qtArgc, qtArgv.data());
-    nash2x2::Translations translations(language);
-    translations.Install();
+    const FileWriting writing(options, language, programName);
 
     const auto fail = [](const QString& error) {
         nash2x2::cli::DescriptorOutput(2).Write(nash2x2::ErrorMessageText(error).toStdString() + '\n');
