@@ -17,6 +17,7 @@
 #include "documents/latexexport.h"
 #include "documents/problemsheet.h"
 #include "documents/report.h"
+#include "documents/safewriting.h"
 #include "documents/savefiles.h"
 #include "documents/translations.h"
 #include "documents/windowservices.h"
@@ -215,7 +216,7 @@ int RunExport(const nash2x2::cli::Options& options, nash2x2::Language language, 
     if (options.report)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.report));
     if (refusal.isEmpty() && options.svgFolder)
-        refusal = nash2x2::RefusalOfSvgFolder(QString::fromStdString(*options.svgFolder), svgNames);
+        refusal = nash2x2::RefusalOfFileSet(QString::fromStdString(*options.svgFolder), svgNames);
     if (refusal.isEmpty() && options.tikz)
         refusal = nash2x2::RefusalToWrite(QString::fromStdString(*options.tikz));
     // No two of them one file by any name.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "documents/latexexport.h"
 
-#include "documents/savefiles.h"
+#include "documents/safewriting.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -9,6 +9,7 @@
 #include "documents/diagramlegend.h"
 #include "documents/latexexport.h"
 #include "documents/report.h"
+#include "documents/safewriting.h"
 #include "documents/savefiles.h"
 #include "graphs/latexmath.h"
 #include "graphs/rationaltext.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Writing pictures and the report to files. Every file is written to a
-// temporary file beside it and renamed over the target only when whole, so a
-// failed write (a missing folder, no permission, a full disk) leaves no
-// half-written file behind. Each function returns an empty text on success,
-// or the message to show the user.
+// Pictures, reports and printed pages made into files: PNG, SVG and PDF
+// drawn here, and written through the safe writing (safewriting.h), as every
+// file is. Each function returns an empty text on success, or the message
+// to show the user.
 #pragma once
 
 #include "analysis/game.h"
@@ -18,7 +17,6 @@
 
 #include <functional>
 
-class QByteArray;
 class QPainter;
 class QPrinter;
 
@@ -26,9 +24,6 @@ namespace nash2x2 {
 
 // A drawing into a rectangle, as the diagrams draw.
 using Drawing = std::function<void(QPainter& painter, const QRectF& bounds)>;
-
-// `bytes` as the file at `path`, written as every file here is.
-[[nodiscard]] QString SaveBytes(const QString& path, const QByteArray& bytes);
 
 [[nodiscard]] QString SavePng(const QString& path, const QImage& image);
 
@@ -65,7 +60,7 @@ QImage RenderedPicture(QSize size, const Drawing& drawing, qreal ratio);
 // Any document of `pages` A4 pages as PDF, page `index` (from 0) painted by
 // `paint` into the whole page, as the reports are.
 using PagePainter = std::function<void(QPainter& painter, const QRectF& page, int index)>;
-QString SavePdfPages(const QString& path, int pages, const PagePainter& paint);
+[[nodiscard]] QString SavePdfPages(const QString& path, int pages, const PagePainter& paint);
 
 // The files `--svg` writes for a game given as seven payoffs (ViewSvgNames),
 // as eight payoffs in n (RangeSvgNames: one per range, in increasing n), or
@@ -74,10 +69,8 @@ QStringList ViewSvgNames();
 QStringList RangeSvgNames(const GameAnalysis& analysis);
 QString DiagramSvgName();
 
-// The SVG sets below are written all or none: each file under a temporary
-// name in `folder`, all renamed into place only when every one is written;
-// after a failure no file of the set has changed, and a folder made for
-// them is gone. RefusalOfSvgFolder is asked first.
+// The SVG sets below are written all or none, by SaveFileSet; its
+// RefusalOfFileSet, with the set's names above, is asked first.
 
 // player1.svg, below.svg, at.svg and above.svg in `folder`, made when
 // missing: player 1's best response and both best responses for n below,
@@ -93,30 +86,8 @@ QString DiagramSvgName();
 // game at n, under GameCaption.
 [[nodiscard]] QString SaveDiagramSvg(const QString& folder, const Game& game, const Rational& n);
 
-// Whether the files of one run may be written: empty when `paths` name
-// different files, else the message naming the first two that are one file
-// by any name (see SameFile: "-" and /dev/stdout, a link, "dir/.."): one
-// would overwrite the other, or both would run together on standard output;
-// or when one, not yet there, would have to be the folder of another.
-QString RefusalOfOneFileTwice(const QStringList& paths);
-
-// Whether `path` may be written: empty when it may, else the message. A
-// regular file (or none) is replaced whole, a device or a FIFO is written
-// directly, "-" is standard output; a folder or a socket is refused.
-QString RefusalToWrite(const QString& path);
-
-// Whether the files `names` may be written into `folder`: empty when they
-// may, else the message. Any of them that stands there must be a regular
-// file, not a symbolic link, a folder or a device; and the folder, or the
-// nearest one above it that exists, must be a folder. Without names, those
-// of SaveViewSvgs.
-QString RefusalOfSvgFolder(const QString& folder, const QStringList& names = ViewSvgNames());
-
 // Prints the page on a printer already set up; empty when it printed, else
 // the message.
 [[nodiscard]] QString PrintPage(QPrinter& printer, const Drawing& page);
-
-// "Не удалось записать файл «…»: …": the message of a write that failed.
-QString WriteFailedText(const QString& path, const QString& reason);
 
 } // namespace nash2x2
