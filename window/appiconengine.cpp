@@ -2,7 +2,9 @@
 #include "window/appiconengine.h"
 
 #include "graphs/appicon.h"
+#include "window/drawnicons.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
@@ -10,19 +12,46 @@
 
 namespace nash2x2 {
 
+namespace {
+
+// The icon at `side` pixels: drawn with the program when it is one of
+// those sizes, else now.
+QImage IconImage(int side)
+{
+    for (const DrawnIcon& icon : DrawnIcons()) {
+        if (icon.side == side) {
+            // QImage only reads the words it is lent; copy() gives it its own.
+            return QImage(reinterpret_cast<const uchar*>(icon.pixels), side, side, static_cast<qsizetype>(side) * 4,
+                QImage::Format_ARGB32_Premultiplied)
+                .copy();
+        }
+    }
+    return AppIcon(side);
+}
+
+} // namespace
+
 void AppIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/)
 {
     const int side = std::min(rect.width(), rect.height());
-    painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), AppIcon(side));
+    painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), IconImage(side));
 }
 
 QPixmap AppIconEngine::pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/)
 {
     const int side = std::min(size.width(), size.height());
-    const auto drawn = drawn_.find(side);
-    if (drawn != drawn_.end())
-        return drawn->second;
-    return drawn_.emplace(side, QPixmap::fromImage(AppIcon(side))).first->second;
+    const auto made = made_.find(side);
+    if (made != made_.end())
+        return made->second;
+    return made_.emplace(side, QPixmap::fromImage(IconImage(side))).first->second;
+}
+
+QList<QSize> AppIconEngine::availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/)
+{
+    QList<QSize> sizes;
+    for (const DrawnIcon& icon : DrawnIcons())
+        sizes << QSize(icon.side, icon.side);
+    return sizes;
 }
 
 QIconEngine* AppIconEngine::clone() const
