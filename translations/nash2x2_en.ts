@@ -99,7 +99,8 @@
                    с --json — объект right, score, lines, missing. Ответ
                    больше 64 КБ или со строкой больше 4 КБ не читается
                      nash2x2 --grade ответ.txt --n 0 1 -1 -1 1 -1 1 1
-                     nash2x2 --grade - --exercise --seed 6 --kind at-n &lt; ответ.txt
+                     nash2x2 --grade - --exercise --seed 6 --kind at-n \
+                       &lt; ответ.txt
   --kind ranges|at-n  с --exercise (в окне и с --grade): для всех n (ranges,
                    по умолчанию: n в двух выигрышах и больше, три диапазона
                    n и больше) или при одном n (at-n); одно ЧИСЛО, вид и тип
@@ -107,7 +108,8 @@
                    с --kind at-n
   --type ТИП       с --exercise: dominance, coordination, anti-coordination
                    или cyclic: игра этого типа в одном из диапазонов или при n
-                     nash2x2 --grade ответ.txt --exercise --seed 3 --kind ranges
+                     nash2x2 --grade ответ.txt --exercise --seed 3 \
+                       --kind ranges
   --explore        открыть окно исследования с этой игрой (и n); выигрыши
                    в нём можно менять
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
@@ -147,7 +149,8 @@
                    рисунку на каждый диапазон n; рисунок и таблица стоят
                    между строками % begin и % end, их можно перенести в
                    свой документ
-                     nash2x2 --tikz игра.tex --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
+                     nash2x2 --tikz игра.tex --n 3 \
+                       &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
                    Окно не открывается, дисплей не нужен.
   --lang ru|en     язык окна, этой справки и вердиктов --grade: русский или
                    английский
@@ -232,7 +235,8 @@ Options:
                    count; with --json an object right, score, lines, missing.
                    An answer over 64 KB or with a line over 4 KB is not read
                      nash2x2 --grade answer.txt --n 0 1 -1 -1 1 -1 1 1
-                     nash2x2 --grade - --exercise --seed 6 --kind at-n &lt; answer.txt
+                     nash2x2 --grade - --exercise --seed 6 --kind at-n \
+                       &lt; answer.txt
   --kind ranges|at-n  with --exercise (in the window and with --grade): for
                    every n (ranges, the default: n in two payoffs or more,
                    three ranges of n or more) or at one n (at-n); the same
@@ -240,7 +244,8 @@ Options:
                    --grade. Earlier exercises: with --kind at-n
   --type TYPE      with --exercise: dominance, coordination, anti-coordination
                    or cyclic: a game of this type in one of its ranges or at n
-                     nash2x2 --grade answer.txt --exercise --seed 3 --kind ranges
+                     nash2x2 --grade answer.txt --exercise --seed 3 \
+                       --kind ranges
   --explore        open the explorer window with this game (and n); its
                    payoffs can be changed there
                      nash2x2 --explore --n 25 10 20 0 0 10 19 15
@@ -282,7 +287,8 @@ Options:
                    picture for each range of n; the picture and the table lie
                    between the lines % begin and % end, to be moved into a
                    document of your own
-                     nash2x2 --tikz game.tex --n 3 &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
+                     nash2x2 --tikz game.tex --n 3 \
+                       &apos;(n-4)/2&apos; &apos;(n-4)/2&apos; n 0 0 n n/2 n/2
                    No window opens and no display is needed.
   --lang ru|en     the language of the window, of this help and of --grade&apos;s
                    verdicts: Russian or English (without it, the system&apos;s
