@@ -353,6 +353,11 @@ void CheckPanel::StartExercise(ExerciseKind kind, bool curvesShown)
     kindBox_->setCurrentIndex(kindBox_->findData(static_cast<int>(kind)));
     grade_.reset();
     answerEdit_->clear();
+    // The notation, shown in the empty box until the student types: the
+    // sample on a line of its own, as an answer line is written.
+    answerEdit_->setPlaceholderText(kind == ExerciseKind::Ranges
+            ? tr("Например:\nE=  (s11;s22),  (s12;s21),  0<n<4")
+            : tr("Например:\n(s11;s21),  (s12;q*s21+(1-q)*s22, q[0;1/3])"));
     ShowAnswerVerdicts({});
     ShowVerdict({});
     SetMark(std::nullopt);

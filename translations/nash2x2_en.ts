@@ -1456,6 +1456,18 @@ development, write
         <source>Не найдено: %1.</source>
         <translation>Missing: %1.</translation>
     </message>
+    <message>
+        <source>Например:
+E=  (s11;s22),  (s12;s21),  0&lt;n&lt;4</source>
+        <translation>For example:
+E=  (s11;s22),  (s12;s21),  0&lt;n&lt;4</translation>
+    </message>
+    <message>
+        <source>Например:
+(s11;s21),  (s12;q*s21+(1-q)*s22, q[0;1/3])</source>
+        <translation>For example:
+(s11;s21),  (s12;q*s21+(1-q)*s22, q[0;1/3])</translation>
+    </message>
 </context>
 <context>
     <name>nash2x2::DiagramView</name>

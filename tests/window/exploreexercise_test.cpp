@@ -5,6 +5,7 @@
 // the same game as the command line's --grade --exercise grades.
 #include "explorer/explorewindow.h"
 
+#include "analysis/answer.h"
 #include "analysis/exercise.h"
 #include "analysis/gameanalysis.h"
 #include "analysis/texts.h"
@@ -180,6 +181,22 @@ int BluePixels(const DiagramView& diagram)
 // In an exercise the curves and their q*, p* labels are hidden, in the
 // pixels and in what a screen reader hears, until "Показать кривые", which
 // the count records; with --curves they show from the start.
+// The empty answer box shows the notation its kind asks for, in the run's
+// language; the sample is one the answer reader takes: a line with a
+// range of n for every n, sets alone at one n.
+TEST_F(ExploreExerciseTest, TheEmptyAnswerShowsASampleTheReaderTakes)
+{
+    for (const ExerciseKind kind : {ExerciseKind::Ranges, ExerciseKind::AtN}) {
+        window_->StartExercise(5, kind, std::nullopt);
+        const QString placeholder = Find<QPlainTextEdit>("answerEdit")->placeholderText();
+        SCOPED_TRACE(Str(placeholder));
+        EXPECT_TRUE(placeholder.startsWith(InRunLanguage("Например:\n", "For example:\n")));
+        const AnswerReading reading = ReadAnswerLine(Str(placeholder.section(QLatin1Char('\n'), 1)));
+        ASSERT_TRUE(std::holds_alternative<AnswerLine>(reading));
+        EXPECT_EQ(std::get<AnswerLine>(reading).range.has_value(), kind == ExerciseKind::Ranges);
+    }
+}
+
 TEST_F(ExploreExerciseTest, CurvesAreHiddenUntilTheHint)
 {
     auto* diagram = Find<DiagramView>("exploreDiagram");
