@@ -201,11 +201,7 @@ py::object JsonObject(const std::string& members)
 
 // A game as it came in (seven whole numbers or eight payoffs in n) and its
 // analysis, shared by the ranges and games at n made from it.
-struct GameData {
-    std::optional<SevenPayoffs> seven;
-    GameAnalysis analysis;
-};
-using GamePointer = std::shared_ptr<const GameData>;
+using GamePointer = std::shared_ptr<const Game>;
 
 struct PyRatio {
     Ratio ratio;
@@ -246,7 +242,7 @@ struct PyEquilibriumSet {
     {
         const auto root = [](const std::optional<Ratio>& ratio) { return ratio ? RatioText(*ratio) : std::string(); };
         std::string text;
-        AppendPiece(text, piece, root(game->analysis.PStar()), root(game->analysis.QStar()));
+        AppendPiece(text, piece, root(game->Analysis().PStar()), root(game->Analysis().QStar()));
         return text;
     }
 };
@@ -255,7 +251,7 @@ struct PyRange {
     GamePointer game;
     std::size_t index = 0;
 
-    [[nodiscard]] const NInterval& Range() const { return game->analysis.Ranges()[index]; }
+    [[nodiscard]] const NInterval& Range() const { return game->Analysis().Ranges()[index]; }
 };
 
 struct PyExactSet {
@@ -299,7 +295,7 @@ GamePointer MakeGame(const py::sequence& payoffs)
         } catch (const ConversionError& error) {
             throw py::value_error(error.Message());
         }
-        return std::make_shared<const GameData>(GameData{request.state, GameAnalysis(*request.state)});
+        return std::make_shared<const Game>(*request.state);
     }
     AffinePayoffs affine;
     for (std::size_t i = 0; i < count; ++i) {
@@ -316,7 +312,7 @@ GamePointer MakeGame(const py::sequence& payoffs)
             throw py::type_error("a payoff is an expression in n, an int or a Fraction, not " + TypeName(payoff));
         }
     }
-    return std::make_shared<const GameData>(GameData{std::nullopt, GameAnalysis(std::move(affine))});
+    return std::make_shared<const Game>(std::move(affine));
 }
 
 py::object RatioObject(const std::optional<Ratio>& ratio)
@@ -327,7 +323,7 @@ py::object RatioObject(const std::optional<Ratio>& ratio)
 py::list RangesOf(const GamePointer& game)
 {
     py::list ranges;
-    for (std::size_t i = 0; i < game->analysis.Ranges().size(); ++i)
+    for (std::size_t i = 0; i < game->Analysis().Ranges().size(); ++i)
         ranges.append(PyRange{game, i});
     return ranges;
 }
@@ -340,18 +336,18 @@ py::list EquilibriaOf(const PyRange& range)
     return sets;
 }
 
-std::string ReprOf(const GameData& game)
+std::string ReprOf(const Game& game)
 {
     std::string text = "Game([";
-    if (game.seven) {
+    if (game.Seven()) {
         for (std::size_t i = 0; i < PayoffFields.size(); ++i) {
             if (i != 0)
                 text += ", ";
-            text += std::to_string(*game.seven.*PayoffFields[i]);
+            text += std::to_string(*game.Seven().*PayoffFields[i]);
         }
     } else {
         bool first = true;
-        for (const Affine& payoff : game.analysis.Payoffs()) {
+        for (const Affine& payoff : game.Payoffs()) {
             text += first ? "'" : ", '";
             first = false;
             text += AffineText(payoff);
@@ -361,9 +357,10 @@ std::string ReprOf(const GameData& game)
     return text + "])";
 }
 
-std::string ListingOf(const GameData& game)
+std::string ListingOf(const Game& game)
 {
-    const std::vector<std::string> lines = game.seven ? ListingLines(*game.seven, ".") : ListingLines(game.analysis);
+    const std::vector<std::string> lines
+        = game.Seven() ? ListingLines(*game.Seven(), ".") : ListingLines(game.Analysis());
     std::string text;
     for (const std::string& line : lines) {
         if (!text.empty())
@@ -375,7 +372,7 @@ std::string ListingOf(const GameData& game)
 
 std::string HtmlOf(const GamePointer& game)
 {
-    const GameAnalysis& analysis = game->analysis;
+    const GameAnalysis& analysis = game->Analysis();
     const auto ratio = [](const std::optional<Ratio>& value) { return value ? RatioText(*value) : "none"; };
     std::string html = "<p><code>";
     AppendHtml(html, ReprOf(*game));
@@ -419,10 +416,10 @@ std::string HtmlOf(const PyGameAt& game)
     std::string html = "<p>n = ";
     AppendHtml(html, RationalText(game.at.n));
     html += ", ";
-    AppendHtml(html, NIntervalText(game.game->analysis.Ranges()[game.at.rangeIndex]));
+    AppendHtml(html, NIntervalText(game.game->Analysis().Ranges()[game.at.rangeIndex]));
     html += ", ";
     html += TypeText(TypeOf(game.at.differences));
-    const py::object name = NameText(SymmetricNameAt(game.game->analysis.Payoffs(), game.at.n));
+    const py::object name = NameText(SymmetricNameAt(game.game->Analysis().Payoffs(), game.at.n));
     if (!name.is_none())
         html += ", " + name.cast<std::string>();
     html += "</p>\n<table>\n<thead><tr><th>equilibria</th><th>p</th><th>q</th><th>u1</th><th>u2</th></tr></thead>\n"
@@ -443,24 +440,23 @@ std::string HtmlOf(const PyGameAt& game)
 PyGameAt GameAt(const PyGame& game, const py::object& n)
 {
     const Rational value = NFrom(n);
-    const GameData& data = *game.game;
-    return PyGameAt{game.game, data.seven ? SevenPayoffGameAt(data.analysis, value) : data.analysis.At(value)};
+    return PyGameAt{game.game, game.game->At(value)};
 }
 
 PyCheck Check(const PyGame& game, const py::object& p, const py::object& q, const py::object& n)
 {
     const Rational pValue = ProbabilityFrom(p);
     const Rational qValue = ProbabilityFrom(q);
-    const GameData& data = *game.game;
+    const Game& data = *game.game;
     std::optional<Rational> nValue;
     if (!n.is_none())
         nValue = NFrom(n);
-    const bool holdsN = data.seven
-        || std::any_of(data.analysis.Payoffs().begin(), data.analysis.Payoffs().end(),
-            [](const Affine& payoff) { return !payoff.IsConstant(); });
+    const bool holdsN = data.Seven()
+        || std::any_of(
+            data.Payoffs().begin(), data.Payoffs().end(), [](const Affine& payoff) { return !payoff.IsConstant(); });
     if (holdsN && !nValue)
         throw py::value_error("check() needs n: the payoffs depend on n.");
-    return PyCheck{CheckProfile(data.analysis, nValue.value_or(Rational(0)), pValue, qValue)};
+    return PyCheck{CheckProfile(data.Analysis(), nValue.value_or(Rational(0)), pValue, qValue)};
 }
 
 std::string RangeRepr(const PyRange& range)
@@ -537,10 +533,12 @@ gives its exact value as a Fraction.)")
 Each end is a Fraction (0, 1, or a root that is the same at every n) or a
 Ratio in n (p* for p, q* for q).)")
         .def_property_readonly(
-            "p", [](const PyEquilibriumSet& self) { return IntervalObject(self.piece.p, self.game->analysis.PStar()); },
+            "p",
+            [](const PyEquilibriumSet& self) { return IntervalObject(self.piece.p, self.game->Analysis().PStar()); },
             "The (low, high) ends of p, the probability of s11.")
         .def_property_readonly(
-            "q", [](const PyEquilibriumSet& self) { return IntervalObject(self.piece.q, self.game->analysis.QStar()); },
+            "q",
+            [](const PyEquilibriumSet& self) { return IntervalObject(self.piece.q, self.game->Analysis().QStar()); },
             "The (low, high) ends of q, the probability of s21.")
         .def_property_readonly(
             "text", &PyEquilibriumSet::Text, "The set as the listing writes it: '(p*s11+(1-p)*s12;s21, p[0;1])'.")
@@ -566,11 +564,11 @@ Ratio in n (p* for p, q* for q).)")
             "The range as the listing writes it: '0<n<4', 'n=4', 'n>4'.")
         .def_property_readonly("equilibria", &EquilibriaOf, "The sets of equilibria, in listing order.")
         .def_property_readonly(
-            "type", [](const PyRange& self) { return TypeText(TypeOfRange(self.game->analysis, self.index)); },
+            "type", [](const PyRange& self) { return TypeText(TypeOfRange(self.game->Analysis(), self.index)); },
             "The kind of game in the range: 'dominance', 'coordination', 'anti-coordination', 'cyclic' or "
             "'degenerate' (a range that is one value is degenerate).")
         .def_property_readonly(
-            "name", [](const PyRange& self) { return NameText(RangeTypeOf(self.game->analysis, self.index).name); },
+            "name", [](const PyRange& self) { return NameText(RangeTypeOf(self.game->Analysis(), self.index).name); },
             "The name of a strict symmetric game all through the range, as the JSON gives it: "
             "'prisoners-dilemma', 'chicken', 'stag-hunt', 'deadlock', 'harmony', or None.")
         .def(
@@ -617,7 +615,7 @@ Ratio in n (p* for p, q* for q).)")
             "The kind of game at n, as Range.type.")
         .def_property_readonly(
             "name",
-            [](const PyGameAt& self) { return NameText(SymmetricNameAt(self.game->analysis.Payoffs(), self.at.n)); },
+            [](const PyGameAt& self) { return NameText(SymmetricNameAt(self.game->Analysis().Payoffs(), self.at.n)); },
             "The name of the game at n when it is strict and symmetric, as Range.name.")
         .def_property_readonly(
             "equilibria",
@@ -636,11 +634,7 @@ Ratio in n (p* for p, q* for q).)")
             "to_json",
             [](const PyGameAt& self) {
                 std::string members;
-                const GameData& data = *self.game;
-                if (data.seven)
-                    cli::AppendGameAtNMembers(members, Game(*data.seven), self.at);
-                else
-                    cli::AppendGeneralGameAtNMembers(members, data.analysis, self.at);
+                cli::AppendGameAtNMembers(members, *self.game, self.at);
                 return JsonObject(members);
             },
             "The object the command line writes with --json --n, as a dict.")
@@ -712,7 +706,7 @@ message, e.g. "'n*n' is not linear in n.".)")
             "payoffs",
             [](const PyGame& self) {
                 py::list texts;
-                for (const Affine& payoff : self.game->analysis.Payoffs())
+                for (const Affine& payoff : self.game->Analysis().Payoffs())
                     texts.append(AffineText(payoff));
                 return texts;
             },
@@ -721,26 +715,26 @@ message, e.g. "'n*n' is not linear in n.".)")
             "seven",
             [](const PyGame& self) {
                 py::object result = py::none();
-                if (self.game->seven) {
+                if (self.game->Seven()) {
                     py::list values;
                     for (const auto field : PayoffFields)
-                        values.append(*self.game->seven.*field);
+                        values.append(*self.game->Seven().*field);
                     result = values;
                 }
                 return result;
             },
             "The seven whole numbers of a seven-payoff game, else None.")
         .def_property_readonly(
-            "q_star", [](const PyGame& self) { return RatioObject(self.game->analysis.QStar()); },
+            "q_star", [](const PyGame& self) { return RatioObject(self.game->Analysis().QStar()); },
             "q* = c/(a+c), where player 1 is indifferent, as a Ratio in n; None where a+c is 0 at every n.")
         .def_property_readonly(
-            "p_star", [](const PyGame& self) { return RatioObject(self.game->analysis.PStar()); },
+            "p_star", [](const PyGame& self) { return RatioObject(self.game->Analysis().PStar()); },
             "p* = e/(e-d), where player 2 is indifferent, as a Ratio in n; None where e-d is 0 at every n.")
         .def_property_readonly(
             "breakpoints",
             [](const PyGame& self) {
                 py::list values;
-                for (const Rational& value : self.game->analysis.Breakpoints())
+                for (const Rational& value : self.game->Analysis().Breakpoints())
                     values.append(FractionFrom(value));
                 return values;
             },
@@ -761,11 +755,7 @@ message, e.g. "'n*n' is not linear in n.".)")
             "to_json",
             [](const PyGame& self) {
                 std::string members;
-                const GameData& data = *self.game;
-                if (data.seven)
-                    cli::AppendGameMembers(members, Game(*data.seven));
-                else
-                    cli::AppendGeneralGameMembers(members, data.analysis);
+                cli::AppendGameMembers(members, *self.game);
                 return JsonObject(members);
             },
             "The object the command line writes with --json, as a dict.")
