@@ -415,7 +415,28 @@ void Affine::AssignAt(const Rational& n, Rational& out) const
 
 int Affine::SignAt(const Rational& n) const
 {
-    return a == 0 ? sgn(b) : sgn(Rational(a * n + b));
+    if (a == 0)
+        return sgn(b);
+    // a n + b = (an nn bd + bn ad nd) / (ad nd bd), whose denominator is
+    // positive: the sign of that numerator, with nothing reduced. Terms
+    // under 2^20, as most payoffs and values of n have, in machine words:
+    // each product of three stays under 2^60.
+    const std::array<mpz_srcptr, 6> terms = {a.get_num_mpz_t(), n.get_num_mpz_t(), b.get_den_mpz_t(), b.get_num_mpz_t(),
+        a.get_den_mpz_t(), n.get_den_mpz_t()};
+    constexpr mp_limb_t Small = mp_limb_t{1} << 20;
+    std::array<std::int64_t, 6> small{};
+    bool fits = true;
+    for (std::size_t i = 0; i < terms.size() && fits; ++i) {
+        // One limb at most (mpz_getlimbn gives 0 for zero), read inline.
+        const mp_limb_t magnitude = mpz_getlimbn(terms[i], 0);
+        fits = mpz_size(terms[i]) <= 1 && magnitude < Small;
+        small[i] = mpz_sgn(terms[i]) < 0 ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    }
+    if (fits) {
+        const std::int64_t numerator = small[0] * small[1] * small[2] + small[3] * small[4] * small[5];
+        return (numerator > 0) - (numerator < 0);
+    }
+    return sgn(mpz_class(a.get_num() * n.get_num() * b.get_den() + b.get_num() * a.get_den() * n.get_den()));
 }
 
 Rational Affine::Root() const

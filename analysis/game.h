@@ -14,6 +14,7 @@
 #include "analysis/gameatn.h"
 #include "analysis/sevenpayoffs.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -26,7 +27,6 @@ public:
     explicit Game(const SevenPayoffs& state)
         : analysis_(state)
         , seven_(state)
-        , sides_{At(Rational(state.B21) - 1), At(Rational(state.B21)), At(Rational(state.B21) + 1)}
     {
     }
     explicit Game(AffinePayoffs payoffs)
@@ -44,7 +44,17 @@ public:
     // breakpoint, so the signs of a, c, d and e, q* and the pieces there are
     // those of every n of that side. Player 1's side (a, c, q*) holds no n
     // and is the same in all three.
-    [[nodiscard]] const GameAtN& In(SideOfB21 range) const { return sides_.at(static_cast<std::size_t>(range)); }
+    // Made when first asked (only the diagrams and their descriptions ask),
+    // so that a game written as text or JSON alone does not pay for them;
+    // like the rest of a Game, not to be shared between threads.
+    [[nodiscard]] const GameAtN& In(SideOfB21 range) const
+    {
+        if (!sides_) {
+            const Rational b21(seven_.value().B21);
+            sides_.emplace(std::array<GameAtN, 3>{At(b21 - 1), At(b21), At(b21 + 1)});
+        }
+        return sides_->at(static_cast<std::size_t>(range));
+    }
 
     // For a game given as seven payoffs, the pieces all through one side of
     // B21, the analysis' one breakpoint: those of its interval that holds
@@ -66,7 +76,8 @@ public:
 private:
     GameAnalysis analysis_;
     std::optional<SevenPayoffs> seven_;
-    std::vector<GameAtN> sides_; // seven payoffs only, in SideOfB21 order: below, at, above
+    // Seven payoffs only, in SideOfB21 order: below, at, above.
+    mutable std::optional<std::array<GameAtN, 3>> sides_;
 };
 
 } // namespace nash2x2

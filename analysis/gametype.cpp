@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace nash2x2 {
 
@@ -28,11 +29,6 @@ GameType TypeOfSigns(int a, int c, int d, int e)
 GameType TypeOf(const DifferencesAtN& differences)
 {
     return TypeOfSigns(sgn(differences.a), sgn(differences.c), sgn(differences.d), sgn(differences.e));
-}
-
-GameType TypeOfRange(const GameAnalysis& analysis, std::size_t index)
-{
-    return RangeTypeOf(analysis, index).type;
 }
 
 namespace {
@@ -98,46 +94,126 @@ GameType RangeType::At(const Rational& n) const
     return type;
 }
 
-RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
+namespace {
+
+// The unmerged parts of n in order: the open stretch below each breakpoint,
+// the breakpoint, and the stretch above the last, each with a value inside
+// it. Between breakpoints the signs of a, c, d and e are fixed, so that
+// value tells the part's type.
+struct Part {
+    const Rational* low = nullptr; // none below: unbounded
+    const Rational* high = nullptr; // none above: unbounded
+    std::optional<Rational> inside; // a stretch's value; a breakpoint is its own
+
+    [[nodiscard]] bool IsPoint() const { return !inside; }
+    [[nodiscard]] const Rational& Sample() const { return inside ? *inside : *low; }
+    [[nodiscard]] NInterval Interval() const
+    {
+        NInterval interval;
+        if (low)
+            interval.low = *low;
+        if (high)
+            interval.high = *high;
+        interval.lowClosed = interval.highClosed = IsPoint();
+        return interval;
+    }
+};
+
+// The parts point into `breakpoints`, which must outlive them.
+std::vector<Part> PartsOf(const std::vector<Rational>& breakpoints)
+{
+    std::vector<Part> parts;
+    parts.reserve(2 * breakpoints.size() + 1);
+    for (std::size_t i = 0; i <= breakpoints.size(); ++i) {
+        Part& stretch = parts.emplace_back();
+        if (i > 0)
+            stretch.low = &breakpoints[i - 1];
+        if (i < breakpoints.size())
+            stretch.high = &breakpoints[i];
+        if (stretch.low && stretch.high)
+            stretch.inside.emplace((*stretch.low + *stretch.high) / 2);
+        else if (stretch.low)
+            stretch.inside.emplace(*stretch.low + 1);
+        else if (stretch.high)
+            stretch.inside.emplace(*stretch.high - 1);
+        else
+            stretch.inside.emplace(0);
+        if (i < breakpoints.size())
+            parts.push_back({&breakpoints[i], &breakpoints[i], std::nullopt});
+    }
+    return parts;
+}
+
+// Whether a part lies in the merged range: a breakpoint when the range
+// holds it (not at an open end); a stretch, since a merged range is a run
+// of whole parts, when its ends are in it.
+bool InRange(const Part& part, const NInterval& range)
+{
+    if (part.IsPoint())
+        return range.Contains(*part.low);
+    return (!range.low || (part.low && *part.low >= *range.low))
+        && (!range.high || (part.high && *part.high <= *range.high));
+}
+
+// Range `index`'s type from the parts of n, `typeOf(k)` giving part k's:
+// the type of its first open part (of its one point, when it is one), at
+// the value GameAnalysis::PointIn gives, and every part where it differs.
+template <typename TypeOfPart>
+RangeType TypeFromParts(
+    const GameAnalysis& analysis, std::size_t index, const std::vector<Part>& parts, const TypeOfPart& typeOf)
 {
     const NInterval& range = analysis.Ranges().at(index);
-    const PayoffDifferences& differences = analysis.Differences();
-    const Rational inside = analysis.PointIn(index);
-    RangeType result;
-    result.type = TypeOfDifferencesAt(differences, inside);
-    if (IsSingleValue(range))
-        return result;
-    // The unmerged parts in order: the open stretch below each breakpoint,
-    // the breakpoint, and the stretch above the last. Between breakpoints
-    // the signs of a, c, d and e are fixed, so one value tells each part.
-    const std::vector<Rational>& breakpoints = analysis.Breakpoints();
-    const auto addIfDiffers = [&](NInterval part, const Rational& n) {
-        const GameType type = TypeOfDifferencesAt(differences, n);
-        if (type != result.type)
-            result.exceptions.push_back({std::move(part), type});
-    };
-    for (std::size_t i = 0; i <= breakpoints.size(); ++i) {
-        NInterval stretch;
-        if (i > 0)
-            stretch.low = breakpoints[i - 1];
-        if (i < breakpoints.size())
-            stretch.high = breakpoints[i];
-        // A merged range is a run of whole parts: a stretch is in it when
-        // its ends are.
-        const bool inRange = (!range.low || (stretch.low && *stretch.low >= *range.low))
-            && (!range.high || (stretch.high && *stretch.high <= *range.high));
-        if (inRange) {
-            const Rational n = stretch.low && stretch.high ? Rational((*stretch.low + *stretch.high) / 2)
-                : stretch.low                              ? Rational(*stretch.low + 1)
-                : stretch.high                             ? Rational(*stretch.high - 1)
-                                                           : Rational(0);
-            addIfDiffers(stretch, n);
-        }
-        if (i < breakpoints.size() && range.Contains(breakpoints[i]))
-            addIfDiffers(NInterval{breakpoints[i], true, breakpoints[i], true, {}}, breakpoints[i]);
+    const bool single = IsSingleValue(range);
+    std::size_t first = parts.size();
+    for (std::size_t k = 0; k < parts.size() && first == parts.size(); ++k) {
+        if (parts[k].IsPoint() == single && InRange(parts[k], range))
+            first = k;
     }
-    result.name = NameThroughout(analysis, range, inside);
+    RangeType result;
+    if (first == parts.size()) // not a range of this analysis
+        throw std::out_of_range("RangeTypeOf: no part of n in the range");
+    result.type = typeOf(first);
+    if (single)
+        return result;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k == first || !InRange(parts[k], range))
+            continue;
+        const GameType type = typeOf(k);
+        if (type != result.type)
+            result.exceptions.push_back({parts[k].Interval(), type});
+    }
+    result.name = NameThroughout(analysis, range, parts[first].Sample());
     return result;
+}
+
+} // namespace
+
+RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index)
+{
+    const std::vector<Part> parts = PartsOf(analysis.Breakpoints());
+    return TypeFromParts(analysis, index, parts,
+        [&](std::size_t k) { return TypeOfDifferencesAt(analysis.Differences(), parts[k].Sample()); });
+}
+
+GameType TypeOfRange(const GameAnalysis& analysis, std::size_t index)
+{
+    // RangeTypeOf(analysis, index).type, without the exceptions and name.
+    return TypeOfDifferencesAt(analysis.Differences(), analysis.PointIn(index));
+}
+
+std::vector<RangeType> RangeTypesOf(const GameAnalysis& analysis)
+{
+    // Each part's type once, however many ranges ask for it.
+    const std::vector<Part> parts = PartsOf(analysis.Breakpoints());
+    std::vector<GameType> partTypes;
+    partTypes.reserve(parts.size());
+    for (const Part& part : parts)
+        partTypes.push_back(TypeOfDifferencesAt(analysis.Differences(), part.Sample()));
+    std::vector<RangeType> types;
+    types.reserve(analysis.Ranges().size());
+    for (std::size_t i = 0; i < analysis.Ranges().size(); ++i)
+        types.push_back(TypeFromParts(analysis, i, parts, [&](std::size_t k) { return partTypes[k]; }));
+    return types;
 }
 
 GameType TypeAt(const GameAnalysis& analysis, const Rational& n)

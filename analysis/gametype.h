@@ -87,8 +87,11 @@ struct RangeType {
 std::string_view TypeKey(GameType type);
 std::string_view NameKey(SymmetricName name);
 
-// Everything that names a range's type or the type at n asks these two.
+// Everything that names a range's type or the type at n asks these:
+// RangeTypeOf for one range, RangeTypesOf for every range in order (each
+// part of n classified once for all of them).
 RangeType RangeTypeOf(const GameAnalysis& analysis, std::size_t index);
+std::vector<RangeType> RangeTypesOf(const GameAnalysis& analysis);
 // RangeTypeOf(analysis, analysis.RangeIndexOf(n)).At(n).
 GameType TypeAt(const GameAnalysis& analysis, const Rational& n);
 

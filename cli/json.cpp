@@ -370,6 +370,7 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
     out += ",\"p_star\":";
     AppendRatio(out, analysis.PStar());
     out += ",\"ranges\":[";
+    const std::vector<RangeType> types = RangeTypesOf(analysis);
     bool first = true;
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const NInterval& range = analysis.Ranges()[i];
@@ -393,7 +394,7 @@ void AppendGeneralGameMembers(std::string& out, const GameAnalysis& analysis)
         out += ",\"equilibria\":[";
         AppendPieceShapes(out, range.pieces);
         out += ']';
-        AppendRangeType(out, RangeTypeOf(analysis, i));
+        AppendRangeType(out, types[i]);
         out += '}';
     }
     out += "],\"listing\":";

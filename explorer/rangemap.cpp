@@ -103,12 +103,13 @@ void RangeMap::SetGame(const GameAnalysis& analysis, const Rational& low, const 
     ranges_.clear();
     ranges_.reserve(ranges.size());
     typePoints_.clear();
+    const std::vector<RangeType> types = RangeTypesOf(analysis);
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const NInterval& range = ranges[i];
         Cell cell;
         cell.rangeText = QString::fromStdString(nash2x2::NIntervalText(range));
         cell.summary = SummaryOf(range.pieces);
-        const RangeType type = RangeTypeOf(analysis, i);
+        const RangeType& type = types[i];
         cell.type = RangeTypeText(type);
         for (const TypeException& exception : type.exceptions) {
             if (exception.part.low && exception.part.low == exception.part.high)

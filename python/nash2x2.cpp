@@ -381,6 +381,7 @@ std::string HtmlOf(const GamePointer& game)
     html += ", p* = ";
     AppendHtml(html, ratio(analysis.PStar()));
     html += "</p>\n<table>\n<thead><tr><th>n</th><th>equilibria</th><th>type</th><th>name</th></tr></thead>\n<tbody>\n";
+    const std::vector<RangeType> types = RangeTypesOf(analysis);
     for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
         const NInterval& range = analysis.Ranges()[i];
         html += "<tr><td>";
@@ -394,9 +395,9 @@ std::string HtmlOf(const GamePointer& game)
             AppendHtml(html, PyEquilibriumSet{game, piece}.Text());
         }
         html += "</td><td>";
-        html += TypeText(TypeOfRange(analysis, i));
+        html += TypeText(types[i].type);
         html += "</td><td>";
-        const py::object name = NameText(RangeTypeOf(analysis, i).name);
+        const py::object name = NameText(types[i].name);
         html += name.is_none() ? std::string() : name.cast<std::string>();
         html += "</td></tr>\n";
     }

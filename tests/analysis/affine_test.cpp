@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -379,6 +380,36 @@ Q RandomRational(std::mt19937_64& random)
     }
     value.canonicalize();
     return value;
+}
+
+// The sign of a n + b against the value itself, for terms on both sides of
+// 2^20, where the sign is taken in machine words below and with GMP above,
+// and for values that cancel exactly.
+TEST(AffineSignTest, SignAtIsTheSignOfTheValue)
+{
+    std::mt19937_64 random(2027);
+    const std::vector<long> magnitudes = {1, 3, (1L << 19) + 1, (1L << 20) - 1, 1L << 20, (1L << 20) + 1,
+        (1L << 22) - 1, (1L << 23) - 1, (1L << 31) - 1, 1L << 40};
+    std::uniform_int_distribution<std::size_t> pick(0, magnitudes.size() - 1);
+    std::bernoulli_distribution negative(0.5);
+    const auto term = [&]() {
+        const long value = magnitudes[pick(random)] - static_cast<long>(random() % 3);
+        return negative(random) ? -value : value;
+    };
+    const auto positive = [&]() { return std::max(1L, magnitudes[pick(random)] - static_cast<long>(random() % 3)); };
+    const auto fraction = [&]() {
+        Rational value{mpz_class{term()}, mpz_class{positive()}};
+        value.canonicalize();
+        return value;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const Rational a = fraction();
+        const Rational n = fraction();
+        // Every third b cancels a n exactly.
+        const Rational b = i % 3 == 0 ? Rational(-(a * n)) : fraction();
+        const Affine f{a, b};
+        EXPECT_EQ(f.SignAt(n), sgn(Rational(a * n + b))) << f.a << " n + " << f.b << " at n = " << n;
+    }
 }
 
 TEST(AffineTextTest, EveryCanonicalTextReadsBackToItself)

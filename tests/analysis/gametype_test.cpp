@@ -250,11 +250,14 @@ TEST(RangeType, TheTypeNamedForAnyNIsTheTypeAtN)
     int names = 0;
     for (const AffinePayoffs& payoffs : games) {
         const GameAnalysis analysis(payoffs);
-        std::vector<RangeType> types;
-        for (std::size_t i = 0; i < analysis.Ranges().size(); ++i) {
-            types.push_back(RangeTypeOf(analysis, i));
-            exceptions += static_cast<int>(!types.back().exceptions.empty());
-            names += static_cast<int>(types.back().name.has_value());
+        // Every range at once, as the JSON asks; TypeAt below asks one
+        // range alone.
+        const std::vector<RangeType> types = RangeTypesOf(analysis);
+        ASSERT_EQ(types.size(), analysis.Ranges().size());
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            exceptions += static_cast<int>(!types[i].exceptions.empty());
+            names += static_cast<int>(types[i].name.has_value());
+            EXPECT_EQ(TypeOfRange(analysis, i), types[i].type);
         }
         for (const Rational& n : SampleNs(payoffs)) {
             const std::size_t index = analysis.RangeIndexOf(n);
