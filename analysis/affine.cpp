@@ -430,7 +430,10 @@ int Affine::SignAt(const Rational& n) const
         // One limb at most (mpz_getlimbn gives 0 for zero), read inline.
         const mp_limb_t magnitude = mpz_getlimbn(terms[i], 0);
         fits = mpz_size(terms[i]) <= 1 && magnitude < Small;
-        small[i] = mpz_sgn(terms[i]) < 0 ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        if (fits) {
+            const auto value = static_cast<std::int64_t>(magnitude);
+            small[i] = mpz_sgn(terms[i]) < 0 ? -value : value;
+        }
     }
     if (fits) {
         const std::int64_t numerator = small[0] * small[1] * small[2] + small[3] * small[4] * small[5];

@@ -45,8 +45,9 @@ public:
     // those of every n of that side. Player 1's side (a, c, q*) holds no n
     // and is the same in all three.
     // Made when first asked (only the diagrams and their descriptions ask),
-    // so that a game written as text or JSON alone does not pay for them;
-    // like the rest of a Game, not to be shared between threads.
+    // so that a game written as text or JSON alone does not pay for them.
+    // That first call fills a cache: a Game shared between threads needs
+    // it made before they start (or a lock); everything else is immutable.
     [[nodiscard]] const GameAtN& In(SideOfB21 range) const
     {
         if (!sides_) {

@@ -42,9 +42,11 @@ struct FileOfSet {
 
 // The files in `folder`, made when missing, all or none: each written
 // under a temporary name beside its target, and all renamed into place only
-// when every one is written; after a failure no file of the set has
-// changed, and a folder made for them is gone. RefusalOfFileSet is asked
-// first.
+// when every one is written; after a failure to make or write them (a full
+// disk, no permission) no file of the set has changed, and a folder made
+// for them is gone. The renames come last and each is atomic; one that
+// fails (the folder changed under the run) leaves the ones before it done.
+// RefusalOfFileSet is asked first.
 [[nodiscard]] QString SaveFileSet(const QString& folder, const std::vector<FileOfSet>& files);
 
 // Whether the files of one run may be written: empty when `paths` name

@@ -8,9 +8,9 @@
 #include "graphs/appicon.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -62,9 +62,9 @@ int main(int argc, char* argv[])
         }
     }
     if (source) {
-        QFile file(QString::fromLocal8Bit(argv[2]));
+        QSaveFile file(QString::fromLocal8Bit(argv[2]));
         const QByteArray text = PixelSource(sizes);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", argv[2]);
             return 1;
         }

@@ -46,14 +46,6 @@ QPixmap AppIconEngine::pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::St
     return made_.emplace(side, QPixmap::fromImage(IconImage(side))).first->second;
 }
 
-QList<QSize> AppIconEngine::availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/)
-{
-    QList<QSize> sizes;
-    for (const DrawnIcon& icon : DrawnIcons())
-        sizes << QSize(icon.side, icon.side);
-    return sizes;
-}
-
 QIconEngine* AppIconEngine::clone() const
 {
     return new AppIconEngine(*this);

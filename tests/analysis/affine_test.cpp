@@ -410,6 +410,19 @@ TEST(AffineSignTest, SignAtIsTheSignOfTheValue)
         const Affine f{a, b};
         EXPECT_EQ(f.SignAt(n), sgn(Rational(a * n + b))) << f.a << " n + " << f.b << " at n = " << n;
     }
+    // Terms of a whole machine word and more: 2^63, whose negation does not
+    // fit in one, and 2^64 + 2^63, whose low word alone is 2^63.
+    for (const char* big : {"9223372036854775808", "27670116110564327424"}) {
+        const mpz_class value(big);
+        for (const Rational& a : {Rational(value), Rational(-value), Rational(1, 3)}) {
+            for (const Rational& n : {Rational(-value), Rational(value, 7), Rational(-2)}) {
+                for (const Rational& b : {Rational(0), Rational(value), Rational(-(a * n))}) {
+                    const Affine f{a, b};
+                    EXPECT_EQ(f.SignAt(n), sgn(Rational(a * n + b))) << f.a << " n + " << f.b << " at n = " << n;
+                }
+            }
+        }
+    }
 }
 
 TEST(AffineTextTest, EveryCanonicalTextReadsBackToItself)

@@ -178,9 +178,6 @@ int BluePixels(const DiagramView& diagram)
     return count;
 }
 
-// In an exercise the curves and their q*, p* labels are hidden, in the
-// pixels and in what a screen reader hears, until "Показать кривые", which
-// the count records; with --curves they show from the start.
 // The empty answer box shows the notation its kind asks for, in the run's
 // language; the sample is one the answer reader takes: a line with a
 // range of n for every n, sets alone at one n.
@@ -197,6 +194,9 @@ TEST_F(ExploreExerciseTest, TheEmptyAnswerShowsASampleTheReaderTakes)
     }
 }
 
+// In an exercise the curves and their q*, p* labels are hidden, in the
+// pixels and in what a screen reader hears, until "Показать кривые", which
+// the count records; with --curves they show from the start.
 TEST_F(ExploreExerciseTest, CurvesAreHiddenUntilTheHint)
 {
     auto* diagram = Find<DiagramView>("exploreDiagram");
