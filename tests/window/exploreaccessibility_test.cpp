@@ -18,6 +18,7 @@
 #include "tests/support/game.h"
 #include "tests/support/language.h"
 #include "tests/support/tooltips.h"
+#include "tests/window/explorefixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -84,26 +85,16 @@ double Contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-class ExploreAccessibilityTest : public ::testing::Test {
+class ExploreAccessibilityTest : public testsupport::ExploreFixture {
 protected:
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
-
+    // The game and n set before the window shows.
     void SetUp() override
     {
-        QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
+        ClearSettings();
         window_ = std::make_unique<ExploreWindow>();
         window_->SetGame(Game(testsupport::SevenPayoffsOf({1, -1, -1, 1, -1, 1, 1})));
         window_->SetN(3);
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    template <typename Control = QWidget> Control* Find(const char* name) const
-    {
-        auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
+        ShowActive(*window_);
     }
 
     static QAccessibleInterface* Accessible(QObject* object)
@@ -132,8 +123,6 @@ protected:
     }
 
     [[nodiscard]] QString Verdict() const { return Find<QLabel>("checkVerdict")->text(); }
-
-    std::unique_ptr<ExploreWindow> window_;
 };
 
 // Each change said on the control that has the focus, in a line with n, the

@@ -4,6 +4,7 @@
 // graded line by line, the best-response curves hidden until the hint, and
 // the same game as the command line's --grade --exercise grades.
 #include "explorer/explorewindow.h"
+#include "tests/window/explorefixture.h"
 
 #include "analysis/answer.h"
 #include "analysis/exercise.h"
@@ -43,26 +44,8 @@ std::string Str(const QString& text)
     return text.toStdString();
 }
 
-class ExploreExerciseTest : public ::testing::Test {
+class ExploreExerciseTest : public testsupport::ExploreFixture {
 protected:
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
-
-    void SetUp() override
-    {
-        QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
-        window_ = std::make_unique<ExploreWindow>();
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    template <typename Control = QWidget> Control* Find(const char* name) const
-    {
-        auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
     QStringList GradeTyped(const QString& answer) const
     {
         Find<QPlainTextEdit>("answerEdit")->setPlainText(answer);
@@ -82,8 +65,6 @@ protected:
             values[i] = window_->Studied().Payoffs()[i].At(window_->N());
         return values;
     }
-
-    std::unique_ptr<ExploreWindow> window_;
 };
 
 // Seed 6 at one n: the only set is the segment p = 1, q in [0, 1/3]. Its

@@ -3,6 +3,7 @@
 // comes, no text is cut at the smallest size or a large one, in the run's
 // language; and the copy key's command runs in a shell to what it says.
 #include "explorer/explorewindow.h"
+#include "tests/window/explorefixture.h"
 
 #include "analysis/affine.h"
 #include "analysis/errors.h"
@@ -211,19 +212,7 @@ std::vector<std::string> CutTexts(const QWidget& window)
     return cut;
 }
 
-class ExploreLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
-        window_ = std::make_unique<ExploreWindow>();
-        window_->show();
-        window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    }
-
-    std::unique_ptr<ExploreWindow> window_;
-};
+class ExploreLayoutTest : public testsupport::ExploreFixture { };
 
 // What the copy key puts on the clipboard is a command a POSIX shell runs
 // to exactly the output that follows it.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "explorer/explorewindow.h"
+#include "tests/window/explorefixture.h"
 
 #include "analysis/affine.h"
 #include "analysis/errors.h"
@@ -59,31 +60,12 @@ std::string Str(const QString& text)
 
 // A fresh explorer on matching pennies, shown and active, with settings of
 // the tests' own.
-class ExploreWindowTest : public ::testing::Test {
+class ExploreWindowTest : public testsupport::ExploreFixture {
 protected:
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
-
     void SetUp() override
     {
-        QSettings(QSettings::UserScope, QStringLiteral("nash2x2"), QStringLiteral("nash2x2")).clear();
-        window_ = Open();
+        ExploreFixture::SetUp();
         window_->SetGame(Game(MatchingPennies));
-    }
-
-    static std::unique_ptr<ExploreWindow> Open()
-    {
-        auto window = std::make_unique<ExploreWindow>();
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return window;
-    }
-
-    template <typename Control> Control* Find(const char* name) const
-    {
-        auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
     }
 
     QLineEdit* Field() const { return Find<QLineEdit>("exploreN"); }
@@ -125,8 +107,6 @@ protected:
             line += Table()->item(row, 0)->text() + QStringLiteral(",  ");
         return line + QStringLiteral("n=") + QString::fromStdString(RationalText(window_->N()));
     }
-
-    std::unique_ptr<ExploreWindow> window_;
 };
 
 TEST_F(ExploreWindowTest, OpensAtOneBelowB21WithItsNamesAndTitle)
