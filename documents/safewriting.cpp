@@ -225,11 +225,7 @@ void PendingFile::Discard()
 
 #endif
 
-// `bytes` as the file at `path`. A regular file (or a new one) is written
-// to a temporary file beside it and renamed over the target when whole; a
-// device or a FIFO, which a rename would replace, is written directly (a
-// FIFO with no reader waits for one, as the shell's ">" does); "-" is
-// standard output. A link is written through, also to a file not yet there.
+// `bytes` as the file at `path`, as SaveMade promises (safewriting.h).
 QString WriteBytes(const QString& path, const QByteArray& bytes)
 {
 #ifdef _WIN32
